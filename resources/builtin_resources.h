@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/resources.h"
+
+// Every resource built into the executables from the sources in resources/.
+const ResourceTable* BuiltInResources();

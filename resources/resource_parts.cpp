@@ -1,0 +1,3 @@
+#include "resources/resource_parts.h"
+
+std::vector<const ResourceTable*> ResourceParts() { return {}; }

@@ -1,0 +1,8 @@
+#pragma once
+#include <vector>
+
+#include "platform/resources.h"
+
+// Each kind of resource (lessons, bitmaps, dialogs, ...) is generated into a
+// table of its own; this lists them all.
+std::vector<const ResourceTable*> ResourceParts();

@@ -1,0 +1,13 @@
+#include "shell/app_state.h"
+
+#include <cstring>
+
+AppState g_app;
+
+void ClearAppState(AppState& state) { std::memset(&state, 0, sizeof state); }
+
+void SetDefaultAppState(AppState& state) {
+  ClearAppState(state);
+  state.font.fontBase = kDefaultFontBase;
+  state.flags = kDefaultFlags;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+
+struct ArticleView;
+struct Window;
+struct Bitmap;
+
+// The display font of the article view and the index list.
+struct FontDescription {
+  char16_t faceName[32];  // at most 31 units and a NUL
+  int32_t size;           // logical height, 0 for the platform's default
+  int32_t fontBase;       // 97, 224 or 1488
+};
+static_assert(sizeof(FontDescription) == 72);
+
+// Option bits of Flags. Bits without a name are kept and written back unchanged.
+enum : uint32_t {
+  kFlagChosenByHand = 0x4,
+  kFlagScrollBarMask = 0xc0,
+  kFlagReverse = 0x800,
+  kFlagKeyPageStepMask = 0x700000,
+  kFlagTapPageStepMask = 0x7000000,
+  kFlagTapAxisVertical = 0x10000000,
+  kFlagTapPaging = 0x80000000,
+  kDefaultFlags = 0xd1140040,
+};
+constexpr int kFlagKeyPageStepShift = 20;
+constexpr int kFlagTapPageStepShift = 24;
+
+constexpr int32_t kDefaultFontBase = 1488;
+constexpr uint16_t kLessonCount = 245;
+constexpr int kIndexLessonNumber = 31767;
+constexpr int kSearchStringSize = 34;
+
+// The process-wide state: cleared to zeros at start, filled from the settings
+// store, written back once at exit.
+struct AppState {
+  void* moduleHandle;
+  FontDescription font;
+  uint16_t lastPosition;
+  uint32_t flags;
+  uint16_t currentLesson;
+  uint8_t searchString[kSearchStringSize];  // internal code, NUL-terminated
+  ArticleView* articleView;
+  int32_t menuBarAtBottom;
+  int32_t menuBarHeight;
+  int32_t gutter;
+  Window* menuBarWindow;
+  Window* mainWindow;
+  Bitmap* indexGlyphs[3];
+  uint16_t bookmarkCount;
+  uint16_t* bookmarkList;  // heap block of lesson numbers ending in a 0 entry, or none
+  uint16_t bookmarkConfirmationOff;
+  int32_t todaySwitch;
+};
+
+// The one instance.
+extern AppState g_app;
+
+// Clears the record to zeros (the first step of start-up).
+void ClearAppState(AppState& state);
+
+// The Flags defaults that a fresh state takes before settings are read.
+void SetDefaultAppState(AppState& state);

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "shell/app_state.h"
+
+TEST(AppState, DefaultsMatchFreshStart) {
+  AppState s;
+  SetDefaultAppState(s);
+  EXPECT_EQ(s.flags, 0xd1140040u);
+  EXPECT_EQ(s.font.fontBase, 1488);
+  EXPECT_EQ(s.currentLesson, 0);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Each subcommand of dovrel-tool takes its own arguments (after the name) and
+// returns the exit status.
+int RunScheduleCommand(int argc, char** argv);
+int RunTodayCommand(int argc, char** argv);
+int RunPackCommand(int argc, char** argv);
+int RunUnpackCommand(int argc, char** argv);

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <cstring>
+
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "tools/commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(int argc, char** argv);
+  const char* summary;
+};
+
+const Command kCommands[] = {
+    {"schedule", RunScheduleCommand, "schedule FROM [TO]   Hebrew date and lesson of each day"},
+    {"today", RunTodayCommand, "today                today's Hebrew date and lesson"},
+    {"pack", RunPackCommand, "pack IN OUT          bytes to a packed block"},
+    {"unpack", RunUnpackCommand, "unpack IN [OUT]      packed block back to bytes"},
+};
+
+void PrintUsage(FILE* out) {
+  std::fprintf(out, "usage: dovrel-tool COMMAND [ARGS]\n\ncommands:\n");
+  for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
+  std::fprintf(out, "\n'dovrel-tool COMMAND --help' tells more of each.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetResourceTable(BuiltInResources());
+  if (argc < 2) {
+    std::fprintf(stderr, "dovrel-tool: no command given (try --help)\n");
+    return 2;
+  }
+  if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const Command& c : kCommands)
+    if (!std::strcmp(argv[1], c.name)) return c.run(argc - 2, argv + 2);
+  std::fprintf(stderr, "dovrel-tool: unknown command '%s' (try --help)\n", argv[1]);
+  return 2;
+}

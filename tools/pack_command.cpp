@@ -1,0 +1,3 @@
+#include "tools/commands.h"
+int RunPackCommand(int, char**) { return 2; }
+int RunUnpackCommand(int, char**) { return 2; }

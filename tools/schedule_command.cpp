@@ -1,0 +1,3 @@
+#include "tools/commands.h"
+int RunScheduleCommand(int, char**) { return 2; }
+int RunTodayCommand(int, char**) { return 2; }
