@@ -1,3 +1,0 @@
-#include "resources/resource_parts.h"
-
-std::vector<const ResourceTable*> ResourceParts() { return {}; }

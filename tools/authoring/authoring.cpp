@@ -1,0 +1,1 @@
+// The authoring library's sources sit beside this file.
