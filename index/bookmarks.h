@@ -1,0 +1,15 @@
+#pragma once
+#include "shell/app_state.h"
+
+// The bookmark list of the app state: lesson numbers in the order they were
+// added, never twice, never 0, closed by a 0 entry.
+
+// 1 when the current lesson is in the list.
+int IsLessonBookmarked(const AppState& app);
+// Appends the current lesson unless it is there; without memory nothing changes.
+void AddBookmark(AppState& app);
+// Takes the current lesson out; the others keep their order.
+void RemoveBookmark(AppState& app);
+// Adds when `isBookmarked` is 0; otherwise removes, after asking unless the
+// user asked not to be asked again in this run.
+void ToggleBookmark(AppState& app, int isBookmarked);

@@ -1,0 +1,113 @@
+#include "index/bookmarks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace {
+
+class Bookmarks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDefaultAppState(app);
+    StartRecordingMessageBoxes();
+  }
+  void TearDown() override {
+    std::free(app.bookmarkList);
+    StopRecordingMessageBoxes();
+  }
+  void Mark(uint16_t lesson) {
+    app.currentLesson = lesson;
+    AddBookmark(app);
+  }
+  std::vector<uint16_t> Entries() const {
+    std::vector<uint16_t> out;
+    if (app.bookmarkList)
+      for (uint16_t i = 0; i <= app.bookmarkCount; ++i) out.push_back(app.bookmarkList[i]);
+    return out;
+  }
+  AppState app;
+};
+
+TEST_F(Bookmarks, AddsInOrderOnceEachWithClosingZero) {
+  Mark(12);
+  Mark(3);
+  Mark(12);
+  EXPECT_EQ(Entries(), (std::vector<uint16_t>{12, 3, 0}));
+  EXPECT_EQ(app.bookmarkCount, 2);
+}
+
+TEST_F(Bookmarks, QueryWithoutListOrLessonIsZero) {
+  app.currentLesson = 7;
+  EXPECT_EQ(IsLessonBookmarked(app), 0);
+  Mark(7);
+  EXPECT_EQ(IsLessonBookmarked(app), 1);
+  app.currentLesson = 0;
+  EXPECT_EQ(IsLessonBookmarked(app), 0);
+}
+
+TEST_F(Bookmarks, RemovingKeepsOthersInOrder) {
+  for (uint16_t n : {5, 9, 2}) Mark(n);
+  app.currentLesson = 9;
+  RemoveBookmark(app);
+  EXPECT_EQ(Entries(), (std::vector<uint16_t>{5, 2, 0}));
+  app.currentLesson = 5;
+  RemoveBookmark(app);
+  app.currentLesson = 2;
+  RemoveBookmark(app);
+  EXPECT_EQ(Entries(), (std::vector<uint16_t>{0}));
+  EXPECT_NE(app.bookmarkList, nullptr);
+  Mark(4);
+  EXPECT_EQ(Entries(), (std::vector<uint16_t>{4, 0}));
+}
+
+TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
+  app.currentLesson = 3;
+  RemoveBookmark(app);
+  ToggleBookmark(app, 1);
+  EXPECT_EQ(app.bookmarkList, nullptr);
+}
+
+struct AnswerCase {
+  int answer;
+  bool removed;
+  bool asksAgain;
+};
+
+class BookmarkQuestion : public Bookmarks, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(BookmarkQuestion, AnswerDecidesRemovalAndLaterQuestions) {
+  const AnswerCase& c = GetParam();
+  Mark(8);
+  Mark(6);
+  QueueMessageBoxAnswer(c.answer);
+  ToggleBookmark(app, IsLessonBookmarked(app));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  const ShownMessageBox& box = RecordedMessageBoxes()[0];
+  EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
+  EXPECT_EQ(box.caption, u"Bookmark");
+  EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
+  EXPECT_EQ(IsLessonBookmarked(app), c.removed ? 0 : 1);
+
+  app.currentLesson = 8;
+  QueueMessageBoxAnswer(kAnswerYes);
+  ToggleBookmark(app, 1);
+  EXPECT_EQ(RecordedMessageBoxes().size(), c.asksAgain ? 2u : 1u);
+  EXPECT_EQ(IsLessonBookmarked(app), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BookmarkQuestion,
+                         ::testing::Values(AnswerCase{kAnswerYes, true, true}, AnswerCase{kAnswerNo, false, true},
+                                           AnswerCase{kAnswerCancel, true, false}));
+
+TEST_F(Bookmarks, AddingWhenAlreadyMarkedAsksNothing) {
+  Mark(10);
+  ToggleBookmark(app, 0);
+  EXPECT_EQ(Entries(), (std::vector<uint16_t>{10, 0}));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+}  // namespace
