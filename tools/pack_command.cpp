@@ -1,3 +1,132 @@
+// dovrel-tool pack / unpack: bytes to a packed-data resource and back.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "store/big_endian.h"
+#include "store/packed_text.h"
+#include "tools/authoring/packer.h"
 #include "tools/commands.h"
-int RunPackCommand(int, char**) { return 2; }
-int RunUnpackCommand(int, char**) { return 2; }
+
+namespace {
+
+const char kPackHelp[] =
+    "usage: dovrel-tool pack IN OUT\n"
+    "\n"
+    "Packs the bytes of file IN (1 to 65535 of them) into a packed-data\n"
+    "resource as the program carries its lessons, and writes it to file OUT.\n";
+
+const char kUnpackHelp[] =
+    "usage: dovrel-tool unpack IN [OUT]\n"
+    "\n"
+    "Unpacks the packed-data resource in file IN and writes its bytes to file\n"
+    "OUT, or to standard output. When the block is damaged nothing is written\n"
+    "and the exit status is the store's error code:\n"
+    "  2  the file is empty\n"
+    "  3  the body is shorter than its lengths, or its stream length is 0\n"
+    "  4  its text length is 0\n"
+    "  5  the stream breaks off before the text is whole\n";
+
+// The file names of a subcommand, or the exit status when it should stop now.
+struct Arguments {
+  std::vector<const char*> files;
+  int exitStatus = -1;
+};
+
+Arguments ParseArguments(const char* command, int argc, char** argv, size_t minFiles, size_t maxFiles,
+                         const char* help) {
+  Arguments a;
+  for (int i = 0; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+      std::fputs(help, stdout);
+      a.exitStatus = 0;
+      return a;
+    }
+    if (argv[i][0] == '-' && argv[i][1]) {
+      std::fprintf(stderr, "dovrel-tool %s: unknown option '%s' (try --help)\n", command, argv[i]);
+      a.exitStatus = 2;
+      return a;
+    }
+    a.files.push_back(argv[i]);
+  }
+  if (a.files.size() < minFiles || a.files.size() > maxFiles) {
+    std::fprintf(stderr, "dovrel-tool %s: %s files (try --help)\n", command,
+                 a.files.size() < minFiles ? "too few" : "too many");
+    a.exitStatus = 2;
+  }
+  return a;
+}
+
+bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  uint8_t chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+bool WriteBytes(FILE* f, const uint8_t* bytes, size_t size) { return std::fwrite(bytes, 1, size, f) == size; }
+
+bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size) {
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  bool ok = WriteBytes(f, bytes, size);
+  return std::fclose(f) == 0 && ok;
+}
+
+int CannotRead(const char* command, const char* path) {
+  std::fprintf(stderr, "dovrel-tool %s: cannot read %s: %s\n", command, path, std::strerror(errno));
+  return 1;
+}
+
+int CannotWrite(const char* command, const char* path) {
+  std::fprintf(stderr, "dovrel-tool %s: cannot write %s: %s\n", command, path, std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
+int RunPackCommand(int argc, char** argv) {
+  Arguments a = ParseArguments("pack", argc, argv, 2, 2, kPackHelp);
+  if (a.exitStatus >= 0) return a.exitStatus;
+  std::vector<uint8_t> input;
+  if (!ReadWholeFile(a.files[0], input)) return CannotRead("pack", a.files[0]);
+  if (input.empty() || input.size() > kMaxPackedText) {
+    std::fprintf(stderr, "dovrel-tool pack: %s has %zu bytes; a packed block holds 1 to %zu\n", a.files[0],
+                 input.size(), kMaxPackedText);
+    return 1;
+  }
+  std::vector<uint8_t> resource = PackResource(input.data(), input.size());
+  if (resource.empty()) {
+    std::fprintf(stderr, "dovrel-tool pack: %s packs to more than a packed block holds\n", a.files[0]);
+    return 1;
+  }
+  if (!WriteWholeFile(a.files[1], resource.data(), resource.size())) return CannotWrite("pack", a.files[1]);
+  return 0;
+}
+
+int RunUnpackCommand(int argc, char** argv) {
+  Arguments a = ParseArguments("unpack", argc, argv, 1, 2, kUnpackHelp);
+  if (a.exitStatus >= 0) return a.exitStatus;
+  std::vector<uint8_t> input;
+  if (!ReadWholeFile(a.files[0], input)) return CannotRead("unpack", a.files[0]);
+  int code = 0;
+  uint8_t* text = OpenPackedResource(input.data(), static_cast<uint32_t>(input.size()), &code);
+  if (!text) {
+    std::fprintf(stderr, "dovrel-tool unpack: %s: packed block fails with code %d\n", a.files[0], code);
+    return code;
+  }
+  // It unpacked, so the head and both lengths are there.
+  size_t length = ReadBigEndian16(input.data() + kResourceHeadSize + 2);
+  bool ok = a.files.size() == 2 ? WriteWholeFile(a.files[1], text, length)
+                                : WriteBytes(stdout, text, length) && std::fflush(stdout) == 0;
+  std::free(text);
+  if (!ok) return CannotWrite("unpack", a.files.size() == 2 ? a.files[1] : "standard output");
+  return 0;
+}

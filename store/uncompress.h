@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+// Where a compressed stream lies and how long its text is.
+struct StreamDescriptor {
+  const uint8_t* start;
+  uint32_t length;
+  uint32_t outputLength;
+};
+
+// Zero bytes after an unpacked text. The text's own last record may lack its
+// closing zeros in a damaged block; this many still stop any record walk
+// (lesson records: style, second byte, text, 0; index records: two key bytes,
+// style, level, text, 0) inside the buffer.
+constexpr uint32_t kTextTailZeros = 5;
+
+// Unpacks the stream into a fresh malloc'd buffer of outputLength bytes plus
+// kTextTailZeros zeros; the caller frees it. None on failure, with the code
+// in the optional slot: kStoreNoText for no descriptor, no stream or an
+// empty text; kStoreCannotLoad for no memory; kStoreShortStream, after the
+// "UnCompress() buffer error!" message, when the stream does not make the
+// whole text. A stream that is damaged (a back-reference before the text's
+// start, a two-byte code cut off at the stream's end) ends the unpacking
+// there and so counts as short.
+uint8_t* UnCompress(const StreamDescriptor* stream, int* errorSlot);

@@ -1,1 +1,0 @@
-// The authoring library's sources sit beside this file.
