@@ -1,0 +1,94 @@
+#include "textcode/display_text.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "shell/app_state.h"
+#include "textcode/code_tables.h"
+
+namespace {
+
+DisplayBuffer g_sharedBuffer{nullptr, 0};
+
+size_t UnitsFor(uint32_t characters) { return (static_cast<size_t>(characters) + 1) * 2; }
+
+// The block to convert length characters into: the buffer's own when it is
+// big enough, else a new one (which replaces the buffer's, when there is one).
+char16_t* TakeOutput(DisplayBuffer* buffer, uint32_t length) {
+  if (buffer && buffer->units && buffer->capacity >= length) return buffer->units;
+  auto* block = static_cast<char16_t*>(std::malloc(UnitsFor(length) * sizeof(char16_t)));
+  if (block && buffer) {
+    std::free(buffer->units);
+    buffer->units = block;
+    buffer->capacity = length;
+  }
+  return block;
+}
+
+// Writes the display units of one code, returns how many.
+int EmitCode(uint8_t code, int fontBase, char16_t* out) {
+  if (fontBase == kFontBaseLatin || code < kFirstTableCode || code > kLastTableCode) {
+    out[0] = code;
+    return 1;
+  }
+  if (fontBase == kFontBaseUnicode) {
+    UnicodeRow row = UnicodeRowOf(code);
+    out[0] = row.first;
+    if (!row.second) return 1;
+    out[1] = row.second;
+    return 2;
+  }
+  uint8_t byte = OneByteOf(code);
+  if (!byte) return 0;
+  out[0] = byte;
+  return 1;
+}
+
+char16_t Mirrored(char16_t unit) {
+  switch (unit) {
+    case u'(': return u')';
+    case u')': return u'(';
+    case u'[': return u']';
+    case u']': return u'[';
+    case u'{': return u'}';
+    case u'}': return u'{';
+    default: return unit;
+  }
+}
+
+}  // namespace
+
+DisplayBuffer* SharedDisplayBuffer() { return &g_sharedBuffer; }
+
+char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, DisplayBuffer* buffer, int* extraUnits) {
+  if (length < 0 || !text) length = 0;
+  if (fontBase == 0) fontBase = g_app.font.fontBase;
+  char16_t* out = TakeOutput(buffer, static_cast<uint32_t>(length));
+  if (!out) return nullptr;
+  int consumed = 0, produced = 0;
+  for (; consumed < length && text[consumed]; ++consumed) produced += EmitCode(text[consumed], fontBase, out + produced);
+  out[produced] = 0;
+  if (extraUnits) *extraUnits = produced - consumed;
+  // Reverse what was produced: a text that ends early at a 0 byte, or drops or
+  // pairs units, must not pull the terminator or stale units into the result.
+  if (length > 0 && fontBase != kFontBaseLatin && (g_app.flags & kFlagReverse)) ReverseDisplayText(out, produced);
+  return out;
+}
+
+int ReverseDisplayText(char16_t* units, int count) {
+  for (int i = 0, j = count - 1; i < j; ++i, --j) std::swap(units[i], units[j]);
+  for (int i = 0; i < count; ++i) units[i] = Mirrored(units[i]);
+  return 0;
+}
+
+void FromDisplayText(AppState& app, const char16_t* text) {
+  const int base = app.font.fontBase;
+  int n = 0;
+  for (const char16_t* u = text; u && *u && n < kSearchStringSize - 1; ++u) {
+    if (*u >= base && *u <= base + kHebrewLetterCount - 1)
+      app.searchString[n++] = static_cast<uint8_t>(kAlefCode + (*u - base));
+    else if (*u != u' ' || u[1] != u' ')
+      app.searchString[n++] = static_cast<uint8_t>(*u & 0xFF);
+  }
+  app.searchString[n] = 0;
+}

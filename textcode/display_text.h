@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+struct AppState;
+
+// Font bases: where the display font keeps alef.
+constexpr int kFontBaseLatin = 97;     // letters at the Latin lower case: bytes pass through
+constexpr int kFontBaseOneByte = 224;  // letters at 224..250: points dropped
+constexpr int kFontBaseUnicode = 1488; // U+05D0
+
+// A reusable conversion buffer. Capacity is counted in internal characters;
+// the block holds two units per character plus the terminating unit.
+struct DisplayBuffer {
+  char16_t* units;
+  uint32_t capacity;
+};
+
+// The buffer shared by every conversion for measuring and drawing.
+DisplayBuffer* SharedDisplayBuffer();
+
+// Converts at most length internal characters (stopping early at a 0 byte) to
+// 0-terminated UTF-16 for a font with the given base; 0 means the app's base.
+// With a buffer the result lives there until the next conversion into it;
+// without one the caller frees the result with std::free. extraUnits, when
+// given, gets the units produced minus the characters consumed. With the
+// Reverse option on and a base other than 97 the result is in reading order.
+// Returns nullptr when there is no memory.
+char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, DisplayBuffer* buffer, int* extraUnits);
+
+// Reverses count units in place and mirrors (), [] and {}. Returns 0.
+int ReverseDisplayText(char16_t* units, int count);
+
+// Writes the internal code of typed UTF-16 text, 0-terminated, into
+// app.searchString: letters of the app's font go back to 97..123, a run of
+// blanks keeps only its last blank, anything else keeps its low byte. Text
+// that does not fit is cut at the string's size.
+void FromDisplayText(AppState& app, const char16_t* text);
