@@ -1,0 +1,6 @@
+#pragma once
+
+// Application-wide settings that must be made before the application object
+// exists: a screen's scale factor is rounded to a whole number, so that the
+// whole-pixel cells of the text layout fall on whole device pixels.
+void PrepareApplicationAttributes();

@@ -1,0 +1,105 @@
+#include "platform/font_faces.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+// Presentation forms the display conversion emits for pointed letters.
+constexpr char16_t kPresentationForms[] = {0xFB2A, 0xFB2B, 0xFB2C, 0xFB2D, 0xFB31, 0xFB32, 0xFB33, 0xFB34,
+                                           0xFB35, 0xFB36, 0xFB38, 0xFB39, 0xFB3A, 0xFB3B, 0xFB3C, 0xFB3E,
+                                           0xFB40, 0xFB41, 0xFB44, 0xFB46, 0xFB47, 0xFB48, 0xFB49, 0xFB4A,
+                                           0xFB4B};
+
+// Good faces for reading pointed text, best first.
+const char* const kPreferredFamilies[] = {"Frank Ruehl CLM", "David CLM", "Ezra SIL", "DejaVu Sans"};
+
+constexpr qreal kProbeSize = 20;
+
+bool HasRange(const QRawFont& face, char16_t first, char16_t last) {
+  for (char32_t c = first; c <= last; ++c)
+    if (!face.supportsCharacter(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+const QStringList& InstalledFamilies() {
+  static const QStringList families = QFontDatabase::families();
+  return families;
+}
+
+QString InstalledFamilyNamed(const QString& face) {
+  if (face.isEmpty()) return {};
+  for (const QString& family : InstalledFamilies())
+    if (family.compare(face, Qt::CaseInsensitive) == 0) return family;
+  return {};
+}
+
+QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
+  QFont font(family);
+  font.setPixelSize(qMax(1, qRound(pixelSize)));
+  font.setWeight(static_cast<QFont::Weight>(qBound(1, weight, 1000)));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  QRawFont face = QRawFont::fromFont(font, QFontDatabase::Any);
+  if (face.isValid() && face.pixelSize() != pixelSize) face.setPixelSize(pixelSize);
+  return face;
+}
+
+bool IsHebrewCapable(const QRawFont& face) {
+  if (!face.isValid() || !HasRange(face, 0x05D0, 0x05EA) || !HasRange(face, 0x05B0, 0x05BC)) return false;
+  if (!face.supportsCharacter(0x05C1) || !face.supportsCharacter(0x05C2)) return false;
+  for (char16_t form : kPresentationForms)
+    if (!face.supportsCharacter(form)) return false;
+  return true;
+}
+
+bool IsHebrewCapableFamily(const QString& family) {
+  static QHash<QString, bool> known;
+  auto found = known.constFind(family);
+  if (found != known.constEnd()) return *found;
+  bool capable = IsHebrewCapable(LoadFace(family, kProbeSize, QFont::Normal));
+  known.insert(family, capable);
+  return capable;
+}
+
+const QString& DefaultHebrewFamily() {
+  static const QString chosen = [] {
+    for (const char* name : kPreferredFamilies) {
+      QString family = InstalledFamilyNamed(QString::fromLatin1(name));
+      if (!family.isEmpty() && IsHebrewCapableFamily(family)) return family;
+    }
+    for (const QString& family : InstalledFamilies())
+      if (IsHebrewCapableFamily(family)) return family;
+    return InstalledFamilies().value(0);
+  }();
+  return chosen;
+}
+
+QString FamilyWithUnit(char16_t unit) {
+  static QHash<char16_t, QString> known;
+  auto found = known.constFind(unit);
+  if (found != known.constEnd()) return *found;
+  QString result;
+  if (LoadFace(DefaultHebrewFamily(), kProbeSize, QFont::Normal).supportsCharacter(unit)) {
+    result = DefaultHebrewFamily();
+  } else {
+    for (const QString& family : InstalledFamilies()) {
+      if (LoadFace(family, kProbeSize, QFont::Normal).supportsCharacter(unit)) {
+        result = family;
+        break;
+      }
+    }
+  }
+  known.insert(unit, result);
+  return result;
+}
+
+void EnumerateInstalledFamilies(FontFamilyCallback callback, void* context) {
+  if (!callback) return;
+  for (const QString& family : InstalledFamilies()) {
+    uint8_t charset = IsHebrewCapableFamily(family) ? kHebrewCharset : 0;
+    if (!callback(reinterpret_cast<const char16_t*>(family.utf16()), charset, context)) return;
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+
+#include "platform/surface.h"
+
+// The installed font families as the surfaces see them: which ones carry
+// pointed Hebrew, which one stands in for a missing face, and which one has a
+// unit that a font lacks. Checks are made once per family and remembered.
+
+// Installed families, as the font database names them.
+const QStringList& InstalledFamilies();
+
+// The installed family of that name, compared ignoring case; empty when none.
+QString InstalledFamilyNamed(const QString& face);
+
+// The family at a pixel (em) size and weight, without substituting another
+// family for the script.
+QRawFont LoadFace(const QString& family, qreal pixelSize, int weight);
+
+// Has the letters, the vowel points, the shin and sin dots and the
+// presentation forms that the display conversion produces.
+bool IsHebrewCapable(const QRawFont& face);
+bool IsHebrewCapableFamily(const QString& family);
+
+// The face used for an empty or unknown name: the first installed of a few
+// good reading faces, else any Hebrew-capable family, else the first family.
+const QString& DefaultHebrewFamily();
+
+// A family that has a glyph for `unit`; empty when no installed family has.
+QString FamilyWithUnit(char16_t unit);
+
+// Calls back once per installed family with its name and kHebrewCharset for
+// a Hebrew-capable one (0 otherwise), until the callback returns 0.
+void EnumerateInstalledFamilies(FontFamilyCallback callback, void* context);

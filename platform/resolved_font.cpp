@@ -1,0 +1,143 @@
+#include "platform/resolved_font.h"
+
+#include <QFont>
+#include <QtMath>
+
+#include <memory>
+
+#include "platform/font_faces.h"
+
+// Heights: 0 is the default, an em of 16 pixels; a negative height is the
+// character (em) height in pixels; a positive height is the cell height
+// (ascent + descent), turned into the em size from the face's proportions.
+
+namespace {
+
+constexpr qreal kDefaultPixelSize = 16;
+constexpr qreal kProportionProbe = 100;
+
+// Units whose widths bound the widest character the program draws: ASCII,
+// the one-byte Hebrew positions and the Unicode letters.
+constexpr char16_t kWidthRanges[][2] = {{0x20, 0x7E}, {0xE0, 0xFA}, {0x05D0, 0x05EA}};
+
+// Ascent and descent in whole pixels; a hair of tolerance so that an exact
+// figure is not pushed up by float noise.
+int WholePixels(qreal value) { return qMax(0, qCeil(value - 0.01)); }
+
+qreal PixelSizeFor(const QString& family, int height, int weight) {
+  if (height == 0) return kDefaultPixelSize;
+  if (height < 0) return -static_cast<qreal>(height);
+  QRawFont probe = LoadFace(family, kProportionProbe, weight);
+  qreal cell = probe.ascent() + probe.descent();
+  if (cell <= 0) return height;
+  return qMax<qreal>(1, qRound(height * kProportionProbe / cell));
+}
+
+int FaceIndex(ResolvedFont& font, const QString& family) {
+  int index = font.families.indexOf(family);
+  if (index >= 0) return index;
+  font.faces.push_back(LoadFace(family, font.pixelSize, font.weight));
+  font.families.push_back(family);
+  return static_cast<int>(font.faces.size()) - 1;
+}
+
+// The part from the font's own face when it has the unit, else from a family that has it.
+bool FindPart(ResolvedFont& font, char16_t unit, GlyphPart* part) {
+  int face = 0;
+  if (!font.faces[0].supportsCharacter(unit)) {
+    QString family = FamilyWithUnit(unit);
+    if (family.isEmpty()) return false;
+    face = FaceIndex(font, family);
+    if (!font.faces[face].supportsCharacter(unit)) return false;
+  }
+  QString text(QChar{unit});
+  QList<quint32> glyphs = font.faces[face].glyphIndexesForString(text);
+  if (glyphs.size() != 1) return false;
+  *part = GlyphPart{face, glyphs[0], unit, IsMarkUnit(unit)};
+  return true;
+}
+
+// The unit itself, or its letter and marks when the face lacks the precomposed form.
+bool BuildParts(ResolvedFont& font, char16_t unit, UnitGlyphs* glyphs) {
+  QString parts(QChar{unit});
+  if (!font.faces[0].supportsCharacter(unit) && QChar::decompositionTag(unit) == QChar::Canonical)
+    parts = parts.normalized(QString::NormalizationForm_D);
+  if (parts.size() > 4) return false;
+  glyphs->partCount = 0;
+  for (QChar c : parts) {
+    if (!FindPart(font, c.unicode(), &glyphs->parts[glyphs->partCount])) {
+      glyphs->partCount = 0;
+      return false;
+    }
+    ++glyphs->partCount;
+  }
+  return true;
+}
+
+UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
+  UnitGlyphs glyphs;
+  glyphs.mark = IsMarkUnit(unit);
+  if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || QChar::isSurrogate(unit)) return glyphs;
+  if (!BuildParts(font, unit, &glyphs)) {
+    // A precomposed form whose parts are not all found may still be found whole elsewhere.
+    if (!FindPart(font, unit, &glyphs.parts[0])) return glyphs;
+    glyphs.partCount = 1;
+  }
+  const GlyphPart& base = glyphs.parts[0];
+  const QRawFont& face = font.faces[base.face];
+  glyphs.baseInk = face.boundingRect(base.glyph);
+  if (!glyphs.mark) glyphs.advance = qRound(face.advancesForGlyphIndexes(QList<quint32>{base.glyph}).value(0).x());
+  return glyphs;
+}
+
+int WidestCharacter(ResolvedFont& font) {
+  int widest = 0;
+  for (const auto& range : kWidthRanges)
+    for (char16_t unit = range[0]; unit <= range[1]; ++unit) widest = qMax(widest, GlyphsOfUnit(font, unit).advance);
+  return widest;
+}
+
+std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
+  auto resolved = std::make_unique<ResolvedFont>();
+  QString family = InstalledFamilyNamed(QString::fromUtf16(font.face.data(), font.face.size()));
+  if (family.isEmpty()) family = DefaultHebrewFamily();
+  resolved->weight = font.weight > 0 ? font.weight : kFontWeightNormal;
+  resolved->underline = font.underline;
+  resolved->pixelSize = PixelSizeFor(family, font.height, resolved->weight);
+  FaceIndex(*resolved, family);
+  resolved->ascent = WholePixels(resolved->faces[0].ascent());
+  resolved->descent = WholePixels(resolved->faces[0].descent());
+  resolved->maxCharWidth = WidestCharacter(*resolved);
+  return resolved;
+}
+
+void ReleaseResolvedFont(void* native) { delete static_cast<ResolvedFont*>(native); }
+
+}  // namespace
+
+bool IsMarkUnit(char16_t unit) {
+  QChar::Category category = QChar(unit).category();
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+ResolvedFont& ResolveFont(Font* font) {
+  if (!font) {
+    static Font defaultFont{0, kFontWeightNormal, false, {}};
+    font = &defaultFont;
+  }
+  if (font->native && font->releaseNative != ReleaseResolvedFont) {
+    font->releaseNative(font->native);
+    font->native = nullptr;
+  }
+  if (!font->native) {
+    font->native = Resolve(*font).release();
+    font->releaseNative = ReleaseResolvedFont;
+  }
+  return *static_cast<ResolvedFont*>(font->native);
+}
+
+const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit) {
+  auto found = font.units.find(unit);
+  if (found != font.units.end()) return found->second;
+  return font.units.emplace(unit, BuildUnit(font, unit)).first->second;
+}

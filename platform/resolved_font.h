@@ -1,0 +1,50 @@
+#pragma once
+#include <QRawFont>
+#include <QRectF>
+#include <QStringList>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/surface_backend.h"
+
+// A Font made real: its face at its pixel size, the faces it borrows glyphs
+// from, whole-pixel metrics, and for each unit drawn so far the glyphs that
+// draw it. Made on first use of the Font and kept with it.
+
+struct GlyphPart {
+  int face;  // index into ResolvedFont::faces
+  quint32 glyph;
+  char16_t unit;
+  bool mark;
+};
+
+// How one unit is drawn: one glyph, or a letter and its marks when the face
+// lacks a precomposed form; no parts when no installed family has it.
+struct UnitGlyphs {
+  int advance = 0;  // whole logical pixels; 0 for a mark
+  bool mark = false;
+  int partCount = 0;
+  GlyphPart parts[4];
+  QRectF baseInk;  // ink of the letter, relative to its origin
+};
+
+struct ResolvedFont {
+  std::vector<QRawFont> faces;  // faces[0] is the font's own face
+  QStringList families;         // family of each face
+  qreal pixelSize = 0;
+  int weight = 400;
+  bool underline = false;
+  int ascent = 0;
+  int descent = 0;
+  int maxCharWidth = 0;
+  std::unordered_map<char16_t, UnitGlyphs> units;
+};
+
+// `font` may be none: the default font (16 pixels, the default Hebrew face).
+ResolvedFont& ResolveFont(Font* font);
+
+const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
+
+// Zero-width combining marks, drawn over or under a letter's cell.
+bool IsMarkUnit(char16_t unit);
