@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// A surface with fixed metrics that records every drawing step, so that tests
+// of layout and painting can assert exact figures.
+//
+// Metrics (defaults; a test may change them at creation):
+// - every UTF-16 unit is `unitWidth` (8) pixels wide, except the Hebrew marks
+//   U+0591..U+05C7, which take no width;
+// - a font is exactly as high as asked (the magnitude of a negative height),
+//   `defaultHeight` (16) for height 0 and for no font;
+// - the maximum character width of every font is `maxCharWidth` (8);
+// - 96 vertical pixels per inch; one family, "Test Hebrew", Hebrew charset.
+
+struct TestSurfaceMetrics {
+  int unitWidth = 8;
+  int maxCharWidth = 8;
+  int defaultHeight = 16;
+};
+
+enum TestDrawKind { kDrawText, kDrawFill, kDrawRectangle, kDrawBitmap };
+
+struct TestDrawRecord {
+  TestDrawKind kind = kDrawText;
+  PixelRect rect{};         // text cell, filled or outlined rectangle
+  std::u16string units;    // text only
+  bool centred = false;    // text: centred in the cell, else from its corner
+  Colour colour = 0;       // text colour, fill colour, or pen colour
+  Colour background = 0;   // text: background colour; rectangle: brush colour
+  bool hasPen = false;     // rectangle only
+  bool hasBrush = false;   // rectangle only
+  BackgroundMode mode = kBackgroundOpaque;  // text only
+  int fontHeight = 0;      // text: height of the font drawn with
+  int fontWeight = 0;
+};
+
+Surface* CreateTestSurface(const TestSurfaceMetrics& metrics = TestSurfaceMetrics());
+void DestroyTestSurface(Surface* surface);
+
+// What was drawn, oldest first, and how often the surface measured text.
+const std::vector<TestDrawRecord>& TestSurfaceRecords(Surface* surface);
+int TestSurfaceMeasureCalls(Surface* surface);
+void ClearTestSurfaceRecords(Surface* surface);

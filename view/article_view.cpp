@@ -1,0 +1,61 @@
+#include "view/article_view.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "view/layout.h"
+#include "view/paint.h"
+#include "view/style_font.h"
+#include "view/view_heap.h"
+
+ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                               int lineCapacity) {
+  if (!surface) return nullptr;
+  auto* view = static_cast<ArticleView*>(ViewAllocate(sizeof(ArticleView)));
+  if (!view) return nullptr;
+  std::memset(view, 0, sizeof *view);
+  view->surface = surface;
+  view->font = font;
+  if (rect) {
+    view->left = rect->left;
+    view->top = rect->top;
+    view->width = rect->right - rect->left;
+    view->height = rect->bottom - rect->top;
+  }
+  if (lineCapacity > 0 && lineCapacity <= UINT16_MAX) {
+    view->lines = static_cast<ViewLine*>(ViewAllocate((lineCapacity + 1) * sizeof(ViewLine)));
+    if (view->lines) {
+      std::memset(view->lines, 0, sizeof(ViewLine));
+      view->lineCapacity = static_cast<uint16_t>(lineCapacity);
+    }
+  }
+  return view;
+}
+
+void DestroyArticleView(ArticleView* view) {
+  if (!view) return;
+  std::free(view->text);
+  ViewRelease(view->lines);
+  FreeFontCache(view);
+  ViewRelease(view);
+}
+
+int SetViewSize(ArticleView* view, int width, int height) {
+  if (!view) return kViewMissing;
+  if (width <= 0 || height <= 0) return kViewBadSize;
+  view->width = width;
+  view->height = height;
+  return LoadViewText(view, view->text, false);
+}
+
+int SetViewFont(ArticleView* view, const FontDescription* font) {
+  if (!view) return kViewMissing;
+  if (!font) {
+    ReleaseStyleFonts(view);
+    return 0;
+  }
+  view->font = *font;
+  RemakeStyleFonts(view);
+  if (LoadViewText(view, view->text, false) != 0) return 1;
+  return PaintArticleView(view, true);
+}

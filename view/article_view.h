@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/surface.h"
+#include "shell/app_state.h"
+
+// The one text view of the main window: a lesson text laid out into lines,
+// the scroll position in rows, the search highlight and a font per style key.
+
+constexpr uint8_t kStyleKeyMask = 0x1F;
+constexpr uint8_t kStyleSmall = 0x02;
+constexpr uint8_t kStyleLarge = 0x04;
+constexpr uint8_t kStyleBold = 0x08;
+constexpr uint8_t kStyleRightToLeft = 0x10;
+constexpr uint8_t kStylePlacementMask = 0x60;
+constexpr uint8_t kPlaceRight = 0x20;
+constexpr uint8_t kPlaceCentre = 0x40;
+constexpr uint8_t kStyleGap = 0x80;
+constexpr uint8_t kSeparatorMask = 0x07;
+
+constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
+
+// Results shared by the view's operations.
+constexpr int kViewMissing = -1;
+constexpr int kViewNoMemory = -2;
+constexpr int kViewBadSize = -5;
+constexpr int kLayoutNoText = 2;
+constexpr int kLayoutRefused = 0xFFFC;
+constexpr int kLayoutNoMemory = 0xFFFE;
+
+// SelectStyleFont requests: either bit asks for the style's text colour too.
+constexpr int kWithColour = 0x100;
+constexpr int kWithColourToo = 0x200;
+
+constexpr int kWidthTableFirst = 16;
+constexpr int kWidthTableSize = 112;  // codes 16..127
+// A new font's table carries these until it is measured.
+constexpr uint16_t kUnmeasuredMark16 = 0xFFFF;
+constexpr uint16_t kUnmeasuredMark17 = 0xBAAD;
+
+struct ViewLine {
+  uint16_t textOffset;
+  uint16_t count;        // characters of the line's own text; 0 for a separator
+  uint16_t x;            // left edge of the line's own text, or of the rule
+  uint16_t columnWidth;  // first-word column, on a paragraph's first line only
+  uint16_t width;
+  uint16_t height;
+  uint8_t style;         // 0 closes the table
+  uint8_t unused[3];
+};
+static_assert(sizeof(ViewLine) == 16);
+
+struct StyleFont {
+  StyleFont* next;
+  Font* font;  // none after the fonts were released
+  uint8_t key;
+  uint16_t widths[kWidthTableSize];
+};
+
+struct ArticleView {
+  ViewLine* lines;  // lineCapacity + 1 records, closed by an all-zero one
+  Surface* surface;  // not owned
+  uint8_t* text;     // owned, malloc'd
+  int32_t paintedRows;
+  FontDescription font;
+  StyleFont* fontCache;  // newest first
+  uint16_t* widthTable;  // of the font selected last
+  int32_t left, top, width, height;
+  uint16_t topLine;
+  uint16_t rowCount;
+  uint16_t lineCount;
+  uint16_t lineCapacity;
+  uint16_t lastTopLine;
+  uint16_t highlightStart;
+  uint16_t highlightEnd;
+  // Stands in for a cache node that could not be allocated, so that the view
+  // always has a font; every time it does, fontNodeFailures counts one.
+  StyleFont spareFont;
+  bool spareInUse;
+  uint32_t fontNodeFailures;
+};
+
+// None without a surface or without memory. `rect` may be none.
+ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                               int lineCapacity);
+void DestroyArticleView(ArticleView* view);
+int SetViewSize(ArticleView* view, int width, int height);
+// `font` none releases every font and returns 0.
+int SetViewFont(ArticleView* view, const FontDescription* font);

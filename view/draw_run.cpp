@@ -1,0 +1,83 @@
+#include "view/draw_run.h"
+
+#include <utility>
+
+#include "textcode/code_tables.h"
+#include "textcode/display_text.h"
+
+namespace {
+
+constexpr char16_t kHolamUnit = 0x05B9;
+constexpr int kHolamCellWidth = 3;
+
+int AdvanceOf(const ArticleView* view, uint8_t c) {
+  if (c < kWidthTableFirst || c >= kWidthTableFirst + kWidthTableSize || !view->widthTable) return 0;
+  return view->widthTable[c - kWidthTableFirst];
+}
+
+UnicodeRow UnitsOf(uint8_t c) {
+  if (c < kFirstTableCode || c > kLastTableCode) return UnicodeRow{c, 0};
+  UnicodeRow row = UnicodeRowOf(c);
+  if (row.first == kHolamUnit && row.second) std::swap(row.first, row.second);
+  return row;
+}
+
+void DrawUnit(Surface* surface, char16_t unit, int left, int right, const PixelRect& rect) {
+  DrawTextCentred(surface, &unit, 1, PixelRect{left, rect.top, right, rect.bottom});
+}
+
+}  // namespace
+
+int RunFontBase(uint8_t style) { return (style & kStyleRightToLeft) ? g_app.font.fontBase : kFontBaseLatin; }
+
+void DrawTextRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width, int height,
+                 int fontBase) {
+  if (fontBase == kFontBaseUnicode)
+    DrawPointedRun(view, text, count, PixelRect{x, y, x + width, y + height});
+  else
+    DrawRun(view->surface, text, count, x, y, width, height, fontBase);
+}
+
+void DrawRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height, int fontBase) {
+  int extra = 0;
+  const char16_t* units = ToDisplayText(text, count, fontBase, SharedDisplayBuffer(), &extra);
+  if (units) DrawTextCentred(surface, units, count + extra, PixelRect{x, y, x + width, y + height});
+}
+
+void DrawPointedRun(ArticleView* view, const uint8_t* text, int count, const PixelRect& rect) {
+  Surface* surface = view->surface;
+  SetBackgroundMode(surface, kBackgroundTransparent);
+  int lastAdvance = 0;
+  int left = rect.left;
+  int right = rect.right;
+  for (int i = count - 1; i >= 0; --i) {
+    uint8_t c = text[i];
+    if (c == kHolamCode) {
+      right = left + kHolamCellWidth;
+      lastAdvance = kHolamCellWidth;
+    } else if (IsPointCode(c)) {
+      right += lastAdvance;
+    } else {
+      lastAdvance = AdvanceOf(view, c);
+      left = right - lastAdvance;
+    }
+    UnicodeRow units = UnitsOf(c);
+    DrawUnit(surface, units.first, left, right, rect);
+    if (units.second == kHolamUnit) {
+      DrawUnit(surface, units.second, left - 2, left + 1, rect);
+      lastAdvance = kHolamCellWidth;
+    } else if (units.second) {
+      DrawUnit(surface, units.second, left, right, rect);
+    }
+    right = left;
+  }
+}
+
+void DrawColouredRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height,
+                     int fontBase, Colour textColour, Colour backgroundColour) {
+  Colour oldText = SetTextColour(surface, textColour);
+  Colour oldBackground = SetBackgroundColour(surface, backgroundColour);
+  DrawRun(surface, text, count, x, y, width, height, fontBase);
+  SetTextColour(surface, oldText);
+  SetBackgroundColour(surface, oldBackground);
+}

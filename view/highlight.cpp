@@ -1,0 +1,91 @@
+#include "view/highlight.h"
+
+#include "view/draw_run.h"
+#include "view/line_parts.h"
+#include "view/measure.h"
+#include "view/style_font.h"
+
+namespace {
+
+constexpr Colour kYellow = MakeColour(255, 255, 0);
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+
+void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width,
+                        const ViewLine& line) {
+  Surface* surface = view->surface;
+  if (Brush* yellow = CreateSolidBrush(kYellow)) {
+    FillRect(surface, PixelRect{x, y - 1, x + width, y + line.height + 1}, yellow);
+    DeleteBrush(yellow);
+  }
+  Colour oldText = SetTextColour(surface, kBlue);
+  Colour oldBackground = SetBackgroundColour(surface, kYellow);
+  DrawTextRun(view, text, count, x, y, width, line.height, RunFontBase(line.style));
+  SetTextColour(surface, oldText);
+  SetBackgroundColour(surface, oldBackground);
+}
+
+void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
+  const uint8_t* text = view->text;
+  if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
+    // The column word is drawn like the rest of the line, on its own yellow
+    // box, so that its points stay on their letters.
+    TextSpan word = RightToLeftColumnWord(text, line);
+    int width = line.columnWidth;
+    int count = word.length;
+    MeasureByTable(view->widthTable, text + word.start, &width, &count);
+    DrawHighlightedRun(view, text + word.start, count, line.x + line.width + line.columnWidth - width, y, width,
+                       line);
+    DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
+  } else if (line.columnWidth > 0) {
+    TextSpan word = LeftToRightColumnWord(text, line);
+    DrawHighlightSpan(view, text, word.start, word.length, line.x - line.columnWidth, y, line);
+    DrawHighlightSpan(view, text, OwnTextAfterWord(text, word), line.count, line.x, y, line);
+  } else {
+    DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
+  }
+}
+
+}  // namespace
+
+void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
+                       const ViewLine& line) {
+  int skip = view->highlightStart - start;
+  if (skip >= 0) {
+    if (count < skip) {
+      count = 0;
+    } else {
+      x += TableWidth(view->widthTable, text + start, skip);
+      start += skip;
+      count -= skip;
+    }
+  }
+  if (count > view->highlightEnd - start) count = view->highlightEnd - start;
+  if (count <= 0) return;
+  int width = TableWidth(view->widthTable, text + start, count);
+  DrawHighlightedRun(view, text + start, count, x, y, width, line);
+}
+
+int PaintSearchHighlight(ArticleView* view) {
+  if (!view || !view->text || !view->lines) return kViewMissing;
+  VisibleStart start = FindFirstVisible(view);
+  const ViewLine* line = start.line;
+  uint8_t current = (line->style && !IsSeparatorStyle(line->style)) ? line->style : 1;
+  Font* previous = SelectStyleFont(view, current);
+  int y = start.y;
+  int room = start.room;
+  for (; line->style && line->height <= room; ++line) {
+    bool touched = line->textOffset <= view->highlightEnd && view->highlightStart <= line->textOffset + line->count;
+    if (!IsSeparatorStyle(line->style) && touched) {
+      if ((line->style ^ current) & kStyleKeyMask) {
+        SelectStyleFont(view, line->style);
+        current = line->style;
+      }
+      HighlightLine(view, *line, y);
+    }
+    int rows = (line->style & kStyleGap) ? 2 : 1;
+    y += rows * line->height;
+    room -= rows * line->height;
+  }
+  SelectFont(view->surface, previous);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "view/article_view.h"
+
+// Draws the text from highlightStart up to highlightEnd again in blue on a
+// yellow box, over the painted lines. kViewMissing without a view, text or
+// line table, else 0.
+int PaintSearchHighlight(ArticleView* view);
+
+// The highlighted part of the run of `count` characters at text offset
+// `start`, drawn at x; widths from the current width table.
+void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
+                       const ViewLine& line);

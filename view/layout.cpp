@@ -1,0 +1,291 @@
+#include "view/layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "textcode/code_tables.h"
+#include "textcode/display_text.h"
+#include "view/measure.h"
+#include "view/scroll.h"
+#include "view/style_font.h"
+#include "view/view_heap.h"
+
+namespace {
+
+constexpr int kLineTableStep = 128;
+constexpr uint8_t kBlank = 0x20;
+constexpr uint8_t kHyphen = 0x2D;
+constexpr uint8_t kSeparatorSplit = 160;
+
+struct LayoutRun {
+  ArticleView* view;
+  const uint8_t* text;
+  uint16_t indent = 0;
+  uint8_t style = 1;
+  int rowHeight = 0;
+  int columnWidth = 0;
+  int lines = 0;
+  int gaps = 0;
+  uint8_t* work = nullptr;  // reversed copy of a right-to-left paragraph
+  size_t workSize = 0;
+};
+
+struct Paragraph {
+  const uint8_t* work;  // reading order: the stored text, or its reversed copy
+  uint16_t offset;      // of the stored text in the lesson
+  int length;
+  uint8_t style;
+  bool rightToLeft;
+};
+
+bool Refused(const uint8_t* text) { return text[0] == 0 || (!IsSeparatorStyle(text[0]) && text[2] == 0); }
+
+bool MakeRoom(LayoutRun& run) {
+  ArticleView* view = run.view;
+  return run.lines < view->lineCapacity || GrowLineTable(view, run.lines) == 0;
+}
+
+ViewLine& NextLine(LayoutRun& run) {
+  ViewLine& line = run.view->lines[run.lines++];
+  std::memset(&line, 0, sizeof line);
+  return line;
+}
+
+int Measure(LayoutRun& run, const Paragraph& p, int start, int* count, int maxWidth) {
+  int width = std::max(0, maxWidth);
+  if (p.rightToLeft)
+    MeasureByTable(run.view->widthTable, p.work + start, &width, count);
+  else
+    MeasureRun(run.view->surface, p.work + start, &width, count, kFontBaseLatin);
+  return width;
+}
+
+// Where a line that would end inside a word breaks instead: after the last
+// hyphen or before the last blank, never before the second character.
+int BreakCount(const Paragraph& p, int own, int count) {
+  int end = own + count;
+  if (end >= p.length || p.work[end] == kBlank) return count;
+  for (int i = end - 1; i > own; --i) {
+    if (p.work[i] == kHyphen) return i - own + 1;
+    if (p.work[i] == kBlank) {
+      while (i > own + 1 && p.work[i - 1] == kBlank) --i;
+      return i - own;
+    }
+  }
+  return count;
+}
+
+// Not one character fits: the line takes one anyway, with its points, so
+// that a narrow view or a huge font still moves through the text.
+int ForcedCount(const Paragraph& p, int own) {
+  int count = 1;
+  while (own + count < p.length && IsPointCode(p.work[own + count])) ++count;
+  return count;
+}
+
+int PlaceX(const LayoutRun& run, uint8_t style, int advance, int width) {
+  const ArticleView* view = run.view;
+  int x;
+  switch (style & kStylePlacementMask) {
+    case kPlaceRight:
+      x = view->left + view->width - advance - width;
+      break;
+    case kPlaceCentre:
+      x = view->left + run.indent + (view->width - advance - width) / 2;
+      break;
+    default:
+      x = view->left + advance;
+  }
+  return std::max(x, static_cast<int>(view->left));
+}
+
+bool OnlyBlanksFrom(const Paragraph& p, int pos) {
+  while (pos < p.length && p.work[pos] == kBlank) ++pos;
+  return pos == p.length;
+}
+
+int CutParagraph(LayoutRun& run, const Paragraph& p) {
+  ArticleView* view = run.view;
+  int pos = 0;
+  for (;;) {
+    while (pos < p.length && p.work[pos] == kBlank) ++pos;
+    if (pos == p.length) return 0;
+    if (!MakeRoom(run)) return kLayoutNoMemory;
+    int available = view->width - run.indent;
+    int own = pos;
+    if (run.columnWidth > 0) {
+      while (own < p.length && p.work[own] != kBlank) ++own;
+      while (own < p.length && p.work[own] == kBlank) ++own;
+      available = std::max(0, available - run.columnWidth);
+    }
+    int fit = p.length - own;
+    int width = Measure(run, p, own, &fit, available);
+    int count = BreakCount(p, own, fit);
+    if (count == 0 && own < p.length) count = ForcedCount(p, own);
+    if (count != fit) {
+      int measured = count;
+      width = Measure(run, p, own, &measured, INT16_MAX);
+    }
+    ViewLine& line = NextLine(run);
+    line.textOffset = static_cast<uint16_t>(p.rightToLeft ? p.offset + p.length - own - count
+                                                          : p.offset + (run.columnWidth > 0 ? pos : own));
+    line.count = static_cast<uint16_t>(count);
+    line.columnWidth = static_cast<uint16_t>(run.columnWidth);
+    line.width = static_cast<uint16_t>(width);
+    line.height = static_cast<uint16_t>(run.rowHeight);
+    int advance = run.indent + run.columnWidth;
+    line.x = static_cast<uint16_t>(PlaceX(run, p.style, advance, width));
+    run.indent = static_cast<uint16_t>(advance);
+    run.columnWidth = 0;
+    pos = own + count;
+    bool last = OnlyBlanksFrom(p, pos);
+    line.style = last ? p.style : p.style & ~kStyleGap;
+    if (last && (p.style & kStyleGap)) ++run.gaps;
+  }
+}
+
+int AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOffset) {
+  if (second == 0) return 0;
+  if (!MakeRoom(run)) return kLayoutNoMemory;
+  ArticleView* view = run.view;
+  int rule = second <= kSeparatorSplit ? second : (second - kSeparatorSplit) * view->width * 2 / 100;
+  rule = std::min(rule, static_cast<int>(view->width));
+  int x = view->left;
+  if ((style & kStylePlacementMask) == kPlaceRight) x = view->left + view->width - rule;
+  if ((style & kStylePlacementMask) == kPlaceCentre) x = view->left + (view->width - rule) / 2;
+  ViewLine& line = NextLine(run);
+  line.textOffset = textOffset;
+  line.x = static_cast<uint16_t>(x);
+  line.width = static_cast<uint16_t>(rule);
+  line.height = static_cast<uint16_t>(run.rowHeight);
+  line.style = style;
+  if (style & kStyleGap) ++run.gaps;
+  return 0;
+}
+
+const uint8_t* ReversedCopy(LayoutRun& run, const uint8_t* stored, int length) {
+  if (run.workSize < static_cast<size_t>(length) + 1) {
+    ViewRelease(run.work);
+    run.work = static_cast<uint8_t*>(ViewAllocate(length + 1));
+    run.workSize = run.work ? length + 1 : 0;
+    if (!run.work) return nullptr;
+  }
+  std::reverse_copy(stored, stored + length, run.work);
+  run.work[length] = 0;
+  return run.work;
+}
+
+int AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int length) {
+  ArticleView* view = run.view;
+  if ((style ^ run.style) & kStyleKeyMask) {
+    SelectStyleFont(view, style);
+    run.rowHeight = GetFontMetrics(view->surface).height;
+  }
+  run.style = style;
+  run.columnWidth = 0;
+  if (level > 0) {
+    run.indent &= 0x3F;
+    run.columnWidth = (level + 1) * GetFontMetrics(view->surface).maxCharWidth / 2;
+  }
+  Paragraph p{run.text + offset, offset, length, style, (style & kStyleRightToLeft) != 0};
+  if (p.rightToLeft) {
+    p.work = ReversedCopy(run, p.work, length);
+    if (!p.work) return kLayoutNoMemory;
+  }
+  if (run.indent >= view->width) run.indent = 0;
+  return CutParagraph(run, p);
+}
+
+int WalkRecords(LayoutRun& run) {
+  const uint8_t* text = run.text;
+  size_t pos = 0;
+  uint8_t previousSecond = 0;
+  while (text[pos]) {
+    uint8_t style = text[pos];
+    uint8_t second = text[pos + 1];
+    size_t start = pos + 2;
+    int length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text + start)));
+    int level = 0;
+    if (second >= 64 && text[start] == kBlank && run.lines > 0) {
+      run.indent = static_cast<uint16_t>(run.indent + (second & 0x3F) - (previousSecond & 0x3F));
+    } else {
+      run.indent = second;
+      level = second >> 6;
+    }
+    int result = IsSeparatorStyle(style) ? AddSeparator(run, style, second, static_cast<uint16_t>(start))
+                                         : AddParagraph(run, style, level, static_cast<uint16_t>(start), length);
+    if (result) return result;
+    previousSecond = second;
+    pos = start + length + 1;
+  }
+  return 0;
+}
+
+// Closes the table after the lines laid out; also after running out of
+// memory, so that the lines, counts and text always belong together.
+void FinishLayout(LayoutRun& run) {
+  ArticleView* view = run.view;
+  std::memset(&view->lines[run.lines], 0, sizeof(ViewLine));
+  view->lineCount = static_cast<uint16_t>(run.lines);
+  int rows = run.lines + run.gaps;
+  if (run.lines > 0 && (view->lines[run.lines - 1].style & kStyleGap)) {
+    view->lines[run.lines - 1].style &= ~kStyleGap;
+    --rows;
+  }
+  view->rowCount = static_cast<uint16_t>(rows);
+  ComputeLastTopLine(view);
+}
+
+}  // namespace
+
+int GrowLineTable(ArticleView* view, int index) {
+  int capacity = view->lineCapacity + kLineTableStep;
+  auto* table = capacity <= UINT16_MAX ? static_cast<ViewLine*>(ViewAllocate((capacity + 1) * sizeof(ViewLine)))
+                                       : nullptr;
+  if (!table) {
+    if (view->lines && index >= 0 && index <= view->lineCapacity)
+      std::memset(&view->lines[index], 0, sizeof(ViewLine));
+    return kViewNoMemory;
+  }
+  if (view->lines) std::memcpy(table, view->lines, (view->lineCapacity + 1) * sizeof(ViewLine));
+  ViewRelease(view->lines);
+  view->lines = table;
+  view->lineCapacity = static_cast<uint16_t>(capacity);
+  return 0;
+}
+
+int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
+  if (!view) return kViewMissing;
+  view->highlightStart = view->highlightEnd = 0;
+  view->rowCount = 0;
+  view->lastTopLine = 0;
+  if (!text) {
+    if (takeOwnership) {
+      std::free(view->text);
+      view->text = nullptr;
+    }
+    return kLayoutNoText;
+  }
+  if (Refused(text)) return kLayoutRefused;
+  if (takeOwnership && view->text != text) {
+    std::free(view->text);
+    view->text = text;
+  }
+  if (!view->lines || view->lineCapacity == 0) {
+    ViewRelease(view->lines);
+    view->lineCapacity = 0;
+    view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
+    if (!view->lines) return kLayoutNoMemory;
+    view->lineCapacity = kLineTableStep;
+  }
+  view->text = text;
+  Font* previous = SelectStyleFont(view, 1);
+  LayoutRun run{view, text};
+  run.rowHeight = GetFontMetrics(view->surface).height;
+  int result = WalkRecords(run);
+  FinishLayout(run);
+  ViewRelease(run.work);
+  SelectFont(view->surface, previous);
+  return result;
+}

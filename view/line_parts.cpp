@@ -1,0 +1,41 @@
+#include "view/line_parts.h"
+
+#include <cstring>
+
+#include "view/scroll.h"
+
+namespace {
+constexpr uint8_t kBlank = 0x20;
+}
+
+TextSpan RightToLeftColumnWord(const uint8_t* text, const ViewLine& line) {
+  uint16_t start = line.textOffset + line.count;
+  while (text[start] == kBlank) ++start;
+  return TextSpan{start, static_cast<int>(std::strlen(reinterpret_cast<const char*>(text + start)))};
+}
+
+TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line) {
+  int length = 0;
+  while (text[line.textOffset + length] && text[line.textOffset + length] != kBlank) ++length;
+  return TextSpan{line.textOffset, length};
+}
+
+uint16_t OwnTextAfterWord(const uint8_t* text, TextSpan word) {
+  uint16_t own = word.start + word.length;
+  while (text[own] == kBlank) ++own;
+  return own;
+}
+
+VisibleStart FindFirstVisible(ArticleView* view) {
+  if (view->topLine > view->rowCount) view->topLine = view->lastTopLine;
+  const ViewLine* line = view->lines;
+  const ViewLine* previous = nullptr;
+  int rows = 0;
+  while (rows < view->topLine && line->style) {
+    rows += RowsOf(*line);
+    previous = line++;
+  }
+  if (rows > view->topLine && previous)
+    return VisibleStart{line, view->top + previous->height, view->height - previous->height};
+  return VisibleStart{line, view->top, view->height};
+}

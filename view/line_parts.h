@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "view/article_view.h"
+
+// Where the parts of a laid-out line stand in the text, and where painting
+// starts; shared by the painter and the highlight pass.
+
+struct TextSpan {
+  uint16_t start;
+  int length;
+};
+
+// A right-to-left first line's column word: after the line's stretch and its
+// blanks, to the paragraph's end.
+TextSpan RightToLeftColumnWord(const uint8_t* text, const ViewLine& line);
+// A left-to-right first line's column word: from the line's offset to the
+// next blank.
+TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line);
+// Where a left-to-right first line's own text starts: past the word's blanks.
+uint16_t OwnTextAfterWord(const uint8_t* text, TextSpan word);
+
+struct VisibleStart {
+  const ViewLine* line;  // first line to draw
+  int y;                 // its top
+  int room;              // height left for it and the lines below
+};
+
+// Pulls a top line beyond the rows back to the last top line, then finds
+// the top line's line; a top line on a gap row starts one row down.
+VisibleStart FindFirstVisible(ArticleView* view);

@@ -1,0 +1,56 @@
+#include "view/measure.h"
+
+#include <climits>
+
+#include "textcode/code_tables.h"
+#include "textcode/display_text.h"
+#include "view/article_view.h"
+
+namespace {
+
+bool HasWidth(uint8_t c) { return (c >= kWidthTableFirst && c < kFirstPointCode) || (c >= 32 && c <= 127); }
+
+}  // namespace
+
+void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width, int* count) {
+  if (!widthTable) {
+    *width = 0;
+    return;
+  }
+  const int maxWidth = *width;
+  const int maxCount = *count;
+  int total = 0;
+  int n = 0;
+  while (n < maxCount && text[n]) {
+    uint8_t c = text[n];
+    if (HasWidth(c)) {
+      int w = widthTable[c - kWidthTableFirst];
+      if (total + w > maxWidth) break;
+      total += w;
+    }
+    ++n;
+  }
+  *width = total;
+  *count = n;
+}
+
+void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase) {
+  int extra = 0;
+  const char16_t* units = ToDisplayText(text, *count, fontBase, SharedDisplayBuffer(), &extra);
+  if (!units) {
+    *width = 0;
+    *count = 0;
+    return;
+  }
+  int fit = 0;
+  int fitWidth = 0;
+  MeasureFit(surface, units, *count + extra, *width, &fit, &fitWidth);
+  *count = fit;
+  *width = fitWidth;
+}
+
+int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count) {
+  int width = INT_MAX;
+  MeasureByTable(widthTable, text, &width, &count);
+  return widthTable ? width : 0;
+}

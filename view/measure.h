@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/surface.h"
+
+// The two ways the view measures text. On entry width is the most pixels and
+// count the most characters to take; on return they are what fits.
+
+// By a width table (right-to-left text): no platform call. Stops at a 0 byte.
+// The points add nothing and are counted while the run still fits.
+void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width, int* count);
+
+// By the platform, in the surface's selected font, after conversion for the
+// font base; count comes back in display units (characters for base 97).
+void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase);
+
+// Width-table width of at most `count` characters, without a limit.
+int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count);

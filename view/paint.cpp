@@ -1,0 +1,81 @@
+#include "view/paint.h"
+
+#include "textcode/display_text.h"
+#include "view/draw_run.h"
+#include "view/highlight.h"
+#include "view/line_parts.h"
+#include "view/scroll.h"
+#include "view/measure.h"
+#include "view/style_font.h"
+
+namespace {
+
+void DrawRule(Surface* surface, const ViewLine& line, int y) {
+  Brush* previous = SelectBrush(surface, GetStockBrush(kBlackBrush));
+  int middle = y + line.height / 2;
+  DrawRectangle(surface, PixelRect{line.x, middle, line.x + line.width, middle + 1});
+  SelectBrush(surface, previous);
+}
+
+void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
+  const uint8_t* text = view->text;
+  int base = RunFontBase(line.style);
+  uint16_t own = line.textOffset;
+  if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
+    TextSpan word = RightToLeftColumnWord(text, line);
+    int width = line.columnWidth;
+    int count = word.length;
+    MeasureByTable(view->widthTable, text + word.start, &width, &count);
+    DrawTextRun(view, text + word.start, count, line.x + line.width + line.columnWidth - width, y, width,
+                line.height, base);
+  } else if (line.columnWidth > 0) {
+    TextSpan word = LeftToRightColumnWord(text, line);
+    int width = line.columnWidth;
+    int count = word.length;
+    MeasureRun(view->surface, text + word.start, &width, &count, kFontBaseLatin);
+    DrawRun(view->surface, text + word.start, count, line.x - line.columnWidth, y, width, line.height,
+            kFontBaseLatin);
+    own = OwnTextAfterWord(text, word);
+  }
+  DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, base);
+}
+
+}  // namespace
+
+void FillBackground(Surface* surface, int left, int top, int width, int height, StockBrushKind brush) {
+  FillRect(surface, PixelRect{left, top, left + width, top + height}, GetStockBrush(brush));
+}
+
+int PaintArticleView(ArticleView* view, bool erase) {
+  if (!view || !view->text || !view->lines) return kViewMissing;
+  Surface* surface = view->surface;
+  view->paintedRows = 0;
+  VisibleStart start = FindFirstVisible(view);
+  const ViewLine* line = start.line;
+  uint8_t current = (line->style && !IsSeparatorStyle(line->style)) ? line->style : 1;
+  Colour colour = GetTextColour(surface);
+  Font* previous = SelectStyleFont(view, current | kWithColour);
+  if (erase) FillBackground(surface, view->left, view->top, view->width, view->height, kWhiteBrush);
+  int y = start.y;
+  int room = start.room;
+  for (; line->style && line->height <= room; ++line) {
+    if (IsSeparatorStyle(line->style)) {
+      DrawRule(surface, *line, y);
+    } else {
+      if ((line->style ^ current) & kStyleKeyMask) {
+        SelectStyleFont(view, line->style | kWithColour);
+        current = line->style;
+      }
+      DrawLineText(view, *line, y);
+    }
+    for (int row = RowsOf(*line); row > 0; --row) {
+      y += line->height;
+      room -= line->height;
+      ++view->paintedRows;
+    }
+  }
+  SelectFont(surface, previous);
+  SetTextColour(surface, colour);
+  if (view->highlightStart || view->highlightEnd) return PaintSearchHighlight(view);
+  return 0;
+}

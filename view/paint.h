@@ -1,0 +1,9 @@
+#pragma once
+#include "view/article_view.h"
+
+// Paints the lines that fit whole in the text area from the top line down,
+// then the search highlight when one is set. kViewMissing without a view,
+// text or line table.
+int PaintArticleView(ArticleView* view, bool erase);
+
+void FillBackground(Surface* surface, int left, int top, int width, int height, StockBrushKind brush);

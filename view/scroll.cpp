@@ -1,0 +1,51 @@
+#include "view/scroll.h"
+
+#include "view/paint.h"
+
+int ComputeLastTopLine(ArticleView* view) {
+  if (!view || !view->lines || view->rowCount == 0 || view->lineCount == 0) return kViewMissing;
+  int room = view->height;
+  int rows = 0;
+  for (int i = view->lineCount - 1; i >= 0; --i) {
+    const ViewLine& line = view->lines[i];
+    if (room < line.height) break;
+    room -= line.height;
+    if (line.style & kStyleGap) {
+      room -= line.height;
+      ++rows;
+    }
+    ++rows;
+  }
+  if (room < 0) --rows;
+  view->lastTopLine = static_cast<uint16_t>(view->rowCount - rows);
+  return view->lastTopLine;
+}
+
+int SetTopLineForOffset(ArticleView* view, uint16_t offset) {
+  if (!view || !view->lines) return 0;
+  int rows = 0;
+  for (const ViewLine* line = view->lines; line->style; ++line) {
+    if (line->textOffset <= offset && offset <= line->textOffset + line->count) {
+      view->topLine = static_cast<uint16_t>(rows < view->lastTopLine ? rows : view->lastTopLine);
+      return 1;
+    }
+    rows += RowsOf(*line);
+  }
+  return 0;
+}
+
+int ScrollViewLines(ArticleView* view, int delta, int repaint, bool clamp) {
+  if (!view) return kViewMissing;
+  int current = view->topLine;
+  int next = current + delta;
+  if (next < 0) {
+    next = 0;
+  } else if (clamp || next > view->rowCount) {
+    if (next >= current && current >= view->lastTopLine) return 1;
+    if (next > view->rowCount) next = view->lastTopLine;
+  }
+  if (repaint == 1 && next == current) return 1;
+  view->topLine = static_cast<uint16_t>(next);
+  if (repaint) return PaintArticleView(view, true);
+  return next != current ? 3 : 1;
+}

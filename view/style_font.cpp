@@ -1,0 +1,147 @@
+#include "view/style_font.h"
+
+#include "textcode/code_tables.h"
+#include "textcode/display_text.h"
+#include "view/view_heap.h"
+
+namespace {
+
+constexpr Colour kNavy = MakeColour(0, 0, 128);
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+
+void MakeNodeFont(ArticleView* view, StyleFont* node) {
+  node->font = CreateSurfaceFont(StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false,
+                                 view->font.faceName);
+  node->widths[0] = kUnmeasuredMark16;
+  node->widths[1] = kUnmeasuredMark17;
+}
+
+StyleFont* FindLiveNode(ArticleView* view, uint8_t key) {
+  for (StyleFont* node = view->fontCache; node; node = node->next)
+    if (node->key == key && node->font) return node;
+  if (view->spareInUse && view->spareFont.key == key && view->spareFont.font) return &view->spareFont;
+  return nullptr;
+}
+
+// The spare node takes the key when a cache node cannot be had, so the text
+// still gets its own face and size.
+StyleFont* UseSpareNode(ArticleView* view, uint8_t key) {
+  StyleFont* spare = &view->spareFont;
+  DeleteSurfaceFont(spare->font);
+  spare->key = key;
+  MakeNodeFont(view, spare);
+  view->spareInUse = true;
+  ++view->fontNodeFailures;
+  return spare;
+}
+
+StyleFont* AddNode(ArticleView* view, uint8_t key) {
+  auto* node = static_cast<StyleFont*>(ViewAllocate(sizeof(StyleFont)));
+  if (!node) return UseSpareNode(view, key);
+  node->key = key;
+  MakeNodeFont(view, node);
+  if (!node->font) {
+    ViewRelease(node);
+    return UseSpareNode(view, key);
+  }
+  node->next = view->fontCache;
+  view->fontCache = node;
+  return node;
+}
+
+StyleFont* NodeOfFont(ArticleView* view, Font* font) {
+  for (StyleFont* node = view->fontCache; node; node = node->next)
+    if (node->font == font) return node;
+  if (view->spareInUse && view->spareFont.font == font) return &view->spareFont;
+  return nullptr;
+}
+
+// The display unit whose width stands for code c in the app's font.
+char16_t WidthUnitOf(int c) {
+  if (c > kLastTableCode) return static_cast<char16_t>(c);
+  switch (g_app.font.fontBase) {
+    case kFontBaseUnicode: {
+      UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
+      return row.second ? row.second : row.first;
+    }
+    case kFontBaseLatin:
+      return static_cast<char16_t>(c);
+    default:
+      return OneByteOf(static_cast<uint8_t>(c));
+  }
+}
+
+void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
+  view->widthTable = node->widths;
+  if (!isNew && node->widths[0] != kUnmeasuredMark16 && node->widths[1] != kUnmeasuredMark17) return;
+  Font* previous = SelectFont(view->surface, node->font);
+  for (int c = kWidthTableFirst; c < kWidthTableFirst + kWidthTableSize; ++c) {
+    char16_t unit = WidthUnitOf(c);
+    node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(MeasureExtent(view->surface, &unit, 1).width);
+  }
+  for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node->widths[c - kWidthTableFirst] = 0;
+  SelectFont(view->surface, previous);
+}
+
+}  // namespace
+
+int StyleFontHeight(int size, uint8_t key) {
+  if (key & kStyleLarge) return size ? size * 5 / 4 : 20;
+  if (key & kStyleSmall) return size ? size * 6 / 8 : 14;
+  return size;
+}
+
+int StyleFontWeight(uint8_t key) { return (key & kStyleBold) ? kFontWeightBold : kFontWeightNormal; }
+
+Colour StyleTextColour(uint8_t key) {
+  if (key & kStyleSmall) return kNavy;
+  if ((key & kStyleLarge) && (key & kStyleBold)) return kBlue;
+  return kBlack;
+}
+
+Font* SelectStyleFont(ArticleView* view, int request) {
+  uint8_t key = request & kStyleKeyMask;
+  StyleFont* node = FindLiveNode(view, key);
+  bool isNew = !node;
+  if (isNew) node = AddNode(view, key);
+  if (request & (kWithColour | kWithColourToo)) SetTextColour(view->surface, StyleTextColour(key));
+  Font* previous = SelectFont(view->surface, node->font);
+  FillNodeWidths(view, node, isNew);
+  return previous;
+}
+
+void FillWidthTable(ArticleView* view, Font* font, bool isNew) {
+  StyleFont* node = NodeOfFont(view, font);
+  if (node) FillNodeWidths(view, node, isNew);
+}
+
+void RemakeStyleFonts(ArticleView* view) {
+  for (StyleFont* node = view->fontCache; node; node = node->next) {
+    DeleteSurfaceFont(node->font);
+    MakeNodeFont(view, node);
+  }
+  if (view->spareInUse) {
+    DeleteSurfaceFont(view->spareFont.font);
+    MakeNodeFont(view, &view->spareFont);
+  }
+}
+
+void ReleaseStyleFonts(ArticleView* view) {
+  for (StyleFont* node = view->fontCache; node; node = node->next) {
+    DeleteSurfaceFont(node->font);
+    node->font = nullptr;
+  }
+  DeleteSurfaceFont(view->spareFont.font);
+  view->spareFont.font = nullptr;
+}
+
+void FreeFontCache(ArticleView* view) {
+  ReleaseStyleFonts(view);
+  while (StyleFont* node = view->fontCache) {
+    view->fontCache = node->next;
+    ViewRelease(node);
+  }
+  view->spareInUse = false;
+  view->widthTable = nullptr;
+}

@@ -1,0 +1,92 @@
+#include "view/title_band.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "view/draw_run.h"
+#include "view/measure.h"
+#include "view/style_font.h"
+
+namespace {
+
+constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kYellow = MakeColour(255, 255, 0);
+constexpr int kBandRequest = 0x302;  // the small font of key 2, with colour
+
+HeadingDescriptor HeadingAt(const uint8_t* record) {
+  const uint8_t* text = record + 2;
+  return HeadingDescriptor{static_cast<int32_t>(std::strlen(reinterpret_cast<const char*>(text))), 0, record[0],
+                           text};
+}
+
+void DrawHeading(ArticleView* view, const HeadingDescriptor& heading, int innerLeft, int innerWidth, int y,
+                 int rowHeight) {
+  int x = innerLeft + (innerWidth - heading.width) / 2;
+  DrawColouredRun(view->surface, heading.text, heading.length, x, y, heading.width, rowHeight,
+                  RunFontBase(heading.style), kRed, kYellow);
+}
+
+}  // namespace
+
+void FindHeadings(const uint8_t* text, HeadingDescriptor* first, HeadingDescriptor* second) {
+  *first = HeadingDescriptor{};
+  *second = HeadingDescriptor{};
+  if (!text || !text[0]) return;
+  const uint8_t* record = text;
+  if (record[0] == kFirstHeadingStyle || record[0] == kFirstHeadingStyleRtl) {
+    *first = HeadingAt(record);
+    record = first->text + first->length + 1;
+  }
+  if (record[0] == kSecondHeadingStyle || record[0] == kSecondHeadingStyleRtl) *second = HeadingAt(record);
+}
+
+void DrawFrame(Surface* surface, PixelRect* rect, Colour colour, int rings) {
+  Pen* pen = CreateSolidPen(colour);
+  if (!pen) return;
+  Pen* previous = SelectPen(surface, pen);
+  for (int i = 0; i < rings; ++i) {
+    DrawRectangle(surface, *rect);
+    *rect = PixelRect{rect->left + 1, rect->top + 1, rect->right - 1, rect->bottom - 1};
+  }
+  SelectPen(surface, previous);
+  DeletePen(pen);
+}
+
+void PaintTitleBand(ArticleView* view) {
+  if (!view || !view->text) return;
+  HeadingDescriptor headings[2];
+  FindHeadings(view->text, &headings[0], &headings[1]);
+  if (!headings[0].length && !headings[1].length) return;
+  Surface* surface = view->surface;
+  Font* previous = SelectStyleFont(view, kBandRequest);
+  int rowHeight = GetFontMetrics(surface).height;
+  int rows = (headings[0].length && headings[1].length) ? 2 : 1;
+  int widest = 0;
+  for (HeadingDescriptor& h : headings) {
+    if (!h.length) continue;
+    int width = view->width;
+    MeasureRun(surface, h.text, &width, &h.length, RunFontBase(h.style));
+    h.width = width;
+    widest = std::max(widest, width);
+  }
+  int bandWidth = std::min(widest + 2 * rowHeight + 8, static_cast<int>(view->width));
+  int bandLeft = view->left + (view->width - bandWidth) / 2;
+  PixelRect band{bandLeft, view->top + view->height - rows * rowHeight - 12, bandLeft + bandWidth,
+                 view->top + view->height - 2};
+  DrawFrame(surface, &band, kRed, 2);
+  DrawFrame(surface, &band, kWhite, 1);
+  DrawFrame(surface, &band, kBlue, 2);
+  if (Brush* yellow = CreateSolidBrush(kYellow)) {
+    FillRect(surface, band, yellow);
+    DeleteBrush(yellow);
+  }
+  int y = band.top;
+  for (const HeadingDescriptor& h : headings) {
+    if (!h.length) continue;
+    DrawHeading(view, h, band.left, band.right - band.left, y, rowHeight);
+    y += rowHeight;
+  }
+  SelectFont(surface, previous);
+}
