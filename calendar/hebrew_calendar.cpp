@@ -108,6 +108,10 @@ HebrewDate HebrewFromDayNumber(int32_t dayNumber) {
   int32_t month = g.month >= 1 && g.month <= 12 ? kStartMonth[g.month - 1] : kTishri;
   int32_t year = g.year + 3760;
   while (dayNumber >= DayNumberFromHebrew(kTishri, 1, year + 1)) ++year;
+  // Far from our era the Hebrew year drifts against the Gregorian one, and the
+  // trial month can lie after the day (a new year in August of the first
+  // centuries, Adar II in May of the last); Tishri is then the safe start.
+  if (dayNumber < DayNumberFromHebrew(month, 1, year)) month = kTishri;
   const int32_t months = HebrewMonthsInYear(year);
   for (int32_t steps = 0; steps < months &&
                           dayNumber > DayNumberFromHebrew(month, HebrewMonthLength(month, year), year);
