@@ -23,8 +23,7 @@ class PackTool : public testing::Test {
 
   void SetUp() override {
     const char* build = std::getenv("DOVREL_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    tool = fs::path(build) / "dovrel-tool";
+    tool = build ? fs::path(build) / "dovrel-tool" : fs::path(DOVREL_TOOL_PATH);
     ASSERT_TRUE(fs::exists(tool)) << tool;
     dir = fs::path(testing::TempDir()) / ("pack_tool_" + std::to_string(::getpid()) + "_" +
                                           testing::UnitTest::GetInstance()->current_test_info()->name());
