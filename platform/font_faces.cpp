@@ -18,12 +18,24 @@ const char* const kPreferredFamilies[] = {"Frank Ruehl CLM", "David CLM", "Ezra 
 constexpr qreal kProbeSize = 20;
 
 bool HasRange(const QRawFont& face, char16_t first, char16_t last) {
-  for (char32_t c = first; c <= last; ++c)
-    if (!face.supportsCharacter(c)) return false;
+  for (char16_t c = first; c <= last; ++c)
+    if (!FaceHasUnit(face, c)) return false;
   return true;
 }
 
 }  // namespace
+
+bool IsMarkUnit(char16_t unit) {
+  QChar::Category category = QChar(unit).category();
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+bool FaceHasUnit(const QRawFont& face, char16_t unit) {
+  if (!face.supportsCharacter(unit)) return false;
+  if (!IsMarkUnit(unit)) return true;
+  QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar{unit}));
+  return glyphs.size() == 1 && !face.boundingRect(glyphs[0]).isEmpty();
+}
 
 const QStringList& InstalledFamilies() {
   static const QStringList families = QFontDatabase::families();
@@ -49,9 +61,9 @@ QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
 
 bool IsHebrewCapable(const QRawFont& face) {
   if (!face.isValid() || !HasRange(face, 0x05D0, 0x05EA) || !HasRange(face, 0x05B0, 0x05BC)) return false;
-  if (!face.supportsCharacter(0x05C1) || !face.supportsCharacter(0x05C2)) return false;
+  if (!FaceHasUnit(face, 0x05C1) || !FaceHasUnit(face, 0x05C2)) return false;
   for (char16_t form : kPresentationForms)
-    if (!face.supportsCharacter(form)) return false;
+    if (!FaceHasUnit(face, form)) return false;
   return true;
 }
 
@@ -82,11 +94,11 @@ QString FamilyWithUnit(char16_t unit) {
   auto found = known.constFind(unit);
   if (found != known.constEnd()) return *found;
   QString result;
-  if (LoadFace(DefaultHebrewFamily(), kProbeSize, QFont::Normal).supportsCharacter(unit)) {
+  if (FaceHasUnit(LoadFace(DefaultHebrewFamily(), kProbeSize, QFont::Normal), unit)) {
     result = DefaultHebrewFamily();
   } else {
     for (const QString& family : InstalledFamilies()) {
-      if (LoadFace(family, kProbeSize, QFont::Normal).supportsCharacter(unit)) {
+      if (FaceHasUnit(LoadFace(family, kProbeSize, QFont::Normal), unit)) {
         result = family;
         break;
       }

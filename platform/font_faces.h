@@ -19,6 +19,13 @@ QString InstalledFamilyNamed(const QString& face);
 // family for the script.
 QRawFont LoadFace(const QString& family, qreal pixelSize, int weight);
 
+// Zero-width combining marks, drawn over or under a letter's cell.
+bool IsMarkUnit(char16_t unit);
+
+// Has a glyph for the unit. Some faces map the points to empty glyphs (scroll
+// scripts); a point is text, so such a face does not count as having it.
+bool FaceHasUnit(const QRawFont& face, char16_t unit);
+
 // Has the letters, the vowel points, the shin and sin dots and the
 // presentation forms that the display conversion produces.
 bool IsHebrewCapable(const QRawFont& face);

@@ -44,11 +44,11 @@ int FaceIndex(ResolvedFont& font, const QString& family) {
 // The part from the font's own face when it has the unit, else from a family that has it.
 bool FindPart(ResolvedFont& font, char16_t unit, GlyphPart* part) {
   int face = 0;
-  if (!font.faces[0].supportsCharacter(unit)) {
+  if (!FaceHasUnit(font.faces[0], unit)) {
     QString family = FamilyWithUnit(unit);
     if (family.isEmpty()) return false;
     face = FaceIndex(font, family);
-    if (!font.faces[face].supportsCharacter(unit)) return false;
+    if (!FaceHasUnit(font.faces[face], unit)) return false;
   }
   QString text(QChar{unit});
   QList<quint32> glyphs = font.faces[face].glyphIndexesForString(text);
@@ -60,7 +60,7 @@ bool FindPart(ResolvedFont& font, char16_t unit, GlyphPart* part) {
 // The unit itself, or its letter and marks when the face lacks the precomposed form.
 bool BuildParts(ResolvedFont& font, char16_t unit, UnitGlyphs* glyphs) {
   QString parts(QChar{unit});
-  if (!font.faces[0].supportsCharacter(unit) && QChar::decompositionTag(unit) == QChar::Canonical)
+  if (!FaceHasUnit(font.faces[0], unit) && QChar::decompositionTag(unit) == QChar::Canonical)
     parts = parts.normalized(QString::NormalizationForm_D);
   if (parts.size() > 4) return false;
   glyphs->partCount = 0;
@@ -114,11 +114,6 @@ std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
 void ReleaseResolvedFont(void* native) { delete static_cast<ResolvedFont*>(native); }
 
 }  // namespace
-
-bool IsMarkUnit(char16_t unit) {
-  QChar::Category category = QChar(unit).category();
-  return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
-}
 
 ResolvedFont& ResolveFont(Font* font) {
   if (!font) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/font_faces.h"
 #include "platform/surface_backend.h"
 
 // A Font made real: its face at its pixel size, the faces it borrows glyphs
@@ -45,6 +46,3 @@ struct ResolvedFont {
 ResolvedFont& ResolveFont(Font* font);
 
 const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
-
-// Zero-width combining marks, drawn over or under a letter's cell.
-bool IsMarkUnit(char16_t unit);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/application_attributes.h"
+
 // Headless unless the caller gave a display platform; a private runtime and
 // config folder so that tests never meet a real user's copy or settings.
 int main(int argc, char** argv) {
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit().constData(), 1);
   }
+  PrepareApplicationAttributes();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

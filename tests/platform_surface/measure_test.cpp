@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/platform_surface/surface_fixture.h"
+
+namespace {
+
+class MeasureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = MakeSurface(200, 60);
+    font_ = MakeFont(-20, "David CLM");
+    SelectFont(surface_.get(), font_.get());
+  }
+  SurfacePtr surface_;
+  FontPtr font_;
+};
+
+const std::u16string kWord = u"\u05D0\u05D1\u05D2\u05D3";  // four letters
+
+}  // namespace
+
+TEST_F(MeasureTest, ExtentIsTheSumOfEachUnitsWidthAndTheFontHeight) {
+  int sum = 0;
+  for (char16_t unit : kWord) sum += WidthOf(surface_.get(), std::u16string(1, unit));
+  TextExtent extent = MeasureExtent(surface_.get(), kWord.data(), static_cast<int>(kWord.size()));
+  EXPECT_EQ(extent.width, sum);
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(extent.height, GetFontMetrics(surface_.get()).height);
+}
+
+TEST_F(MeasureTest, FitCountsUnitsWhoseRunningWidthStaysWithinTheLimit) {
+  int first = WidthOf(surface_.get(), kWord.substr(0, 1));
+  int two = WidthOf(surface_.get(), kWord.substr(0, 2));
+  struct Case {
+    int maxWidth;
+    int fit;
+    int width;
+  } cases[] = {{0, 0, 0}, {first - 1, 0, 0}, {first, 1, first}, {two - 1, 1, first}, {two, 2, two}, {1000, 4, -1}};
+  for (const Case& c : cases) {
+    int fit = -1, width = -1;
+    MeasureFit(surface_.get(), kWord.data(), static_cast<int>(kWord.size()), c.maxWidth, &fit, &width);
+    EXPECT_EQ(fit, c.fit) << "max " << c.maxWidth;
+    EXPECT_EQ(width, c.width < 0 ? WidthOf(surface_.get(), kWord) : c.width) << "max " << c.maxWidth;
+  }
+}
+
+TEST_F(MeasureTest, PointsTakeNoWidthAndCountAsFittingAfterTheirLetter) {
+  const std::u16string pointed = u"\u05B8\u05D1\u05B4";  // qamats, bet, hiriq
+  int bet = WidthOf(surface_.get(), u"\u05D1");
+  EXPECT_EQ(WidthOf(surface_.get(), u"\u05B8"), 0);
+  EXPECT_EQ(WidthOf(surface_.get(), pointed), bet);
+  int fit = 0, width = 0;
+  MeasureFit(surface_.get(), pointed.data(), 3, bet, &fit, &width);
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(width, bet);
+}
+
+TEST_F(MeasureTest, PrecomposedFormIsAsWideAsItsLetter) {
+  FontPtr lacking = MakeFont(-20, "Stam Ashkenaz CLM");
+  for (Font* font : {font_.get(), lacking.get()}) {
+    SelectFont(surface_.get(), font);
+    EXPECT_EQ(WidthOf(surface_.get(), u"\uFB31"), WidthOf(surface_.get(), u"\u05D1"));
+    EXPECT_EQ(WidthOf(surface_.get(), u"\uFB2A"), WidthOf(surface_.get(), u"\u05E9"));
+  }
+}
+
+TEST_F(MeasureTest, MeasuringStopsAtTheFirstZeroUnit) {
+  const char16_t units[] = {0x05D0, 0, 0x05D1};
+  EXPECT_EQ(MeasureExtent(surface_.get(), units, 3).width, WidthOf(surface_.get(), u"\u05D0"));
+}
+
+TEST(FontHeight, MapsHeightsToMetrics) {
+  SurfacePtr surface = MakeSurface(10, 10);
+  // Positive: the cell height; negative: the character height, whose cell is taller.
+  for (int height : {12, 16, 24, 40}) {
+    FontPtr cell = MakeFont(height, "Frank Ruehl CLM");
+    FontPtr character = MakeFont(-height, "Frank Ruehl CLM");
+    SelectFont(surface.get(), cell.get());
+    EXPECT_NEAR(GetFontMetrics(surface.get()).height, height, 1) << height;
+    SelectFont(surface.get(), character.get());
+    EXPECT_GT(GetFontMetrics(surface.get()).height, height) << height;
+  }
+  FontPtr byDefault = MakeFont(0, "");
+  SelectFont(surface.get(), byDefault.get());
+  FontMetrics chosen = GetFontMetrics(surface.get());
+  SelectFont(surface.get(), nullptr);
+  FontMetrics none = GetFontMetrics(surface.get());
+  EXPECT_EQ(chosen.height, none.height);
+  EXPECT_GT(chosen.maxCharWidth, 0);
+  EXPECT_LT(chosen.maxCharWidth, chosen.height * 2);
+}
