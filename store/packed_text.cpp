@@ -31,7 +31,8 @@ uint8_t* OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSl
 
 uint8_t* LoadPackedText(int number, int* errorSlot) {
   if (number < 1) return nullptr;
-  auto id = static_cast<uint16_t>(number + kResourceIdOffset);
+  // Taken as a 16-bit number, whatever the int.
+  auto id = static_cast<uint16_t>(static_cast<unsigned>(number) + kResourceIdOffset);
   const ResourceEntry* entry = FindResource(kResourceRawData, id);
   if (!entry) return FailStore(errorSlot, kStoreNoResource);
   return OpenPackedResource(entry->bytes, entry->size, errorSlot);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "store/store_errors.h"
@@ -65,7 +66,7 @@ TEST_F(LoadPackedTextTest, EachFailureHasItsCode) {
     int number;
     int code;
   } cases[] = {
-      {246, kStoreNoResource}, {9, kStoreNoResource},   {2, kStoreCannotLoad}, {3, kStoreBadBlock},
+      {246, kStoreNoResource}, {9, kStoreNoResource}, {INT_MAX, kStoreNoResource},   {2, kStoreCannotLoad}, {3, kStoreBadBlock},
       {4, kStoreNoText},       {5, kStoreShortStream},  {6, kStoreBadBlock},   {7, kStoreBadBlock},
   };
   for (const auto& c : cases) {
