@@ -1,1 +1,91 @@
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/qt_image_surface.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "tests/platform_surface/surface_fixture.h"
+
+namespace {
+
+// The picture of a 9 x 9 block as rows of '#' (black) and '.' (white).
+std::string Rows(const QImage& image, int x, int y) {
+  std::string rows;
+  for (int r = 0; r < kBitmapBlockSize; ++r) {
+    for (int c = 0; c < kBitmapBlockSize; ++c) rows += image.pixel(x + c, y + r) == qRgb(0, 0, 0) ? '#' : '.';
+    rows += '\n';
+  }
+  return rows;
+}
+
+class BitmapTest : public ::testing::Test {
+ protected:
+  void SetUp() override { previous_ = SetResourceTable(BuiltInResources()); }
+  void TearDown() override { SetResourceTable(previous_); }
+  const ResourceTable* previous_ = nullptr;
+};
+
+TEST_F(BitmapTest, IndexGlyphsCopyAsNineByNineBlocks) {
+  struct Case {
+    uint16_t id;
+    const char* rows;
+  } cases[] = {
+      {201, "#########\n#.......#\n#...#...#\n#...#...#\n#.#####.#\n#...#...#\n#...#...#\n#.......#\n#########\n"},
+      {202, "#########\n#.......#\n#.......#\n#.......#\n#.#####.#\n#.......#\n#.......#\n#.......#\n#########\n"},
+      {203, ".#####...\n.#...##..\n.#...#.#.\n.#...####\n.#.###..#\n.#......#\n.#.####.#\n.#......#\n.########\n"},
+  };
+  for (const Case& c : cases) {
+    Bitmap* bitmap = LoadBitmapResource(c.id);
+    ASSERT_NE(bitmap, nullptr) << c.id;
+    EXPECT_EQ(ImageOfBitmap(bitmap)->size(), QSize(9, 9));
+    SurfacePtr surface = MakeSurface(20, 20);
+    CopyBitmapBlock(surface.get(), bitmap, 0, 0, 6, 4);
+    const QImage& image = ImageOfSurface(surface.get());
+    EXPECT_EQ(Rows(image, 6, 4), c.rows) << c.id;
+    EXPECT_EQ(InkBox(image).intersected(QRect(6, 4, 9, 9)), InkBox(image)) << c.id;
+    DeleteBitmap(bitmap);
+  }
+}
+
+TEST_F(BitmapTest, DoubledSurfaceCopiesEachPixelAsASharpTwoByTwo) {
+  Bitmap* bitmap = LoadBitmapResource(201);
+  ASSERT_NE(bitmap, nullptr);
+  SurfacePtr surface = MakeSurface(20, 20, 2.0);
+  CopyBitmapBlock(surface.get(), bitmap, 0, 0, 3, 3);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(InkBox(image), QRect(6, 6, 18, 18));
+  for (int y = 6; y < 24; ++y)
+    for (int x = 6; x < 24; ++x) {
+      QRgb p = image.pixel(x, y) & 0xffffff;
+      ASSERT_TRUE(p == 0 || p == 0xffffff) << x << "," << y;
+    }
+  DeleteBitmap(bitmap);
+}
+
+TEST_F(BitmapTest, BlockReachingPastTheBitmapCopiesOnlyWhatExists) {
+  Bitmap* bitmap = LoadBitmapResource(201);
+  ASSERT_NE(bitmap, nullptr);
+  SurfacePtr surface = MakeSurface(20, 20);
+  CopyBitmapBlock(surface.get(), bitmap, 5, 5, 2, 2);
+  EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(2, 2, 4, 4));
+  CopyBitmapBlock(surface.get(), bitmap, 100, -50, 2, 2);
+  EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(2, 2, 4, 4));
+  DeleteBitmap(bitmap);
+}
+
+TEST_F(BitmapTest, MissingOrUndecodableResourceGivesNoneAndCopiesNothing) {
+  EXPECT_EQ(LoadBitmapResource(9999), nullptr);
+  static const unsigned char junk[] = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+  static const ResourceEntry entries[] = {{kResourceBitmap, 77, junk, sizeof junk}, {kResourceBitmap, 78, junk, 0}};
+  static const ResourceTable table{entries, 2};
+  SetResourceTable(&table);
+  EXPECT_EQ(LoadBitmapResource(77), nullptr);
+  EXPECT_EQ(LoadBitmapResource(78), nullptr);
+  SurfacePtr surface = MakeSurface(20, 20);
+  CopyBitmapBlock(surface.get(), nullptr, 0, 0, 0, 0);
+  EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 0);
+  DeleteBitmap(nullptr);
+}
+
+}  // namespace

@@ -1,1 +1,140 @@
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/qt_image_surface.h"
+#include "tests/platform_surface/surface_fixture.h"
+
+namespace {
+
+QRgb Rgb(Colour c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+const Colour kRed = MakeColour(255, 0, 0);
+const Colour kGreen = MakeColour(0, 160, 0);
+
+TEST(Shapes, FillCoversLeftAndTopButNotRightAndBottomEdges) {
+  SurfacePtr surface = MakeSurface(10, 10);
+  Brush* brush = CreateSolidBrush(kRed);
+  FillRect(surface.get(), PixelRect{2, 3, 5, 7}, brush);
+  DeleteBrush(brush);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(InkBox(image), QRect(2, 3, 3, 4));
+  EXPECT_EQ(image.pixel(2, 3), Rgb(kRed));
+  EXPECT_EQ(image.pixel(4, 6), Rgb(kRed));
+}
+
+TEST(Shapes, EmptyOrInvertedFillsDrawNothing) {
+  SurfacePtr surface = MakeSurface(10, 10);
+  for (PixelRect rect : {PixelRect{3, 3, 3, 8}, PixelRect{5, 5, 2, 2}, PixelRect{0, 4, 10, 4}})
+    FillRect(surface.get(), rect, GetStockBrush(kBlackBrush));
+  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, nullptr);
+  EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 0);
+}
+
+// The outline lies on the rectangle's inner edge: columns left and right - 1,
+// rows top and bottom - 1; the brush fills the rest.
+TEST(Shapes, RectangleOutlinesInsideWithPenAndFillsWithBrush) {
+  SurfacePtr surface = MakeSurface(12, 12);
+  Pen* pen = CreateSolidPen(kRed);
+  Brush* brush = CreateSolidBrush(kGreen);
+  Pen* oldPen = SelectPen(surface.get(), pen);
+  Brush* oldBrush = SelectBrush(surface.get(), brush);
+  DrawRectangle(surface.get(), PixelRect{2, 2, 8, 7});
+  EXPECT_EQ(SelectPen(surface.get(), oldPen), pen);
+  EXPECT_EQ(SelectBrush(surface.get(), oldBrush), brush);
+  DeletePen(pen);
+  DeleteBrush(brush);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(InkBox(image), QRect(2, 2, 6, 5));
+  for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 6), QPoint(7, 6), QPoint(4, 2), QPoint(7, 4)})
+    EXPECT_EQ(image.pixel(p), Rgb(kRed)) << p.x() << "," << p.y();
+  for (QPoint p : {QPoint(3, 3), QPoint(6, 5)}) EXPECT_EQ(image.pixel(p), Rgb(kGreen)) << p.x() << "," << p.y();
+}
+
+// A one-pixel-high rectangle in the black stock brush is the separator rule.
+TEST(Shapes, OnePixelHighRectangleIsARule) {
+  SurfacePtr surface = MakeSurface(20, 10);
+  SelectBrush(surface.get(), GetStockBrush(kBlackBrush));
+  DrawRectangle(surface.get(), PixelRect{3, 5, 15, 6});
+  EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(3, 5, 12, 1));
+}
+
+TEST(Shapes, StockBrushesAreWhiteAndBlackAndSurviveDeletion) {
+  Brush* white = GetStockBrush(kWhiteBrush);
+  Brush* black = GetStockBrush(kBlackBrush);
+  DeleteBrush(white);
+  DeleteBrush(black);
+  SurfacePtr surface = MakeSurface(10, 10);
+  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, black);
+  FillRect(surface.get(), PixelRect{0, 0, 5, 10}, white);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(7, 2), qRgb(0, 0, 0));
+}
+
+TEST(PixelRatio, DoubledImageIsTwiceTheSizeAndEdgesAreCrisp) {
+  SurfacePtr surface = MakeSurface(30, 20, 2.0);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(image.size(), QSize(60, 40));
+  EXPECT_EQ(image.devicePixelRatio(), 2.0);
+  FillRect(surface.get(), PixelRect{1, 2, 4, 5}, GetStockBrush(kBlackBrush));
+  EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(2, 4, 6, 6));
+}
+
+TEST(PixelRatio, TextKeepsItsLogicalSizeWithTwiceTheDetail) {
+  FontPtr font = MakeFont(-20, "David CLM");
+  QRect boxes[2];
+  int ink[2];
+  for (int i = 0; i < 2; ++i) {
+    SurfacePtr surface = MakeSurface(80, 40, i + 1.0);
+    SelectFont(surface.get(), font.get());
+    DrawTextAt(surface.get(), 10, 5, PixelRect{0, 0, 0, 0}, u"\u05D0\u05D1", 2);
+    boxes[i] = InkBox(ImageOfSurface(surface.get()));
+    ink[i] = InkCount(ImageOfSurface(surface.get()));
+  }
+  EXPECT_NEAR(boxes[1].width(), 2 * boxes[0].width(), 3);
+  EXPECT_NEAR(boxes[1].height(), 2 * boxes[0].height(), 3);
+  EXPECT_NEAR(boxes[1].left(), 2 * boxes[0].left(), 2);
+  EXPECT_GT(ink[1], 3 * ink[0]);
+}
+
+TEST(Resize, KeepsWhatFitsAndWhitensTheRest) {
+  SurfacePtr surface = MakeSurface(10, 10);
+  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, GetStockBrush(kBlackBrush));
+  ResizeImageSurface(surface.get(), 20, 6, 2.0);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(image.size(), QSize(40, 12));
+  EXPECT_EQ(InkBox(image), QRect(0, 0, 20, 12));
+  EXPECT_EQ(image.pixel(25, 5), qRgb(255, 255, 255));
+}
+
+TEST(Surface, BadSizesAndRatiosStillGiveAUsableImage) {
+  for (double ratio : {0.0, -1.0, 1e9}) {
+    SurfacePtr surface = MakeSurface(0, -5, ratio);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(ImageOfSurface(surface.get()).size(), QSize(1, 1));
+  }
+  EXPECT_TRUE(ImageOfSurface(nullptr).isNull());
+  EXPECT_EQ(SaveSurfacePng(nullptr, "/tmp/x.png"), -1);
+}
+
+TEST(Surface, SaveReportsAFailedWrite) {
+  SurfacePtr surface = MakeSurface(4, 4);
+  EXPECT_EQ(SaveSurfacePng(surface.get(), "/nonexistent-dir/x.png"), -1);
+}
+
+TEST(Surface, ListenerHearsEachChangedArea) {
+  SurfacePtr surface = MakeSurface(20, 20);
+  std::vector<QRect> changes;
+  SetSurfaceChangeListener(surface.get(), [&](const QRect& area) { changes.push_back(area); });
+  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, GetStockBrush(kBlackBrush));
+  DrawRectangle(surface.get(), PixelRect{3, 3, 6, 6});
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0], QRect(1, 2, 4, 7));
+  EXPECT_EQ(changes[1], QRect(3, 3, 3, 3));
+  SetSurfaceChangeListener(surface.get(), nullptr);
+  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, GetStockBrush(kWhiteBrush));
+  EXPECT_EQ(changes.size(), 2u);
+}
+
+}  // namespace
