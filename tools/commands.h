@@ -6,3 +6,4 @@ int RunScheduleCommand(int argc, char** argv);
 int RunTodayCommand(int argc, char** argv);
 int RunPackCommand(int argc, char** argv);
 int RunUnpackCommand(int argc, char** argv);
+int RunRenderCommand(int argc, char** argv);

@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"today", RunTodayCommand, "today                today's Hebrew date and lesson"},
     {"pack", RunPackCommand, "pack IN OUT          bytes to a packed block"},
     {"unpack", RunUnpackCommand, "unpack IN [OUT]      packed block back to bytes"},
+    {"render", RunRenderCommand, "render LESSON OUT    a lesson painted as the reader shows it, as PNG"},
 };
 
 void PrintUsage(FILE* out) {

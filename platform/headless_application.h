@@ -1,0 +1,6 @@
+#pragma once
+
+// A Qt application object for programs that draw off screen without a
+// window (the companion's render command): the offscreen platform unless the
+// caller chose one. Made once; later calls do nothing.
+void StartHeadlessApplication();

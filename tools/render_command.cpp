@@ -1,0 +1,190 @@
+// dovrel-tool render: a lesson laid out and painted as the reader shows it,
+// written as a PNG.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/headless_application.h"
+#include "platform/image_surface.h"
+#include "shell/app_state.h"
+#include "store/packed_text.h"
+#include "tools/commands.h"
+#include "view/article_view.h"
+#include "view/layout.h"
+#include "view/paint.h"
+#include "view/title_band.h"
+
+namespace {
+
+const char kRenderHelp[] =
+    "usage: dovrel-tool render LESSON OUT.png [options]\n"
+    "\n"
+    "Lays lesson LESSON (1..245, or a file of unpacked lesson text) out in a\n"
+    "view of the given size, paints it as the reader does and writes OUT.png.\n"
+    "\n"
+    "  --size WxH            view size in pixels (240x320)\n"
+    "  --font FACE           font face (a Hebrew face of the system)\n"
+    "  --font-size N         font height in pixels (0: the default)\n"
+    "  --font-base B         97, 224 or 1488 (1488)\n"
+    "  --top ROW             first row shown (0)\n"
+    "  --highlight START END text offsets of a search highlight\n"
+    "  --title-band          draw the title band over the page\n";
+
+struct RenderOptions {
+  const char* lesson = nullptr;
+  const char* out = nullptr;
+  int width = 240;
+  int height = 320;
+  std::u16string face;
+  int fontSize = 0;
+  int fontBase = 1488;
+  int top = 0;
+  int highlightStart = 0;
+  int highlightEnd = 0;
+  bool titleBand = false;
+};
+
+bool ParseNumber(const char* s, int low, int high, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  if (!*s || *end || v < low || v > high) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseSize(const char* s, int* width, int* height) {
+  std::string text(s);
+  size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x).c_str(), 1, 8192, width) &&
+         ParseNumber(text.substr(x + 1).c_str(), 1, 8192, height);
+}
+
+// 0 when parsed; otherwise the exit status.
+int ParseOptions(int argc, char** argv, RenderOptions* o) {
+  std::vector<const char*> files;
+  for (int i = 0; i < argc; ++i) {
+    const char* a = argv[i];
+    bool more = i + 1 < argc;
+    bool ok = true;
+    if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+      std::fputs(kRenderHelp, stdout);
+      return 0x100;
+    } else if (!std::strcmp(a, "--size") && more) {
+      ok = ParseSize(argv[++i], &o->width, &o->height);
+    } else if (!std::strcmp(a, "--font") && more) {
+      const char* face = argv[++i];
+      o->face.assign(face, face + std::strlen(face));
+      ok = o->face.size() < 32;
+    } else if (!std::strcmp(a, "--font-size") && more) {
+      ok = ParseNumber(argv[++i], -400, 400, &o->fontSize);
+    } else if (!std::strcmp(a, "--font-base") && more) {
+      ok = ParseNumber(argv[++i], 0, 1488, &o->fontBase) &&
+           (o->fontBase == 97 || o->fontBase == 224 || o->fontBase == 1488);
+    } else if (!std::strcmp(a, "--top") && more) {
+      ok = ParseNumber(argv[++i], 0, 65535, &o->top);
+    } else if (!std::strcmp(a, "--highlight") && i + 2 < argc) {
+      ok = ParseNumber(argv[i + 1], 0, 65535, &o->highlightStart) &&
+           ParseNumber(argv[i + 2], 0, 65535, &o->highlightEnd);
+      i += 2;
+    } else if (!std::strcmp(a, "--title-band")) {
+      o->titleBand = true;
+    } else if (a[0] == '-' && a[1]) {
+      std::fprintf(stderr, "dovrel-tool render: unknown or incomplete option '%s' (try --help)\n", a);
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+    if (!ok) {
+      std::fprintf(stderr, "dovrel-tool render: bad value for '%s' (try --help)\n", a);
+      return 2;
+    }
+  }
+  if (files.size() != 2) {
+    std::fprintf(stderr, "dovrel-tool render: give LESSON and OUT.png (try --help)\n");
+    return 2;
+  }
+  o->lesson = files[0];
+  o->out = files[1];
+  return 0;
+}
+
+// A lesson number from the built-in lessons, else a file of lesson text,
+// ending in zeros like an unpacked one.
+uint8_t* LoadLesson(const char* lesson) {
+  int number = 0;
+  if (ParseNumber(lesson, 1, kLessonCount, &number)) {
+    int error = 0;
+    uint8_t* text = LoadPackedText(number, &error);
+    if (!text) std::fprintf(stderr, "dovrel-tool render: lesson %d not found (error %d)\n", number, error);
+    return text;
+  }
+  FILE* f = std::fopen(lesson, "rb");
+  if (!f) {
+    std::fprintf(stderr, "dovrel-tool render: no lesson '%s'\n", lesson);
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[4096];
+  while (size_t n = std::fread(chunk, 1, sizeof chunk, f)) bytes.insert(bytes.end(), chunk, chunk + n);
+  std::fclose(f);
+  if (bytes.size() > 65535) {
+    std::fprintf(stderr, "dovrel-tool render: '%s' is longer than a lesson can be\n", lesson);
+    return nullptr;
+  }
+  auto* text = static_cast<uint8_t*>(std::calloc(bytes.size() + 8, 1));
+  if (text && !bytes.empty()) std::memcpy(text, bytes.data(), bytes.size());
+  return text;
+}
+
+int Render(const RenderOptions& o) {
+  SetDefaultAppState(g_app);
+  FontDescription font{};
+  std::copy(o.face.begin(), o.face.end(), font.faceName);
+  font.size = o.fontSize;
+  font.fontBase = o.fontBase;
+  g_app.font = font;
+  uint8_t* text = LoadLesson(o.lesson);
+  if (!text) return 1;
+  StartHeadlessApplication();
+  Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
+  PixelRect rect{0, 0, o.width, o.height};
+  ArticleView* view = surface ? CreateArticleView(surface, &rect, font, 100) : nullptr;
+  if (!view) {
+    std::free(text);
+    DestroyImageSurface(surface);
+    std::fprintf(stderr, "dovrel-tool render: no memory for the view\n");
+    return 1;
+  }
+  int status = 0;
+  int layout = LoadViewText(view, text, true);
+  if (layout != 0) {
+    std::fprintf(stderr, "dovrel-tool render: the lesson cannot be laid out (%d)\n", layout);
+    status = 1;
+  } else {
+    view->topLine = static_cast<uint16_t>(o.top);
+    view->highlightStart = static_cast<uint16_t>(o.highlightStart);
+    view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
+    PaintArticleView(view, true);
+    if (o.titleBand) PaintTitleBand(view);
+    if (SaveSurfacePng(surface, o.out) != 0) {
+      std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
+      status = 1;
+    }
+  }
+  if (view->text != text) std::free(text);  // a refused text stays ours
+  DestroyArticleView(view);
+  DestroyImageSurface(surface);
+  return status;
+}
+
+}  // namespace
+
+int RunRenderCommand(int argc, char** argv) {
+  RenderOptions options;
+  int parsed = ParseOptions(argc, argv, &options);
+  if (parsed) return parsed == 0x100 ? 0 : parsed;
+  return Render(options);
+}
