@@ -5,6 +5,9 @@
 namespace {
 
 constexpr char16_t kUnicodeAlef = 0x05D0;
+constexpr int kFirstDageshCode = 69;  // 65..68 are the shins
+constexpr int kLastDageshCode = 87;
+constexpr int kVavHolamCode = 88;
 constexpr uint8_t kOneByteAlef = 224;
 constexpr char16_t kQamats = 0x05B8;
 constexpr char16_t kSheva = 0x05B0;
@@ -40,7 +43,7 @@ constexpr std::array<UnicodeRow, 256> BuildUnicodeRows() {
   rows[19] = {kSheva, kFinalKafDagesh};
   rows[20] = {0xFB48, 0};
   for (int c = kFirstPointCode; c <= kLastPointCode; ++c) rows[c] = {kPointUnits[c - kFirstPointCode], 0};
-  for (int c = kFirstDageshCode; c <= 88; ++c) rows[c] = {kPointedLetterUnits[c - kFirstDageshCode], 0};
+  for (int c = kFirstPointedLetterCode; c <= kVavHolamCode; ++c) rows[c] = {kPointedLetterUnits[c - kFirstPointedLetterCode], 0};
   rows[89] = {kHolam, kLamedDagesh};
   rows[90] = {kHolam, kLamed};
   for (int c = kAlefCode; c <= kTavCode; ++c) rows[c] = {static_cast<char16_t>(kUnicodeAlef + c - kAlefCode), 0};
@@ -52,9 +55,9 @@ constexpr std::array<uint8_t, 256> BuildOneByteTable() {
   for (int c = 0; c < 256; ++c) bytes[c] = IsAsciiCode(c) || c < kFirstTableCode || c > kLastTableCode ? c : 0;
   for (int c = 16; c <= 19; ++c) bytes[c] = kFinalKafByte;
   bytes[20] = kReshByte;
-  for (int c = 65; c <= 68; ++c) bytes[c] = kShinByte;
-  for (int c = 69; c <= 87; ++c) bytes[c] = kPlainLetterBytes[c - 69];
-  bytes[88] = kVavByte;
+  for (int c = kFirstPointedLetterCode; c < kFirstDageshCode; ++c) bytes[c] = kShinByte;
+  for (int c = kFirstDageshCode; c <= kLastDageshCode; ++c) bytes[c] = kPlainLetterBytes[c - kFirstDageshCode];
+  bytes[kVavHolamCode] = kVavByte;
   bytes[89] = bytes[90] = kLamedByte;
   for (int c = kAlefCode; c <= kTavCode; ++c) bytes[c] = static_cast<uint8_t>(kOneByteAlef + c - kAlefCode);
   return bytes;
@@ -64,8 +67,8 @@ constexpr auto kUnicodeRows = BuildUnicodeRows();
 constexpr auto kOneByteTable = BuildOneByteTable();
 
 static_assert(sizeof kPointUnits / sizeof *kPointUnits == kLastPointCode - kFirstPointCode + 1);
-static_assert(sizeof kPointedLetterUnits / sizeof *kPointedLetterUnits == 88 - kFirstDageshCode + 1);
-static_assert(sizeof kPlainLetterBytes == 87 - 69 + 1);
+static_assert(sizeof kPointedLetterUnits / sizeof *kPointedLetterUnits == kVavHolamCode - kFirstPointedLetterCode + 1);
+static_assert(sizeof kPlainLetterBytes == kLastDageshCode - kFirstDageshCode + 1);
 
 }  // namespace
 

@@ -84,7 +84,7 @@ int ReverseDisplayText(char16_t* units, int count) {
 void FromDisplayText(AppState& app, const char16_t* text) {
   const int base = app.font.fontBase;
   int n = 0;
-  for (const char16_t* u = text; u && *u && n < kSearchStringSize - 1; ++u) {
+  for (const char16_t* u = text ? text : u""; *u && n < kSearchStringSize - 1; ++u) {
     if (*u >= base && *u <= base + kHebrewLetterCount - 1)
       app.searchString[n++] = static_cast<uint8_t>(kAlefCode + (*u - base));
     else if (*u != u' ' || u[1] != u' ')
