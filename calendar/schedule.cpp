@@ -86,6 +86,7 @@ const uint16_t (&kDailySchedule)[kScheduleMonths * kScheduleDays] = kBuiltSchedu
 uint16_t ScheduledLesson(int32_t dayNumber) {
   if (dayNumber < 1 || dayNumber > kLastDayNumber) return 0;
   HebrewDate date = HebrewFromDayNumber(dayNumber);
+  if (date.month < 1 || date.month > kScheduleMonths || date.day < 1 || date.day > kScheduleDays) return 0;
   return kDailySchedule[(date.month - 1) * kScheduleDays + date.day - 1];
 }
 
