@@ -37,10 +37,7 @@ bool FaceHasUnit(const QRawFont& face, char16_t unit) {
   return glyphs.size() == 1 && !face.boundingRect(glyphs[0]).isEmpty();
 }
 
-const QStringList& InstalledFamilies() {
-  static const QStringList families = QFontDatabase::families();
-  return families;
-}
+QStringList InstalledFamilies() { return QFontDatabase::families(); }
 
 QString InstalledFamilyNamed(const QString& face) {
   if (face.isEmpty()) return {};

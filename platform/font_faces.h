@@ -9,8 +9,8 @@
 // pointed Hebrew, which one stands in for a missing face, and which one has a
 // unit that a font lacks. Checks are made once per family and remembered.
 
-// Installed families, as the font database names them.
-const QStringList& InstalledFamilies();
+// Installed families, as the font database names them now.
+QStringList InstalledFamilies();
 
 // The installed family of that name, compared ignoring case; empty when none.
 QString InstalledFamilyNamed(const QString& face);
