@@ -105,8 +105,16 @@ std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
   resolved->underline = font.underline;
   resolved->pixelSize = PixelSizeFor(family, font.height, resolved->weight);
   FaceIndex(*resolved, family);
-  resolved->ascent = WholePixels(resolved->faces[0].ascent());
-  resolved->descent = WholePixels(resolved->faces[0].descent());
+  if (!resolved->faces[0].isValid() && family != DefaultHebrewFamily()) {
+    // A family the raster engine cannot load (a bitmap-only font, say).
+    resolved->faces.clear();
+    resolved->families.clear();
+    FaceIndex(*resolved, DefaultHebrewFamily());
+  }
+  const QRawFont& face = resolved->faces[0];
+  // Without any loadable face the metrics still give the layout a usable line.
+  resolved->ascent = face.isValid() ? WholePixels(face.ascent()) : WholePixels(resolved->pixelSize * 0.8);
+  resolved->descent = face.isValid() ? WholePixels(face.descent()) : WholePixels(resolved->pixelSize * 0.2);
   resolved->maxCharWidth = WidestCharacter(*resolved);
   return resolved;
 }

@@ -81,6 +81,13 @@ TEST(PixelRatio, DoubledImageIsTwiceTheSizeAndEdgesAreCrisp) {
   EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(2, 4, 6, 6));
 }
 
+TEST(PixelRatio, FractionalRatioRoundsTheImageToWholeDevicePixels) {
+  SurfacePtr surface = MakeSurface(31, 21, 1.5);
+  EXPECT_EQ(ImageOfSurface(surface.get()).size(), QSize(47, 32));
+  FillRect(surface.get(), PixelRect{0, 0, 31, 21}, GetStockBrush(kBlackBrush));
+  EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 47 * 32);
+}
+
 TEST(PixelRatio, TextKeepsItsLogicalSizeWithTwiceTheDetail) {
   FontPtr font = MakeFont(-20, "David CLM");
   QRect boxes[2];
