@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The settings file's text: the registry editor's export layout.
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\Software\Vendor\Product]
+//   "Name"="text"
+//   "Count"=dword:0000000d
+//   "Block"=hex:0c,00,03,00
+//
+// Values that the plain forms cannot carry exactly (a text without its final
+// 0, a number of other than 4 bytes, other types) are written as hex(TYPE):
+// bytes, so every value reads back as it was stored.
+
+struct RegistryValue {
+  std::u16string name;  // empty: the key's default value, written @
+  uint32_t type;
+  std::vector<uint8_t> data;
+};
+
+struct RegistryKeyData {
+  std::u16string path;  // below the current user's root
+  std::vector<RegistryValue> values;
+};
+
+struct RegistryData {
+  std::vector<RegistryKeyData> keys;
+};
+
+// false with the 1-based line number and a reason when the text is not such
+// a file; sections are kept as they stand, duplicates included.
+bool ParseRegistryText(const std::string& text, RegistryData* data, int* badLine, std::string* reason);
+std::string FormatRegistryText(const RegistryData& data);

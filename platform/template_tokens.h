@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The line format shared by the dialog, menu and accelerator sources: words
+// and double-quoted texts separated by blanks. In a text, \" \\ \b \t \n and
+// \uXXXX stand for their characters. '#' or ';' at the start of a line makes
+// it a comment.
+struct TemplateToken {
+  bool quoted;
+  std::string word;      // unquoted token as written
+  std::u16string text;   // quoted token, decoded
+};
+
+// false for an unterminated text, a bad escape or bad UTF-8.
+bool SplitTemplateLine(const std::string& line, std::vector<TemplateToken>* tokens);
+
+// The lines of a source, without their line ends.
+std::vector<std::string> SplitTemplateLines(const std::string& text);
+
+// A decimal or 0x-prefixed number, possibly negative; false when the word is
+// not one.
+bool ParseTemplateNumber(const std::string& word, long* value);
