@@ -92,17 +92,28 @@ TEST(PixelRatio, TextKeepsItsLogicalSizeWithTwiceTheDetail) {
   FontPtr font = MakeFont(-20, "David CLM");
   QRect boxes[2];
   int ink[2];
+  QImage detail;
   for (int i = 0; i < 2; ++i) {
     SurfacePtr surface = MakeSurface(80, 40, i + 1.0);
     SelectFont(surface.get(), font.get());
     DrawTextAt(surface.get(), 10, 5, PixelRect{0, 0, 0, 0}, u"\u05D0\u05D1", 2);
     boxes[i] = InkBox(ImageOfSurface(surface.get()));
     ink[i] = InkCount(ImageOfSurface(surface.get()));
+    detail = ImageOfSurface(surface.get()).copy();
   }
   EXPECT_NEAR(boxes[1].width(), 2 * boxes[0].width(), 3);
   EXPECT_NEAR(boxes[1].height(), 2 * boxes[0].height(), 3);
   EXPECT_NEAR(boxes[1].left(), 2 * boxes[0].left(), 2);
   EXPECT_GT(ink[1], 3 * ink[0]);
+  // Drawn at device resolution, not a single-ratio picture blown up: many
+  // 2 x 2 device blocks are not of one colour.
+  int mixed = 0;
+  for (int y = 0; y + 1 < detail.height(); y += 2)
+    for (int x = 0; x + 1 < detail.width(); x += 2) {
+      QRgb p = detail.pixel(x, y);
+      mixed += detail.pixel(x + 1, y) != p || detail.pixel(x, y + 1) != p || detail.pixel(x + 1, y + 1) != p;
+    }
+  EXPECT_GT(mixed, 20);
 }
 
 TEST(Resize, KeepsWhatFitsAndWhitensTheRest) {
