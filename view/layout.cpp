@@ -68,11 +68,14 @@ int BreakCount(const Paragraph& p, int own, int count) {
   if (end >= p.length || p.work[end] == kBlank) return count;
   for (int i = end - 1; i > own; --i) {
     if (p.work[i] == kHyphen) return i - own + 1;
-    if (p.work[i] == kBlank) {
-      while (i > own + 1 && p.work[i - 1] == kBlank) --i;
-      return i - own;
-    }
+    if (p.work[i] == kBlank) return i - own;
   }
+  return count;
+}
+
+// Blanks at a break belong to neither line.
+int WithoutTrailingBlanks(const Paragraph& p, int own, int count) {
+  while (count > 1 && p.work[own + count - 1] == kBlank) --count;
   return count;
 }
 
@@ -123,6 +126,7 @@ int CutParagraph(LayoutRun& run, const Paragraph& p) {
     int width = Measure(run, p, own, &fit, available);
     int count = BreakCount(p, own, fit);
     if (count == 0 && own < p.length) count = ForcedCount(p, own);
+    count = WithoutTrailingBlanks(p, own, count);
     if (count != fit) {
       int measured = count;
       width = Measure(run, p, own, &measured, INT16_MAX);

@@ -1,0 +1,163 @@
+#include "platform/surface_backend.h"
+#include "view/measure.h"
+#include "view/paint.h"
+#include "view/style_font.h"
+#include "view_fixture.h"
+
+namespace {
+
+struct HeightCase {
+  int size;
+  uint8_t key;
+  int height;
+  int weight;
+};
+
+class FontCacheTest : public ViewTest {
+ protected:
+  Font* Selected() { return surface->state.font; }
+};
+
+TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
+  const HeightCase cases[] = {
+      {0, 0x04, 20, 400},  {0, 0x02, 14, 400},  {0, 0x01, 0, 400},   {13, 0x04, 16, 400}, {13, 0x02, 9, 400},
+      {13, 0x06, 16, 400}, {13, 0x09, 13, 700}, {13, 0x0C, 16, 700}, {-13, 0x04, -16, 400}, {-13, 0x02, -9, 400},
+  };
+  for (const HeightCase& c : cases) {
+    MakeView(100, 100, c.size);
+    SelectStyleFont(view, c.key);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->height, c.height) << "size " << c.size << " key " << int(c.key);
+    EXPECT_EQ(Selected()->weight, c.weight) << "size " << c.size << " key " << int(c.key);
+    DestroyArticleView(view);
+    DestroyTestSurface(surface);
+    view = nullptr;
+    surface = nullptr;
+  }
+}
+
+TEST_F(FontCacheTest, OneFontPerKeyMadeOnce) {
+  MakeView(100, 100);
+  SelectStyleFont(view, 0x01);
+  Font* plain = Selected();
+  SelectStyleFont(view, 0x11);
+  Font* rightToLeft = Selected();
+  SelectStyleFont(view, 0x81);  // the gap bit is not part of the key
+  EXPECT_EQ(Selected(), plain);
+  EXPECT_NE(rightToLeft, plain);
+  EXPECT_EQ(rightToLeft->height, plain->height);
+  EXPECT_EQ(rightToLeft->weight, plain->weight);
+}
+
+TEST_F(FontCacheTest, ColourRequestSetsTheStyleColour) {
+  MakeView(100, 100);
+  const std::pair<int, Colour> cases[] = {
+      {0x102, kNavyColour}, {0x10E, kNavyColour}, {0x10C, kBlueColour}, {0x204, kBlackColour}, {0x101, kBlackColour}};
+  for (auto [request, colour] : cases) {
+    SetTextColour(surface, kRedColour);
+    SelectStyleFont(view, request);
+    EXPECT_EQ(GetTextColour(surface), colour) << std::hex << request;
+  }
+  SetTextColour(surface, kRedColour);
+  SelectStyleFont(view, 0x02);
+  EXPECT_EQ(GetTextColour(surface), kRedColour);
+}
+
+TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
+  MakeView(100, 100);
+  SelectStyleFont(view, 1);
+  ASSERT_NE(view->widthTable, nullptr);
+  EXPECT_EQ(view->widthTable[97 - 16], 8);
+  EXPECT_EQ(view->widthTable[16 - 16], 8);  // qamats with final kaf: the letter's width
+  EXPECT_EQ(view->widthTable[17 - 16], 8);
+  for (int point = 21; point <= 31; ++point) EXPECT_EQ(view->widthTable[point - 16], 0) << point;
+
+  ClearTestSurfaceRecords(surface);
+  SelectStyleFont(view, 1);
+  EXPECT_EQ(TestSurfaceMeasureCalls(surface), 0);
+
+  FontDescription bigger = view->font;
+  bigger.size = 20;
+  SetViewFont(view, &bigger);
+  EXPECT_EQ(view->fontCache->widths[0], kUnmeasuredMark16);
+  ClearTestSurfaceRecords(surface);
+  SelectStyleFont(view, 1);
+  EXPECT_EQ(TestSurfaceMeasureCalls(surface), kWidthTableSize);
+  EXPECT_EQ(Selected()->height, 20);
+}
+
+TEST_F(FontCacheTest, ReleasedFontsAreMadeAgainOnNextUse) {
+  MakeView(100, 100);
+  SelectStyleFont(view, 1);
+  SelectFont(surface, nullptr);
+  EXPECT_EQ(SetViewFont(view, nullptr), 0);
+  EXPECT_EQ(view->fontCache->font, nullptr);
+  SelectStyleFont(view, 1);
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->height, 10);
+}
+
+TEST_F(FontCacheTest, NoMemoryForANodeStillGivesTheKeysFont) {
+  MakeView(100, 100);
+  FailViewAllocationsAfter(0);
+  SelectStyleFont(view, 0x04);
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->height, 12);
+  EXPECT_NE(view->widthTable, nullptr);
+  EXPECT_EQ(view->widthTable[97 - 16], 8);
+  EXPECT_EQ(view->fontNodeFailures, 1u);
+  SelectStyleFont(view, 0x04);  // the stand-in is found again
+  EXPECT_EQ(view->fontNodeFailures, 1u);
+  FailViewAllocationsAfter(-1);
+  SelectStyleFont(view, 0x01);
+  EXPECT_EQ(Selected()->height, 10);
+  EXPECT_EQ(view->fontNodeFailures, 1u);
+}
+
+TEST_F(FontCacheTest, SizeChangeChecksItsArguments) {
+  MakeView(200, 100);
+  ASSERT_EQ(Load({{0x01, 0, "abc def ghi jkl"}}), 0);
+  EXPECT_EQ(view->lineCount, 1);
+  EXPECT_EQ(SetViewSize(view, 40, -1), kViewBadSize);
+  EXPECT_EQ(SetViewSize(view, 0, 40), kViewBadSize);
+  EXPECT_EQ(view->width, 200);
+  EXPECT_EQ(view->lineCount, 1);
+  EXPECT_EQ(SetViewSize(view, 40, 40), 0);
+  EXPECT_EQ(view->lineCount, 4);
+  EXPECT_EQ(SetViewSize(nullptr, 40, 40), kViewMissing);
+  EXPECT_EQ(SetViewFont(nullptr, nullptr), kViewMissing);
+  EXPECT_EQ(CreateArticleView(nullptr, nullptr, view->font, 10), nullptr);
+}
+
+struct TableCase {
+  const char* text;
+  int maxWidth;
+  int maxCount;
+  int width;
+  int count;
+};
+
+TEST(MeasureByTable, CountsWhatFitsAndThePointsAfterIt) {
+  uint16_t table[kWidthTableSize];
+  for (uint16_t& w : table) w = 8;
+  for (int point = 21; point <= 31; ++point) table[point - 16] = 0;
+  const TableCase cases[] = {
+      {"abc", 100, 0, 0, 0},        {"abc", 20, 10, 16, 2},      {"ab\x16", 16, 10, 16, 3},
+      {"ab\x16" "c", 16, 10, 16, 3}, {"abc", 100, 2, 16, 2},      {"a\x01\xC8" "b", 100, 10, 16, 4},
+      {"ab", 100, 10, 16, 2},       {"", 100, 10, 0, 0},
+  };
+  for (const TableCase& c : cases) {
+    int width = c.maxWidth;
+    int count = c.maxCount;
+    MeasureByTable(table, reinterpret_cast<const uint8_t*>(c.text), &width, &count);
+    EXPECT_EQ(width, c.width) << c.text << " " << c.maxWidth << " " << c.maxCount;
+    EXPECT_EQ(count, c.count) << c.text << " " << c.maxWidth << " " << c.maxCount;
+  }
+  int width = 100;
+  int count = 7;
+  MeasureByTable(nullptr, reinterpret_cast<const uint8_t*>("abc"), &width, &count);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(count, 7);
+}
+
+}  // namespace

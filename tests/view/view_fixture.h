@@ -1,0 +1,102 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/test_surface.h"
+#include "shell/app_state.h"
+#include "view/article_view.h"
+#include "view/layout.h"
+#include "view/view_heap.h"
+
+// Lesson texts for the tests. Lower-case ASCII letters are Hebrew letters in
+// the internal code (97 is alef), so "abc" is three letters 8 pixels wide on
+// the test surface; right-to-left texts are given in stored order.
+struct Record {
+  uint8_t style;
+  uint8_t second;
+  std::string text;
+};
+
+inline std::vector<uint8_t> LessonBytes(const std::vector<Record>& records) {
+  std::vector<uint8_t> bytes;
+  for (const Record& r : records) {
+    bytes.push_back(r.style);
+    bytes.push_back(r.second);
+    bytes.insert(bytes.end(), r.text.begin(), r.text.end());
+    bytes.push_back(0);
+  }
+  bytes.insert(bytes.end(), 5, 0);
+  return bytes;
+}
+
+// A malloc'd copy, as the view takes over lesson texts.
+inline uint8_t* LessonText(const std::vector<Record>& records) {
+  std::vector<uint8_t> bytes = LessonBytes(records);
+  auto* text = static_cast<uint8_t*>(std::malloc(bytes.size()));
+  std::memcpy(text, bytes.data(), bytes.size());
+  return text;
+}
+
+// Offset of the text of record `index`.
+inline uint16_t TextOffsetOf(const std::vector<Record>& records, size_t index) {
+  size_t offset = 0;
+  for (size_t i = 0; i < index; ++i) offset += records[i].text.size() + 3;
+  return static_cast<uint16_t>(offset + 2);
+}
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDefaultAppState(g_app); }
+
+  void TearDown() override {
+    FailViewAllocationsAfter(-1);
+    DestroyArticleView(view);
+    DestroyTestSurface(surface);
+  }
+
+  // A view at (left, top) of width x height on a fresh test surface; fonts of
+  // `size` pixels for the plain keys.
+  void MakeView(int width, int height, int size = 10, TestSurfaceMetrics metrics = TestSurfaceMetrics(),
+                int left = 0, int top = 0) {
+    surface = CreateTestSurface(metrics);
+    FontDescription font{};
+    font.size = size;
+    font.fontBase = g_app.font.fontBase;
+    PixelRect rect{left, top, left + width, top + height};
+    view = CreateArticleView(surface, &rect, font, 100);
+    ASSERT_NE(view, nullptr);
+  }
+
+  int Load(const std::vector<Record>& records) {
+    records_ = records;
+    return LoadViewText(view, LessonText(records), true);
+  }
+
+  uint16_t Offset(size_t record) const { return TextOffsetOf(records_, record); }
+
+  std::vector<ViewLine> Lines() const { return std::vector<ViewLine>(view->lines, view->lines + view->lineCount); }
+
+  const std::vector<TestDrawRecord>& Drawn() const { return TestSurfaceRecords(surface); }
+
+  std::vector<TestDrawRecord> Drawn(TestDrawKind kind) const {
+    std::vector<TestDrawRecord> out;
+    for (const TestDrawRecord& r : Drawn())
+      if (r.kind == kind) out.push_back(r);
+    return out;
+  }
+
+  Surface* surface = nullptr;
+  ArticleView* view = nullptr;
+  std::vector<Record> records_;
+};
+
+constexpr Colour kBlackColour = MakeColour(0, 0, 0);
+constexpr Colour kNavyColour = MakeColour(0, 0, 128);
+constexpr Colour kBlueColour = MakeColour(0, 0, 255);
+constexpr Colour kRedColour = MakeColour(255, 0, 0);
+constexpr Colour kWhiteColour = MakeColour(255, 255, 255);
+constexpr Colour kYellowColour = MakeColour(255, 255, 0);
