@@ -1,0 +1,5 @@
+// dovrel-compile: the build's lesson compiler, the same code as
+// `dovrel-tool compile`. It runs before the built-in resources exist.
+#include "tools/authoring/compile_command.h"
+
+int main(int argc, char** argv) { return RunCompileCommand(argc - 1, argv + 1); }
