@@ -24,7 +24,9 @@ class LayoutTest : public ViewTest {
   // The first lines, or all of them when `all`.
   void ExpectLines(const char* name, uint16_t base, const std::vector<Expected>& expected, bool all = true) {
     std::vector<ViewLine> lines = Lines();
-    if (all) ASSERT_EQ(lines.size(), expected.size()) << name;
+    if (all) {
+      ASSERT_EQ(lines.size(), expected.size()) << name;
+    }
     ASSERT_GE(lines.size(), expected.size()) << name;
     for (size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(lines[i].textOffset, base + expected[i].offset) << name << " line " << i;

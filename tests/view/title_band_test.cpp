@@ -1,0 +1,125 @@
+#include "platform/surface_backend.h"
+#include "view/title_band.h"
+#include "view_fixture.h"
+
+namespace {
+
+class TitleBandTest : public ViewTest {
+ protected:
+  // m = 7: the small font of a size-10 view.
+  void PaintBand() {
+    ClearTestSurfaceRecords(surface);
+    PaintTitleBand(view);
+  }
+  std::vector<TestDrawRecord> Rings() const { return Drawn(kDrawRectangle); }
+};
+
+TEST_F(TitleBandTest, FindsHeadingsByTheirExactStyles) {
+  struct Case {
+    std::vector<Record> records;
+    int first;
+    int second;
+  };
+  const Case cases[] = {
+      {{{204, 0, "abc"}, {193, 0, "de"}}, 3, 2},
+      {{{220, 0, "abc"}, {209, 0, "de"}}, 3, 2},
+      {{{193, 0, "de"}, {193, 0, "fgh"}}, 0, 2},  // a second heading alone
+      {{{204, 0, "abc"}, {0x01, 0, "de"}}, 3, 0},
+      {{{0x01, 0, "abc"}, {193, 0, "de"}}, 0, 0},
+      {{{205, 0, "abc"}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> text = LessonBytes(c.records);
+    HeadingDescriptor first;
+    HeadingDescriptor second;
+    FindHeadings(text.data(), &first, &second);
+    EXPECT_EQ(first.length, c.first);
+    EXPECT_EQ(second.length, c.second);
+    if (c.second) {
+      EXPECT_EQ(second.style, text[c.first ? c.first + 3 : 0]);
+    }
+  }
+  HeadingDescriptor first{5, 5, 5, nullptr};
+  HeadingDescriptor second{5, 5, 5, nullptr};
+  FindHeadings(nullptr, &first, &second);
+  EXPECT_EQ(first.length, 0);
+  EXPECT_EQ(second.length, 0);
+}
+
+TEST_F(TitleBandTest, TwoHeadingsGiveABandTwoRowsHighAboveTheBottom) {
+  MakeView(200, 100);
+  ASSERT_EQ(Load({{204, 0, "abcd"}, {193, 0, "ab"}, {0x01, 0, "text"}}), 0);
+  PaintBand();
+  // Band: 32 + 2 * 7 + 8 = 54 wide, left (200 - 54) / 2 = 73, from 100 - 14 - 12 to 98.
+  std::vector<TestDrawRecord> rings = Rings();
+  ASSERT_EQ(rings.size(), 5u);
+  const Colour colours[] = {kRedColour, kRedColour, kWhiteColour, kBlueColour, kBlueColour};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rings[i].colour, colours[i]) << i;
+    EXPECT_EQ(rings[i].rect.left, 73 + i) << i;
+    EXPECT_EQ(rings[i].rect.top, 74 + i) << i;
+    EXPECT_EQ(rings[i].rect.right, 127 - i) << i;
+    EXPECT_EQ(rings[i].rect.bottom, 98 - i) << i;
+  }
+  std::vector<TestDrawRecord> fills = Drawn(kDrawFill);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills[0].colour, kYellowColour);
+  EXPECT_EQ(fills[0].rect.left, 78);
+  EXPECT_EQ(fills[0].rect.top, 79);
+  EXPECT_EQ(fills[0].rect.right, 122);
+  EXPECT_EQ(fills[0].rect.bottom, 93);  // n * m high
+  std::vector<TestDrawRecord> texts = Drawn(kDrawText);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].units, u"abcd");
+  EXPECT_EQ(texts[0].rect.left, 78 + (44 - 32) / 2);
+  EXPECT_EQ(texts[0].rect.top, 79);
+  EXPECT_EQ(texts[0].fontHeight, 7);
+  EXPECT_EQ(texts[0].colour, kRedColour);
+  EXPECT_EQ(texts[0].background, kYellowColour);
+  EXPECT_EQ(texts[1].rect.left, 78 + (44 - 16) / 2);
+  EXPECT_EQ(texts[1].rect.top, 86);
+  EXPECT_EQ(surface->state.font, nullptr);
+  EXPECT_EQ(surface->state.pen, nullptr);
+}
+
+TEST_F(TitleBandTest, OneHeadingGivesOneRowAndNoneNoBand) {
+  MakeView(200, 100);
+  ASSERT_EQ(Load({{193, 0, "ab"}, {0x01, 0, "text"}}), 0);
+  PaintBand();
+  ASSERT_EQ(Rings().size(), 5u);
+  EXPECT_EQ(Rings()[0].rect.top, 100 - 7 - 12);
+  ASSERT_EQ(Drawn(kDrawText).size(), 1u);
+  EXPECT_EQ(Drawn(kDrawText)[0].rect.top, 100 - 7 - 12 + 5);
+
+  ASSERT_EQ(Load({{0x01, 0, "text"}}), 0);
+  PaintBand();
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(TitleBandTest, WideHeadingsFillTheViewAndAreCutToIt) {
+  MakeView(60, 100);
+  // 6 * 8 = 48: band 48 + 22 > 60, so the band is the view; the heading is
+  // centred on the inside (50 wide) and overhangs it.
+  ASSERT_EQ(Load({{204, 0, "abcdef"}, {193, 0, "abcdefghij"}}), 0);
+  PaintBand();
+  ASSERT_EQ(Rings().size(), 5u);
+  EXPECT_EQ(Rings()[0].rect.left, 0);
+  EXPECT_EQ(Rings()[0].rect.right, 60);
+  std::vector<TestDrawRecord> texts = Drawn(kDrawText);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rect.left, 5 + (50 - 48) / 2);
+  EXPECT_EQ(texts[1].units, u"abcdefg");  // what fits in 60
+  EXPECT_EQ(texts[1].rect.left, 5 + (50 - 56) / 2);
+}
+
+TEST_F(TitleBandTest, RightToLeftHeadingsUseTheAppsFontBase) {
+  MakeView(200, 100);
+  ASSERT_EQ(Load({{220, 0, "ba"}, {193, 0, "ab"}}), 0);
+  PaintBand();
+  std::vector<TestDrawRecord> texts = Drawn(kDrawText);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].units, u"\u05d1\u05d0");
+  EXPECT_EQ(texts[1].units, u"ab");
+}
+
+}  // namespace
