@@ -14,6 +14,8 @@
 
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
 #include "shell/app_state.h"
 #include "store/packed_text.h"
 #include "textcode/display_text.h"
@@ -85,6 +87,7 @@ struct Bench {
 
   explicit Bench(int width) {
     StartHeadlessApplication();
+    SetResourceTable(BuiltInResources());
     SetDefaultAppState(g_app);
     std::memcpy(g_app.font.faceName, kFace, sizeof kFace);
     g_app.font.size = kFontSize;
