@@ -130,7 +130,11 @@ bool EncodeRightToLeft(std::u32string_view text, std::vector<uint8_t>* codes, En
       for (size_t k = 1; k < parts.size(); ++k) marks.push_back({parts[k], i});
       ++i;
       while (i < text.size() && IsHebrewMark(text[i])) marks.push_back({text[i], i}), ++i;
-      if (!EncodeCluster(letter, marks, codes, failure)) return false;
+      if (!EncodeCluster(letter, marks, codes, failure)) {
+        // A mark that came out of a precomposed letter is named by that letter.
+        failure->character = text[failure->position];
+        return false;
+      }
       continue;
     }
     if (IsHebrewMark(c)) return Fail(failure, i, c, "a mark with no letter before it");

@@ -17,7 +17,7 @@ bool CompileRecord(const SourceLine& line, std::vector<uint8_t>* text, SourceErr
   std::string styleWord = EncodeUtf8(TakeField(line.text, &pos));
   uint8_t style = 0;
   if (!ParseStyleWords(styleWord, &style)) {
-    *error = {line.number, 1, "unknown paragraph style '" + styleWord + "'"};
+    *error = {line.number, 1, "bad paragraph style '" + styleWord + "' (an unknown word, or no bits at all)"};
     return false;
   }
   size_t secondColumn = pos + 1;

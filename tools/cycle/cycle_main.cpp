@@ -97,17 +97,20 @@ std::string LessonTitle(const Bank& bank, int n, size_t lead) {
   return "שִׁעוּר " + HebrewNumeral(n) + ": " + bank.paragraphs[lead].title;
 }
 
-// The first word hangs in a column; the other sentences follow as
-// continuation records, stepping their indent in and out.
+// A short mark hangs in a column of the level's width (one, one and a half
+// or two letters); the paragraph's sentences follow as continuation records,
+// stepping their indent in and out.
 std::vector<Record> ColumnSegment(const std::string& text, int n, int j) {
   uint8_t level = static_cast<uint8_t>(1 + (n + j) % 3);
+  std::string letter = HebrewNumeral(j + 1).substr(0, 2);
+  std::string mark = level == 1 ? "*" : level == 2 ? letter + "." : "(" + letter + ")";
   uint8_t indent = static_cast<uint8_t>(n % 2 * 6);
   std::vector<std::string> parts = Sentences(text);
   std::vector<Record> out;
   for (size_t k = 0; k < parts.size(); ++k) {
     uint8_t shift = static_cast<uint8_t>(k % 2 * 8);
     uint8_t second = static_cast<uint8_t>(level << 6 | (indent + shift));
-    std::string part = k == 0 ? parts[k] : " " + parts[k] + " ";
+    std::string part = k == 0 ? mark + " " + parts[k] : " " + parts[k] + " ";
     out.push_back({static_cast<uint8_t>(k + 1 == parts.size() ? 0xB0 : 0x30), second, part});
   }
   return out;
@@ -131,7 +134,7 @@ std::vector<Record> Segment(const std::string& text, int n, int j) {
 Record Separator(int n, int j) {
   static const uint8_t kStyles[] = {0x07, 0x27, 0x47, 0x87, 0xA7, 0xC7};
   static const uint8_t kWidths[] = {0, 1, 40, 80, 120, 160, 161, 185, 210, 255, 200};
-  return {kStyles[(n + j) % 6], kWidths[(n * 7 + j) % 11], ""};
+  return {kStyles[(n + j) / 3 % 6], kWidths[(n * 7 + j) % 11], ""};
 }
 
 std::vector<Record> SayingsList(const Bank& bank, int n, int count) {
