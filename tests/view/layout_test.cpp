@@ -231,3 +231,30 @@ TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) {
+  SetDefaultAppState(g_app);
+  Surface* surface = CreateTestSurface();
+  PixelRect rect{2, 3, 102, 53};
+  FontDescription font{};
+  FailViewAllocationsAfter(0);
+  EXPECT_EQ(CreateArticleView(surface, &rect, font, 100), nullptr);
+  FailViewAllocationsAfter(1);  // the record, not its table
+  ArticleView* view = CreateArticleView(surface, &rect, font, 100);
+  FailViewAllocationsAfter(-1);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->lines, nullptr);
+  EXPECT_EQ(view->lineCapacity, 0);
+  EXPECT_EQ(view->left, 2);
+  EXPECT_EQ(view->width, 100);
+  EXPECT_EQ(view->height, 50);
+  EXPECT_EQ(LoadViewText(view, LessonText({{0x01, 0, "ab"}}), true), 0);
+  EXPECT_EQ(view->lineCapacity, 128);
+  EXPECT_EQ(view->lineCount, 1);
+  DestroyArticleView(view);
+  DestroyTestSurface(surface);
+}
+
+}  // namespace

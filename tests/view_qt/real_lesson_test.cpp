@@ -64,7 +64,7 @@ int YellowPixels(const QImage& image, const QRect& area) {
 }
 
 TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
-  for (int lesson : {1, 2, 120, 245}) {
+  for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
     for (int fontBase : {97, 224, 1488}) {
       for (int width : {120, 240, 480}) {
         Page page(width, fontBase);
