@@ -244,6 +244,7 @@ void FinishLayout(LayoutRun& run) {
 }  // namespace
 
 int GrowLineTable(ArticleView* view, int index) {
+  if (!view) return kViewMissing;
   int capacity = view->lineCapacity + kLineTableStep;
   auto* table = capacity <= UINT16_MAX ? static_cast<ViewLine*>(ViewAllocate((capacity + 1) * sizeof(ViewLine)))
                                        : nullptr;
