@@ -21,6 +21,7 @@ namespace {
 int g_unitsX = 0, g_unitsY = 0;
 constexpr int kRowMargin = 6;
 
+
 void PostCommand(Window* dialog, uint16_t command) {
   PostMessage(dialog, kMsgCommand, MakeParam(command, kNotifyClicked), 0);
 }
@@ -160,7 +161,7 @@ void EndDialog(Window* dialog, intptr_t result) {
   dialog->dialogEnded = true;
   dialog->dialogResult = result;
   if (dialog->frame) dialog->frame->hide();
-  WakeMessageLoop();
+  WakeDialogLoop();
 }
 
 intptr_t DialogDefault(Window* dialog, uint32_t message, uintptr_t first, intptr_t second) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/window_record.h"
+
 namespace {
 
 struct Recorder {
@@ -22,12 +24,9 @@ Recorder& recorder() {
 
 int DefaultAnswer(unsigned style) { return (style & 0xF) == kMessageBoxYesNoCancel ? kAnswerCancel : kAnswerOk; }
 
-QString ToQString(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-int AskQt(const std::u16string& text, const std::u16string& caption, unsigned style) {
-  QMessageBox box;
+int AskQt(Window* owner, const std::u16string& text, const std::u16string& caption, unsigned style) {
+  QWidget* parent = owner && !owner->destroyed && owner->frame ? owner->frame->window() : nullptr;
+  QMessageBox box(parent);
   box.setWindowTitle(caption.empty() ? QApplication::applicationDisplayName() : ToQString(caption));
   box.setText(ToQString(text));
   box.setTextFormat(Qt::PlainText);
@@ -60,7 +59,7 @@ int ShowMessageBox(Window* owner, const std::u16string& text, const std::u16stri
     r.answers.pop_front();
     return answer;
   }
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) return AskQt(text, caption, style);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) return AskQt(owner, text, caption, style);
   std::string line = ToQString(caption.empty() ? text : caption + u": " + text).toStdString();
   std::fprintf(stderr, "%s\n", line.c_str());
   return DefaultAnswer(style);

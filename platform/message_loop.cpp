@@ -51,6 +51,8 @@ void WakeMessageLoop() {
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
+void WakeDialogLoop() { QueueMessage(Message{nullptr, kMsgNull, 0, 0, 0, 0}); }
+
 int GetNextMessage(Message* message) {
   for (;;) {
     ReleaseDestroyedWidgets();

@@ -78,6 +78,7 @@ void DestroyOne(Window* w) {
   if (w->kind == WindowKind::Dialog && !w->dialogEnded) {
     w->dialogEnded = true;
     w->dialogResult = 0;
+    WakeDialogLoop();
   }
   if (w->procedure) SendMessage(w, kMsgDestroy, 0, 0);
   w->destroyed = true;

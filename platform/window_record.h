@@ -63,6 +63,9 @@ void LayOutFrame(Window* window);
 // The queue behind the message loop.
 void QueueMessage(const Message& message);
 void WakeMessageLoop();
+// A message for no window, so that a modal loop waiting for input looks at
+// whether its dialog has ended.
+void WakeDialogLoop();
 Window* WindowWaitingForPaint();
 // Releases the widgets of destroyed windows; run where no widget code is on the stack.
 void ReleaseDestroyedWidgets();

@@ -1,0 +1,102 @@
+// A tiny program for the single-instance tests.
+//   instance_helper serve [hidden]   first copy: makes the window and runs;
+//                                    prints "ready", then "today" for each
+//                                    command 108 and "activated" when it
+//                                    comes to the front; exits at 1023.
+//   instance_helper second           the start-up hand-over: prints what it did.
+//   instance_helper send MSG FIRST   sends one message to the running copy.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/message_loop.h"
+#include "platform/window.h"
+
+namespace {
+
+const char16_t kName[] = u"Instance Test - 1";
+
+void Say(const char* text) {
+  std::printf("%s\n", text);
+  std::fflush(stdout);
+}
+
+intptr_t Procedure(Window* w, uint32_t message, uintptr_t first, intptr_t second) {
+  switch (message) {
+    case kMsgCommand:
+      if (LowWord(first) == 108) Say("today");
+      if (LowWord(first) == 40005) Say("exit-command");
+      return 0;
+    case kMsgActivate:
+      if (LowWord(first)) Say("activated");
+      return 0;
+    case kMsgCloseRequest:
+      DestroyWindow(w);
+      return 0;
+    case kMsgDestroy:
+      PostQuit(0);
+      return 0;
+    default:
+      return DefaultProcedure(w, message, first, second);
+  }
+}
+
+int Serve(bool hidden) {
+  RegisterWindowClass(kName, Procedure);
+  if (FindTopLevelWindow(kName, kName)) {
+    Say("found-another");
+    return 3;
+  }
+  Window* w = CreateTopLevelWindow(kName, kName, hidden ? 0u : static_cast<uint32_t>(kStyleVisible), 0, 0, 200, 200, nullptr);
+  if (!w) return 4;
+  Say("ready");
+  Message m;
+  while (GetNextMessage(&m) > 0) DispatchMessage(m);
+  Say("quit");
+  return static_cast<int>(m.first);
+}
+
+// The hand-over of a second start.
+int Second() {
+  Window* running = FindTopLevelWindow(kName, kName);
+  if (!running) {
+    Say("alone");
+    return 0;
+  }
+  Window* front = GetForegroundWindow();
+  Window* top = front;
+  while (top && GetParentWindow(top)) top = GetParentWindow(top);
+  if (running == front) {
+    SendMessage(running, kMsgCommand, 108, 0);
+    Say("sent-today");
+  }
+  if (running != top) {
+    BringWindowForward(running);
+    Say("brought-forward");
+  }
+  Say("done");
+  return 0;
+}
+
+int Send(uint32_t message, uintptr_t first) {
+  Window* running = FindTopLevelWindow(kName, kName);
+  if (!running) return 5;
+  SendMessage(running, message, first, 0);
+  Say("sent");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  if (argc >= 2 && !std::strcmp(argv[1], "serve")) return Serve(argc >= 3 && !std::strcmp(argv[2], "hidden"));
+  if (argc >= 2 && !std::strcmp(argv[1], "second")) return Second();
+  if (argc >= 4 && !std::strcmp(argv[1], "send"))
+    return Send(static_cast<uint32_t>(std::atoi(argv[2])), static_cast<uintptr_t>(std::atoll(argv[3])));
+  std::fprintf(stderr, "usage: instance_helper serve [hidden] | second | send MSG FIRST\n");
+  return 2;
+}
