@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+struct ArticleView;
+struct Window;
+
+// 0 when the lesson is shown, 1 when it cannot be loaded (then nothing
+// changes). Lesson 0 asks for today's.
+int OpenLesson(Window* window, uint16_t lesson);
+// The next (+1) or previous (-1) lesson, wrapping between 245 and 1.
+int StepLesson(Window* window, int direction);
+// Paints the view at once (none: the main window), then the scroll bar.
+void RepaintNow(Window* window);
+void UpdateScrollBar(Window* window);
+// 1 when a tap at (x, y) paged the text.
+int TapPage(Window* window, ArticleView* view, int x, int y);
+// Rows a page step of Flags moves: half the painted rows for the values 2
+// and 4, otherwise the painted rows less one.
+int PageStepRows(const ArticleView& view, uint32_t flags, int shift);
+// Scrolls the view by `rows` with repaint and clamping, then the scroll bar.
+void ScrollView(Window* window, int rows);

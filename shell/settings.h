@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+
+#include "shell/app_state.h"
+
+// Fills the app state from the settings store (start-up).
+void LoadSettings(AppState& app);
+// Writes the settings, the view's top line and the bookmarks, releases the
+// view and the list, and posts the quit message (the end of every run).
+void SaveSettingsAndQuit(AppState& app);
+// A heap block, or none after telling the user and ending the run with saving.
+void* AllocateOrAbort(size_t size);
+
+void InitBookmarks(AppState& app);
+void LoadBookmarks(AppState& app);
+void SaveBookmarks(AppState& app);
+void FreeBookmarks(AppState& app);

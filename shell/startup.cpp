@@ -1,0 +1,108 @@
+#include "shell/startup.h"
+
+#include "calendar/schedule.h"
+#include "platform/accelerators.h"
+#include "platform/message_loop.h"
+#include "platform/shell.h"
+#include "platform/window.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/settings_access.h"
+#include "shell/startup_state.h"
+
+StartupState g_startup;
+
+namespace {
+
+constexpr uint16_t kAcceleratorTable = 3;
+constexpr uint16_t kTodayCommand = 108;
+
+int32_t SharedOption(const char16_t* name, int32_t defaultValue) {
+  return ReadNumberSetting(kSharedOptionsKey, name, defaultValue);
+}
+
+bool IsTodaySwitch(const std::u16string& line) { return !line.empty() && !CompareTextIgnoringCase(line.c_str(), u"/today"); }
+
+// The top of the parent chain of the foreground window, or none.
+Window* ForegroundTop() {
+  Window* w = GetForegroundWindow();
+  while (w && GetParentWindow(w)) w = GetParentWindow(w);
+  return w;
+}
+
+// A running copy gets Today when it is in front, else is brought forward.
+bool HandOverToRunningCopy() {
+  Window* running = FindTopLevelWindow(kMainWindowName, kMainWindowName);
+  if (!running) return false;
+  Window* top = ForegroundTop();
+  if (GetForegroundWindow() == running) SendMessage(running, kMsgCommand, kTodayCommand, 0);
+  if (top != running) BringWindowForward(running);
+  return true;
+}
+
+void FindTaskbar() {
+  g_startup.taskbar = FindTopLevelWindow(u"HHTaskBar", u"");
+  g_startup.taskbarWasVisible = g_startup.taskbar && IsWindowVisible(g_startup.taskbar);
+}
+
+void GiveTaskbarBack() {
+  if (g_startup.taskbar && g_startup.taskbarWasVisible) ShowWindow(g_startup.taskbar);
+}
+
+Window* CreateMainWindow() {
+  if (RegisterWindowClass(kMainWindowName, MainWindowProcedure) != 0) return nullptr;
+  uint32_t style = kStyleVisible;
+  if (g_app.flags & kFlagScrollBarMask) style |= kStyleVerticalScrollBar;
+  return CreateTopLevelWindow(kMainWindowName, kMainWindowName, style, kDefaultPlacement, kDefaultPlacement,
+                              kDefaultPlacement, kDefaultPlacement, nullptr);
+}
+
+void EnterFullScreen(Window* window) {
+  PixelRect r = GetWindowRect(window);
+  SetShellFullScreen(window, kFullScreenHideTaskBar | kFullScreenHideInputPanel | kFullScreenHideStartIcon);
+  MoveWindow(window, r.left, 0, r.right, r.bottom, false);
+}
+
+int RunMessageLoop(const AcceleratorTable* accelerators) {
+  Message message{};
+  int fetched;
+  while ((fetched = GetNextMessage(&message)) > 0) {
+    if (TranslateAcceleratorMessage(nullptr, accelerators, message)) continue;
+    TranslateKeyMessage(message);
+    DispatchMessage(message);
+  }
+  return fetched == 0 ? static_cast<int>(message.first) : 0;
+}
+
+}  // namespace
+
+int RunProgram(const std::u16string& commandLine) {
+  ClearAppState(g_app);
+  g_startup = StartupState{};
+  g_startup.ignoreActivate = SharedOption(u"IgnoreActivate", 0);
+  g_startup.fullScreen = SharedOption(u"FullScreen", 0);
+  g_startup.searchInputPanel = SharedOption(u"AllowSipInHebrewSearch", 1);
+  if (g_startup.fullScreen) FindTaskbar();
+  g_app.menuBarAtBottom = SharedOption(u"MenuBarOnBottom", 0);
+  g_app.gutter = SharedOption(u"SurroundingGutter", 0);
+  g_app.todaySwitch = IsTodaySwitch(commandLine) ? 1 : 0;
+  if (HandOverToRunningCopy()) return 0;
+  StartCommonControls();
+  if (g_startup.taskbar) HideWindow(g_startup.taskbar);
+  LoadSettings(g_app);
+  ChooseLesson(g_app, 0, g_app.todaySwitch);
+  Window* window = CreateMainWindow();
+  if (!window) {
+    GiveTaskbarBack();
+    return 0;
+  }
+  if (g_startup.fullScreen) EnterFullScreen(window);
+  ShowWindow(window);
+  UpdateWindowNow(window);
+  AcceleratorTable* accelerators = LoadAcceleratorTable(kAcceleratorTable);
+  int code = RunMessageLoop(accelerators);
+  DestroyAcceleratorTable(accelerators);
+  GiveTaskbarBack();
+  return code;
+}
