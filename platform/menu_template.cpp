@@ -45,5 +45,6 @@ int ParseMenuTemplate(const std::string& text, std::vector<MenuEntry>* entries) 
     open.back()->push_back(e);
     if (e.kind == MenuEntry::Popup) open.push_back(&open.back()->back().children);
   }
-  return open.size() == 1 ? 0 : static_cast<int>(lines.size() + 1);
+  size_t counted = lines.back().empty() ? lines.size() - 1 : lines.size();
+  return open.size() == 1 ? 0 : static_cast<int>(counted + 1);
 }

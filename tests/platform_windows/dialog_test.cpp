@@ -15,7 +15,7 @@ namespace {
 
 const char kTemplate[] = R"(dialog 100 80 "Test Dialog" centre okbutton
 font 8 "System"
-text -1 7 7 50 8 "A&B" noprefix
+text -1 7 7 50 8 noprefix "A&B"
 text -1 7 16 50 8 "&Search"
 edit 1013 7 21 80 12 right border autohscroll
 list 1001 7 40 40 30 sorted notify vscroll border
@@ -57,7 +57,9 @@ class Dialogs : public WindowTest {
 };
 
 TEST_F(Dialogs, TemplatesArePlacedInPixelsByTheBaseUnits) {
-  RunWith([](Window* d) {
+  bool ran = false;
+  RunWith([&ran](Window* d) {
+    ran = true;
     PixelRect client = GetClientRect(d);
     EXPECT_EQ(client.right, 200);
     EXPECT_EQ(client.bottom, 160);
@@ -67,6 +69,7 @@ TEST_F(Dialogs, TemplatesArePlacedInPixelsByTheBaseUnits) {
     EXPECT_EQ(GetDialogControl(d, 1005)->frame->geometry(), QRect(120, 38, 60, 20));
     EXPECT_EQ(GetDialogControl(d, 4242), nullptr);
   });
+  EXPECT_TRUE(ran);
   EXPECT_EQ(LowWord(GetDialogBaseUnits()), 8);
   EXPECT_EQ(HighWord(GetDialogBaseUnits()), 16);
 }

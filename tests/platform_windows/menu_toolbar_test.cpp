@@ -99,15 +99,18 @@ TEST_F(MenusAndBars, TheBarCarriesMenuButtonsAndTooltipsAtTheEdgeAsked) {
 
     int height = ToolBarHeight(bar);
     EXPECT_GE(height, 16);
+    PixelRect client = GetClientRect(w);
     QRect place = bar->frame->geometry();
-    EXPECT_EQ(place.top(), atBottom ? 240 - height : 0);
-    EXPECT_EQ(place.width(), 320);
+    EXPECT_EQ(place.top(), atBottom ? client.bottom - height : 0);
+    EXPECT_EQ(place.width(), client.right);
     MoveWindow(w, 20, 20, 400, 300, true);
-    EXPECT_EQ(bar->frame->geometry().top(), atBottom ? 300 - height : 0) << "the bar follows resizes";
-    EXPECT_EQ(bar->frame->geometry().width(), 400);
-    MoveWindow(w, 20, 20, 320, 240, true);
+    client = GetClientRect(w);
+    EXPECT_EQ(bar->frame->geometry().top(), atBottom ? client.bottom - height : 0) << "the bar follows resizes";
+    EXPECT_EQ(bar->frame->geometry().width(), client.right);
 
-    auto* menuButton = bar->frame->findChild<QToolButton*>();
+    QToolButton* menuButton = nullptr;
+    for (QToolButton* b : bar->frame->findChildren<QToolButton*>())
+      if (b->menu()) menuButton = b;
     ASSERT_NE(menuButton, nullptr);
     EXPECT_EQ(menuButton->text(), "&Go");
     EXPECT_EQ(SetMenuItemCheck(ToolBarMenu(bar), 123, true), 1);

@@ -58,7 +58,8 @@ TEST_F(WindowMessages, KeysBecomeVirtualKeyCodes) {
     ClearMessageQueue();
     QTest::keyPress(w->client, c.key, c.modifiers);
     Message m{};
-    ASSERT_EQ(GetNextMessage(&m), 1);
+    do ASSERT_EQ(GetNextMessage(&m), 1);  // the modifier keys come first
+    while (m.first == kKeyControl || m.first == kKeyMenu);
     EXPECT_EQ(m.window, w);
     EXPECT_EQ(m.message, c.message) << c.key;
     EXPECT_EQ(m.first, c.code) << c.key;
@@ -158,9 +159,12 @@ TEST_F(WindowMessages, ResizesBecomeSizeMessages) {
   Window* w = MakeWindow();
   g_noted.clear();
   MoveWindow(w, 20, 20, 260, 180, true);
+  PixelRect outer = GetWindowRect(w), client = GetClientRect(w);
+  EXPECT_EQ(outer.right - outer.left, 260) << "moves place the whole window";
+  EXPECT_EQ(outer.bottom - outer.top, 180);
   ASSERT_FALSE(Of(kMsgSize).empty());
-  EXPECT_EQ(LowWord(Of(kMsgSize).back().second), 260);
-  EXPECT_EQ(HighWord(Of(kMsgSize).back().second), 180);
+  EXPECT_EQ(LowWord(Of(kMsgSize).back().second), client.right);
+  EXPECT_EQ(HighWord(Of(kMsgSize).back().second), client.bottom);
   g_noted.clear();
   MoveWindow(w, 40, 40, 260, 180, false);
   EXPECT_TRUE(Of(kMsgSize).empty()) << "a move without a new size sends none";
