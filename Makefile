@@ -15,7 +15,7 @@ build: deps build/CMakeCache.txt
 	cmake --build build -j $(JOBS)
 
 run: build
-	./build/dovrel-tool today
+	./build/dovrel
 
 test: build
 	cd build && ctest $(CTEST_FLAGS)

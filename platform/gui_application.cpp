@@ -27,8 +27,9 @@ void StartGuiApplication(int& argc, char** argv) {
   PrepareApplicationAttributes();
   // Lives to the end of the process, like the windows made with it.
   auto* app = new QApplication(argc, argv);
-  app->setApplicationName("dovrel");
-  app->setApplicationDisplayName("Dovrel");
+  // No display name: Qt would append it to every window title, and a second
+  // start finds the running copy by its exact title.
+  app->setApplicationName("Dovrel");
   app->setDesktopFileName("dovrel");
   app->setWindowIcon(ProgramIcon());
 }

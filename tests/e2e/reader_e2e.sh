@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The reader under a real X server: start on an empty settings store, page and
+# step with real key presses, close, check the stored settings, then check
+# that a second start hands over to the first and exits 0.
+# usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW
+set -euo pipefail
+dovrel=$1 tool=$2 close_window=$3
+title="Dovrel - 5769 (heb ZOVU)"
+pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+registry=$XDG_CONFIG_HOME/dovrel/registry.reg
+
+fail() { echo "reader_e2e: $*" >&2; exit 1; }
+
+wait_for_window() {
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "$pattern" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+value_of() { grep -i "^\"$1\"=" "$registry" | head -1 | cut -d= -f2-; }
+
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window titled '$title'"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.5
+for key in Next Next Prior Down Up Right; do
+  xdotool key "$key"
+  sleep 0.2
+done
+"$close_window" "$win"
+wait "$first" || fail "the reader exited with $?"
+[ -f "$registry" ] || fail "no settings file at $registry"
+
+today=$("$tool" today | cut -d' ' -f5)
+expected=$(( today % 245 + 1 ))
+lesson=$(value_of Lesson); flags=$(value_of Flags); position=$(value_of LastPosition)
+[ "$lesson" = "$(printf 'dword:%08x' "$expected")" ] || fail "Lesson is $lesson, want lesson $expected"
+(( (16#${flags#dword:} & 0x4) != 0 )) || fail "Flags $flags lacks the chosen-by-hand bit"
+[ "$position" = "dword:00000000" ] || fail "LastPosition is $position"
+
+"$dovrel" & first=$!
+wait_for_window > /dev/null || fail "no window on the second run"
+"$dovrel"; second=$?
+[ "$second" -eq 0 ] || fail "the second copy exited with $second"
+sleep 0.5
+kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
+[ "$(xdotool search --name "$pattern" | wc -l)" -eq 1 ] || fail "two windows are open"
+win=$(wait_for_window)
+"$close_window" "$win"
+wait "$first" || fail "the first copy exited with $?"
+echo "reader_e2e: passed"
