@@ -65,6 +65,9 @@ int GetNextMessage(Message* message) {
 void TranslateKeyMessage(const Message& m) {
   if ((m.message == kMsgKeyDown || m.message == kMsgSystemKeyDown) && m.character)
     QueueMessage(Message{m.window, kMsgChar, m.character, m.second, m.modifiers, 0});
+  // F1 asks for help, as desktop users expect.
+  if (m.message == kMsgKeyDown && m.first == kKeyF1 && m.modifiers == 0)
+    QueueMessage(Message{m.window, kMsgHelp, 0, 0, 0, 0});
 }
 
 intptr_t DispatchMessage(const Message& m) {

@@ -9,7 +9,8 @@
 // Fetches the next message, waiting for one. 0 for the quit message (its code
 // in `first`), -1 when there is no application to wait on.
 int GetNextMessage(Message* message);
-// Key-down messages that type a character queue a character message.
+// Key-down messages that type a character queue a character message; F1
+// queues the help message.
 void TranslateKeyMessage(const Message& message);
 // Hands the message to its window's procedure and returns the result.
 intptr_t DispatchMessage(const Message& message);

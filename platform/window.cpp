@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -10,6 +13,7 @@
 #include <map>
 
 #include "platform/qt_image_surface.h"
+#include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/window_record.h"
 #include "platform/window_widgets.h"
@@ -19,6 +23,7 @@ namespace {
 struct WindowClass {
   std::u16string name;
   WindowProcedure procedure;
+  QIcon icon;
 };
 
 std::vector<WindowClass>& Classes() {
@@ -31,8 +36,8 @@ std::vector<Window*>& Graveyard() {
   return g;
 }
 
-const WindowClass* FindClass(const std::u16string& name) {
-  for (const WindowClass& c : Classes())
+WindowClass* FindClass(const std::u16string& name) {
+  for (WindowClass& c : Classes())
     if (CompareTextIgnoringCaseQ(c.name, name) == 0) return &c;
   return nullptr;
 }
@@ -173,7 +178,17 @@ void ReleaseDestroyedWidgets() {
 int RegisterWindowClass(const char16_t* className, WindowProcedure procedure) {
   if (!className || !*className || !procedure) return -1;
   if (const WindowClass* c = FindClass(className)) return c->procedure == procedure ? 0 : -1;
-  Classes().push_back(WindowClass{className, procedure});
+  Classes().push_back(WindowClass{className, procedure, QIcon()});
+  return 0;
+}
+
+int SetWindowClassIcon(const char16_t* className, uint16_t iconId) {
+  WindowClass* c = className ? FindClass(className) : nullptr;
+  const ResourceEntry* e = FindResource(kResourceIconGroup, iconId);
+  if (!c || !e) return -1;
+  QImage image = QImage::fromData(e->bytes, static_cast<int>(e->size));
+  if (image.isNull()) return -1;
+  c->icon = QIcon(QPixmap::fromImage(image));
   return 0;
 }
 
@@ -192,6 +207,7 @@ Window* CreateTopLevelWindow(const char16_t* className, const char16_t* title, u
   w->client = new ClientWidget(w, frame);
   frame->setFocusProxy(w->client);
   frame->setWindowTitle(ToQString(w->title));
+  if (!c->icon.isNull()) frame->setWindowIcon(c->icon);
   frame->setGeometry(DefaultGeometry(x, y, width, height));
   if (style & kStyleVerticalScrollBar) MakeScrollBar(w, false);
   LayOutFrame(w);

@@ -24,6 +24,10 @@ constexpr int32_t kDefaultPlacement = INT32_MIN;
 // 0 on success; -1 when the name is empty or taken by another procedure.
 int RegisterWindowClass(const char16_t* className, WindowProcedure procedure);
 
+// The icon of the class's windows: an icon resource (type 14) holding an
+// image file (PNG, ICO or BMP). -1 when the class or the icon is missing.
+int SetWindowClassIcon(const char16_t* className, uint16_t iconId);
+
 // Makes a top-level window of a registered class. The create message, then a
 // size message with the client size, reach the procedure during the call.
 // None when the class is unknown or the create message returned -1.

@@ -78,6 +78,11 @@ TEST_F(WindowMessages, TranslatingATypingKeyQueuesItsCharacter) {
   ASSERT_EQ(GetNextMessage(&typed), 1);
   EXPECT_EQ(typed.message, kMsgChar);
   EXPECT_EQ(typed.first, u'a');
+
+  TranslateKeyMessage(Message{w, kMsgKeyDown, kKeyF1, 1, 0, 0});
+  Message help{};
+  ASSERT_EQ(GetNextMessage(&help), 1);
+  EXPECT_EQ(help.message, kMsgHelp);
 }
 
 TEST_F(WindowMessages, PressesCarryTheirPositionAndTheWheelScrollsLikeArrowKeys) {
