@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <map>
+#include <memory>
 
 #include "platform/qt_image_surface.h"
 #include "platform/resources.h"
@@ -102,8 +102,16 @@ std::vector<Window*>& LiveWindows() {
   return windows;
 }
 
+// Records outlive their windows, so that a handle kept after destruction is
+// still safe to pass: every operation then finds a dead window and does nothing.
+std::vector<std::unique_ptr<Window>>& AllRecords() {
+  static std::vector<std::unique_ptr<Window>> records;
+  return records;
+}
+
 Window* NewWindow(WindowKind kind) {
-  Window* w = new Window;
+  AllRecords().push_back(std::make_unique<Window>());
+  Window* w = AllRecords().back().get();
   w->kind = kind;
   LiveWindows().push_back(w);
   return w;
