@@ -52,7 +52,8 @@ bool IsWindowVisible(Window* window);
 void SetWindowFullScreen(Window* window, bool fullScreen);
 bool IsWindowFullScreen(Window* window);
 
-// Screen rectangle of the whole window; client rectangle with origin 0, 0.
+// Screen rectangle of the whole window (for a control: its place within the
+// dialog's client area); client rectangle with origin 0, 0.
 PixelRect GetWindowRect(Window* window);
 PixelRect GetClientRect(Window* window);
 // Places the window (for a control: within its dialog). Moving the frame of a

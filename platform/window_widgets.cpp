@@ -53,6 +53,15 @@ void PaintBackingImage(Window* window, QWidget* widget) {
 
 void ClientWidget::paintEvent(QPaintEvent*) { PaintBackingImage(window_, this); }
 
+// On a screen of another pixel ratio the image is made anew at that ratio.
+bool ClientWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && !window_->destroyed) {
+    FitSurface(window_);
+    InvalidateWindow(window_, nullptr, true);
+  }
+  return QWidget::event(event);
+}
+
 void ClientWidget::resizeEvent(QResizeEvent*) {
   if (window_->destroyed) return;
   FitSurface(window_);

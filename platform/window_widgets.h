@@ -11,6 +11,7 @@ class ClientWidget : public QWidget {
   ClientWidget(Window* window, QWidget* parent);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/resources.h"
 #include "tests/platform_windows/window_test_support.h"
 
 namespace {
@@ -347,6 +349,49 @@ TEST_F(Dialogs, ADialogWithoutControlsHearsKeysAndPresses) {
   ASSERT_EQ(Of(kMsgPenDown).size(), 1u);
   EXPECT_EQ(LowWord(Of(kMsgPenDown)[0].second), 12);
   EXPECT_EQ(HighWord(Of(kMsgPenDown)[0].second), 34);
+}
+
+TEST_F(Dialogs, APictureTakesItsBitmapsSizeAndATapOnItReachesTheDialog) {
+  QImage keys(30, 20, QImage::Format_RGB32);
+  keys.fill(Qt::black);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  keys.save(&buffer, "BMP");
+  ResourceEntry entry{kResourceBitmap, 119, reinterpret_cast<const unsigned char*>(bmp.constData()),
+                      static_cast<uint32_t>(bmp.size())};
+  ResourceTable table{&entry, 1};
+  const ResourceTable* previous = SetResourceTable(&table);
+  g_dialogScript = [](Window* d, uint32_t m, uintptr_t, intptr_t) -> intptr_t {
+    if (m != kMsgInitDialog) return 0;
+    QTimer::singleShot(0, [d] {
+      auto* picture = d->client->findChild<QLabel*>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->geometry(), QRect(14, 142, 30, 20));
+      QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 6));
+      DispatchPendingMessages();
+      EndDialog(d, 1);
+    });
+    return 1;
+  };
+  RunDialogFromText("dialog 126 131 \"Keys\"\npicture -1 7 71 0 0 bitmap=119\n", nullptr, NotingDialogProcedure, 0);
+  SetResourceTable(previous);
+  ASSERT_EQ(Of(kMsgPenDown).size(), 1u);
+  EXPECT_EQ(LowWord(Of(kMsgPenDown)[0].second), 19) << "in the dialog's client coordinates";
+  EXPECT_EQ(HighWord(Of(kMsgPenDown)[0].second), 148);
+}
+
+TEST_F(Dialogs, ControlsMoveWithinTheirDialog) {
+  RunWith([](Window* d) {
+    Window* link = GetDialogControl(d, 1025);
+    MoveWindow(link, 20, 30, 90, 18, true);
+    PixelRect r = GetWindowRect(link);
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.top, 30);
+    EXPECT_EQ(r.right, 110);
+    EXPECT_EQ(r.bottom, 48);
+    EXPECT_EQ(GetClientRect(link).right, 90);
+  });
 }
 
 TEST_F(Dialogs, DestroyingTheOwnerEndsItsDialog) {
