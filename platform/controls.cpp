@@ -219,7 +219,6 @@ Window* CreateControl(Window* dialog, const ControlTemplate& c, const QRect& pla
   Window* w = NewWindow(WindowKind::Control);
   w->parent = dialog;
   w->controlId = c.id;
-  w->controlKind = c.kind;
   w->controlOptions = c.options;
   QRect at = place;
   QWidget* widget = MakeWidget(w, c, dialog->client, &at);

@@ -36,10 +36,8 @@ struct Window {
   // Dialogs.
   bool dialogEnded = false;
   intptr_t dialogResult = 0;
-  Window* okButton = nullptr;
   // Controls.
   int32_t controlId = -1;
-  ControlKind controlKind = ControlKind::Text;
   uint32_t controlOptions = 0;
   bool hasOwnFont = false;
   Font ownFont{0, 0, false, {}};
