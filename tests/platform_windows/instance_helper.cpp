@@ -1,7 +1,9 @@
 // A tiny program for the single-instance tests.
-//   instance_helper serve [hidden]   first copy: makes the window and runs;
-//                                    prints "ready", then "today" for each
-//                                    command 108 and "activated" when it
+//   instance_helper serve [hidden|dialog]
+//                                    first copy: makes the window (hidden, or
+//                                    with a dialog of its own in front) and
+//                                    runs; prints "ready", then "today" for
+//                                    each command 108 and "activated" when it
 //                                    comes to the front; exits at 1023.
 //   instance_helper second           the start-up hand-over: prints what it did.
 //   instance_helper send MSG FIRST   sends one message to the running copy.
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dialog.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 
@@ -23,11 +26,17 @@ void Say(const char* text) {
   std::fflush(stdout);
 }
 
+intptr_t DialogProcedure(Window*, uint32_t message, uintptr_t, intptr_t) {
+  if (message == kMsgInitDialog) Say("ready");
+  return 0;
+}
+
 intptr_t Procedure(Window* w, uint32_t message, uintptr_t first, intptr_t second) {
   switch (message) {
     case kMsgCommand:
       if (LowWord(first) == 108) Say("today");
       if (LowWord(first) == 40005) Say("exit-command");
+      if (LowWord(first) == 500) RunDialogFromText("dialog 80 60 \"Own dialog\"\n", w, DialogProcedure, 0);
       return 0;
     case kMsgActivate:
       if (LowWord(first)) Say("activated");
@@ -43,7 +52,7 @@ intptr_t Procedure(Window* w, uint32_t message, uintptr_t first, intptr_t second
   }
 }
 
-int Serve(bool hidden) {
+int Serve(bool hidden, bool dialog) {
   RegisterWindowClass(kName, Procedure);
   if (FindTopLevelWindow(kName, kName)) {
     Say("found-another");
@@ -51,7 +60,8 @@ int Serve(bool hidden) {
   }
   Window* w = CreateTopLevelWindow(kName, kName, hidden ? 0u : static_cast<uint32_t>(kStyleVisible), 0, 0, 200, 200, nullptr);
   if (!w) return 4;
-  Say("ready");
+  if (dialog) PostMessage(w, kMsgCommand, 500, 0);
+  else Say("ready");
   Message m;
   while (GetNextMessage(&m) > 0) DispatchMessage(m);
   Say("quit");
@@ -93,10 +103,11 @@ int Send(uint32_t message, uintptr_t first) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  if (argc >= 2 && !std::strcmp(argv[1], "serve")) return Serve(argc >= 3 && !std::strcmp(argv[2], "hidden"));
+  if (argc >= 2 && !std::strcmp(argv[1], "serve"))
+    return Serve(argc >= 3 && !std::strcmp(argv[2], "hidden"), argc >= 3 && !std::strcmp(argv[2], "dialog"));
   if (argc >= 2 && !std::strcmp(argv[1], "second")) return Second();
   if (argc >= 4 && !std::strcmp(argv[1], "send"))
     return Send(static_cast<uint32_t>(std::atoi(argv[2])), static_cast<uintptr_t>(std::atoll(argv[3])));
-  std::fprintf(stderr, "usage: instance_helper serve [hidden] | second | send MSG FIRST\n");
+  std::fprintf(stderr, "usage: instance_helper serve [hidden|dialog] | second | send MSG FIRST\n");
   return 2;
 }

@@ -77,6 +77,16 @@ TEST_F(OneInstance, ASecondStartWhileTheFirstIsBehindBringsItForward) {
   EXPECT_EQ(Line(first), "activated");
 }
 
+TEST_F(OneInstance, ASecondStartWhileADialogOfTheFirstIsInFrontChangesNothing) {
+  QProcess* first = Start({"serve", "dialog"});
+  ASSERT_EQ(Line(first), "ready");
+  int code = -1;
+  EXPECT_EQ(RunToEnd({"second"}, &code), "done\n");
+  EXPECT_EQ(code, 0);
+  for (QByteArray line = Line(first, 500); !line.isEmpty(); line = Line(first, 500))
+    EXPECT_NE(line, "today") << "no command reached the first copy";
+}
+
 TEST_F(OneInstance, OnlyTodayAndTheCloseRequestAreTakenFromOutside) {
   QProcess* first = Start({"serve"});
   ASSERT_EQ(Line(first), "ready");
