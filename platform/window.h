@@ -5,7 +5,9 @@
 #include "platform/surface.h"
 
 // Windows of the program: top-level windows made from a registered class,
-// dialogs, their controls and tool bars are all handles of this type.
+// dialogs, their controls and tool bars are all handles of this type. A
+// handle stays safe to pass after its window is destroyed: every operation
+// then does nothing.
 struct Window;
 
 // A window or dialog procedure. Window procedures return the message's result;
@@ -25,11 +27,13 @@ constexpr int32_t kDefaultPlacement = INT32_MIN;
 int RegisterWindowClass(const char16_t* className, WindowProcedure procedure);
 
 // The icon of the class's windows: an icon resource (type 14) holding an
-// image file (PNG, ICO or BMP). -1 when the class or the icon is missing.
+// image file (PNG, XPM, ICO or BMP). -1 when the class or the icon is missing.
 int SetWindowClassIcon(const char16_t* className, uint16_t iconId);
 
-// Makes a top-level window of a registered class. The create message, then a
-// size message with the client size, reach the procedure during the call.
+// Makes a top-level window of a registered class, `width` x `height` being
+// its client size at first (MoveWindow later places the whole window). The
+// create message, then a size message with the client size, reach the
+// procedure during the call; the window is shown when its style says so.
 // None when the class is unknown or the create message returned -1.
 Window* CreateTopLevelWindow(const char16_t* className, const char16_t* title, uint32_t style, int32_t x, int32_t y,
                              int32_t width, int32_t height, Window* parent);
@@ -89,10 +93,12 @@ intptr_t SendMessage(Window* window, uint32_t message, uintptr_t first, intptr_t
 // Queues a message for the loop. False for a dead window.
 bool PostMessage(Window* window, uint32_t message, uintptr_t first, intptr_t second);
 
-// The window's vertical scroll bar: range 0..maximum and the thumb position;
-// the bar is made and shown when the window has none (for a dialog it then
-// covers the right edge of the client area, the width of GetSystemMetric(kMetric
-// VerticalScrollBarWidth)).
+// The window's vertical scroll bar: range 0..maximum and the thumb position,
+// redrawn; a range of 0 disables it. A window made without the scroll-bar
+// style (a dialog) gets one here, lying over the right edge of its client
+// area, as wide as the vertical scroll-bar metric. The bar's own moves are
+// undone: the user's actions arrive as vertical scroll messages and the
+// program sets the position it wants.
 void SetVerticalScrollBar(Window* window, int32_t maximum, int32_t position);
 int32_t GetVerticalScrollPosition(Window* window);
 int32_t GetVerticalScrollMaximum(Window* window);
