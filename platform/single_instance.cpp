@@ -20,6 +20,7 @@ namespace {
 struct Channel {
   QLockFile* lock = nullptr;
   QLocalServer* server = nullptr;
+  bool unusable = false;  // the runtime folder cannot hold a lock: every copy runs alone
 };
 
 Channel& channel() {
@@ -144,7 +145,7 @@ std::string InstanceChannelFolder() { return Folder().toStdString(); }
 
 bool StartInstanceChannel() {
   Channel& c = channel();
-  if (c.lock) return true;
+  if (c.lock || c.unusable) return true;
   if (!QCoreApplication::instance()) return false;
   QString folder = Folder();
   QDir().mkpath(folder);
@@ -152,8 +153,9 @@ bool StartInstanceChannel() {
   auto* lock = new QLockFile(folder + "/instance.lock");
   lock->setStaleLockTime(0);  // a live copy keeps its lock however long it runs
   if (!lock->tryLock(0)) {
+    c.unusable = lock->error() != QLockFile::LockFailedError;
     delete lock;
-    return false;
+    return c.unusable;
   }
   c.lock = lock;
   QLocalServer::removeServer(SocketPath());

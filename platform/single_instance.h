@@ -14,7 +14,8 @@ struct Window;
 // 1023, and bringing it forward. Any other message from outside is ignored.
 
 // Takes the lock and starts answering, once; false when another live copy
-// holds the lock.
+// holds the lock. A runtime folder that cannot hold the lock leaves every
+// copy on its own.
 bool StartInstanceChannel();
 
 // Used by the window functions for windows of another copy.
