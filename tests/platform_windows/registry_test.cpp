@@ -151,6 +151,22 @@ TEST_F(SettingsStore, AHandEditedFileIsReadWithKeysAndNamesIgnoringCase) {
   CloseRegistryKey(key);
 }
 
+TEST_F(SettingsStore, AnEditMadeByHandBetweenOpeningsIsSeenAndKept) {
+  uint32_t one = 1;
+  ASSERT_EQ(Set(kSettings, u"Flags", kRegistryNumber, &one, 4), kRegistryOk);
+  Write("Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)]\n"
+        "\"Flags\"=dword:00000002\n\"ByHand\"=\"yes\"\n");
+  uint32_t type = 0;
+  std::vector<uint8_t> data;
+  ASSERT_EQ(Get(kSettings, u"Flags", &type, &data), kRegistryOk);
+  EXPECT_EQ(data, (std::vector<uint8_t>{2, 0, 0, 0}));
+  uint32_t three = 3;
+  ASSERT_EQ(Set(kSettings, u"Lesson", kRegistryNumber, &three, 4), kRegistryOk);
+  ASSERT_EQ(Get(kSettings, u"ByHand", &type, &data), kRegistryOk) << "a later write keeps the hand-made value";
+  EXPECT_EQ(data, TextBytes(u"yes"));
+}
+
 TEST_F(SettingsStore, MissingKeysValuesAndSmallBuffersAreReported) {
   RegistryKey* key = nullptr;
   EXPECT_EQ(OpenRegistryKeyToRead(kSettings, &key), kRegistryMissing);
