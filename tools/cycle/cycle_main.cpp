@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ constexpr int kLargestLesson = 200;
 struct Paragraph {
   std::string title;
   std::string text;
+  std::vector<int> months;  // the only months it heads a lesson in; empty: any
 };
 
 struct Bank {
@@ -44,13 +46,18 @@ bool ReadBank(const char* path, Bank* bank) {
   if (!in) return false;
   std::string line;
   bool wantText = false;
+  std::vector<int> months;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     if (wantText) {
       bank->paragraphs.back().text = line;
       wantText = false;
+    } else if (line.rfind("@ ", 0) == 0) {
+      std::istringstream list(line.substr(2));
+      for (int m; list >> m;) months.push_back(m);
     } else if (line.rfind("* ", 0) == 0) {
-      bank->paragraphs.push_back({line.substr(2), ""});
+      bank->paragraphs.push_back({line.substr(2), "", months});
+      months.clear();
       wantText = true;
     } else if (line.rfind("- ", 0) == 0) {
       bank->sayings.push_back(line.substr(2));
@@ -93,8 +100,21 @@ std::vector<std::string> Sentences(const std::string& text) {
   return out;
 }
 
-std::string LessonTitle(const Bank& bank, int n, size_t lead) {
-  return "שִׁעוּר " + HebrewNumeral(n) + ": " + bank.paragraphs[lead].title;
+// The paragraph that opens lesson n and gives it its title: the lessons
+// walk the bank, passing over a season's paragraph outside its season.
+size_t LeadParagraph(const Bank& bank, int n) {
+  size_t count = bank.paragraphs.size();
+  size_t lead = static_cast<size_t>(n) * 11 % count;
+  int month = LessonDayRanges(n).front().month;
+  for (;;) {
+    const std::vector<int>& months = bank.paragraphs[lead].months;
+    if (months.empty() || std::find(months.begin(), months.end(), month) != months.end()) return lead;
+    lead = (lead + 1) % count;
+  }
+}
+
+std::string LessonTitle(const Bank& bank, int n) {
+  return "שִׁעוּר " + HebrewNumeral(n) + ": " + bank.paragraphs[LeadParagraph(bank, n)].title;
 }
 
 // A short mark hangs in a column of the level's width (one, one and a half
@@ -161,10 +181,10 @@ size_t TargetSize(int n) {
 std::vector<Record> Lesson(const Bank& bank, int n) {
   static const int kSteps[] = {1, 5, 7, 11, 13, 17};
   size_t count = bank.paragraphs.size();
-  size_t start = static_cast<size_t>(n) * 11 % count;
+  size_t start = LeadParagraph(bank, n);
   size_t step = kSteps[(n - 1) / count % 6];
   size_t target = TargetSize(n);
-  std::vector<Record> lesson = {{0xDC, 0, LessonTitle(bank, n, start)}, {0xD1, 0, HebrewDaysText(n)}};
+  std::vector<Record> lesson = {{0xDC, 0, LessonTitle(bank, n)}, {0xD1, 0, HebrewDaysText(n)}};
   if (n % 3 == 0) lesson.push_back(LatinNote(n));
   std::vector<Record> tail;
   if (n % 5 == 2) {
@@ -225,14 +245,13 @@ std::string Index(const Bank& bank) {
     out += IndexLine(0x8000 + month, expanded ? 0xCC : 0x8C, 1, name);
     int week = -1;
     for (int n : lessons) {
-      size_t lead = static_cast<size_t>(n) * 11 % bank.paragraphs.size();
       int firstDay = LessonDayRanges(n).front().firstDay;
       if (weeks && std::min((firstDay - 1) / 7, 3) != week) {
         week = std::min((firstDay - 1) / 7, 3);
         int from = week * 7 + 1, to = week == 3 ? 30 : from + 6;
         out += IndexLine(nextBranch++, 0x0A, 2, "יָמִים " + HebrewNumeral(from) + "-" + HebrewNumeral(to));
       }
-      out += IndexLine(0x4000 + n, expanded ? 0x81 : 0x01, weeks ? 3 : 2, LessonTitle(bank, n, lead));
+      out += IndexLine(0x4000 + n, expanded ? 0x81 : 0x01, weeks ? 3 : 2, LessonTitle(bank, n));
     }
   }
   return out;
