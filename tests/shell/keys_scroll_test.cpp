@@ -1,0 +1,160 @@
+// Paging and scrolling by keys and by the scroll bar.
+#include "platform/window_record.h"
+#include "shell/navigation.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+constexpr int kStartRow = 12;
+
+uint32_t WithKeyStep(uint32_t flags, uint32_t field) {
+  return (flags & ~kFlagKeyPageStepMask) | field << kFlagKeyPageStepShift;
+}
+
+class Paging : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Open();
+    ASSERT_GT(View().lastTopLine, kStartRow + 16) << "the lesson must be several pages long";
+  }
+  // Puts the view at `row` with `painted` rows on screen, as the last paint left them.
+  void Place(int row, int painted) {
+    View().topLine = static_cast<uint16_t>(row);
+    View().paintedRows = painted;
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  uint16_t key;
+  uint32_t stepField;
+  int painted;
+  int startRow;
+  int expectedRow;
+};
+
+TEST_F(Paging, KeyTableMovesByTheKeyPageStep) {
+  const KeyCase cases[] = {
+      {"page down, step 4, 9 rows: half a page", kKeyNext, 4, 9, kStartRow, kStartRow + 4},
+      {"page down, step 2, 9 rows: half a page", kKeyNext, 2, 9, kStartRow, kStartRow + 4},
+      {"page down, step 1, 9 rows: a page less one", kKeyNext, 1, 9, kStartRow, kStartRow + 8},
+      {"page down, step 0, 9 rows: a page less one", kKeyNext, 0, 9, kStartRow, kStartRow + 8},
+      {"page up, step 1, 9 rows", kKeyPrior, 1, 9, kStartRow, kStartRow - 8},
+      {"page up, step 4, 9 rows", kKeyPrior, 4, 9, kStartRow, kStartRow - 4},
+      {"page down, step 1, 1 row: no move", kKeyNext, 1, 1, kStartRow, kStartRow},
+      {"down arrow", kKeyDown, 1, 9, kStartRow, kStartRow + 1},
+      {"up arrow", kKeyUp, 1, 9, kStartRow, kStartRow - 1},
+      {"home from a later row goes to the first", kKeyHome, 1, 9, kStartRow, 0},
+      {"home on the first row pages back: stays", kKeyHome, 1, 9, 0, 0},
+      {"page up near the start stops at the first row", kKeyPrior, 1, 9, 3, 0},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_app.flags = WithKeyStep(kDefaultFlags, c.stepField);
+    Place(c.startRow, c.painted);
+    EXPECT_EQ(Key(c.key), 0);
+    EXPECT_EQ(View().topLine, c.expectedRow);
+  }
+}
+
+TEST_F(Paging, EndGoesToTheLastTopLine) {
+  Place(0, 9);
+  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(View().topLine, View().lastTopLine);
+  EXPECT_EQ(GetVerticalScrollPosition(window_), View().lastTopLine);
+  // At the end nothing moves further.
+  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(Key(kKeyNext), 0);
+  EXPECT_EQ(View().topLine, View().lastTopLine);
+}
+
+TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
+  Place(0, 9);
+  View().lastTopLine = 0;
+  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(View().topLine, 0);
+}
+
+TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
+  Place(kStartRow, 9);
+  uint16_t lesson = g_app.currentLesson;
+  for (uint16_t key : {uint16_t{'A'}, uint16_t{kKeySpace}, uint16_t{kKeyF1}, uint16_t{kKeyInsert}, uint16_t{kKeyEscape}}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Key(key), 1);
+    EXPECT_EQ(View().topLine, kStartRow);
+    EXPECT_EQ(g_app.currentLesson, lesson);
+  }
+}
+
+struct BarCase {
+  const char* name;
+  uint16_t code;
+  int16_t thumb;
+  int expectedRow;
+};
+
+TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
+  const BarCase cases[] = {
+      {"line up", kScrollLineUp, 0, kStartRow - 1},
+      {"line down", kScrollLineDown, 0, kStartRow + 1},
+      {"page up: painted rows less one", kScrollPageUp, 0, kStartRow - 8},
+      {"page down: painted rows less one", kScrollPageDown, 0, kStartRow + 8},
+      {"thumb position", kScrollThumbPosition, 25, 25},
+      {"thumb track", kScrollThumbTrack, 5, 5},
+      {"top", kScrollTop, 0, 0},
+      {"bottom: one row only", kScrollBottom, 0, kStartRow + 1},
+      {"end of scroll", kScrollEnd, 0, kStartRow},
+  };
+  for (const BarCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The bar's page ignores the key page step.
+    g_app.flags = WithKeyStep(kDefaultFlags, 4);
+    Place(kStartRow, 9);
+    EXPECT_EQ(ScrollBar(c.code, c.thumb), 1);
+    EXPECT_EQ(View().topLine, c.expectedRow);
+    if (c.code != kScrollEnd) {
+      EXPECT_EQ(GetVerticalScrollPosition(window_), c.expectedRow);
+      EXPECT_EQ(GetVerticalScrollMaximum(window_), View().lastTopLine);
+    }
+  }
+}
+
+TEST_F(Paging, ThumbBeyondTheEndStopsAtTheLastTopLine) {
+  Place(kStartRow, 9);
+  EXPECT_EQ(ScrollBar(kScrollThumbPosition, 30000), 1);
+  EXPECT_EQ(View().topLine, View().lastTopLine);
+}
+
+class WithoutScrollBar : public ShellTest {};
+
+TEST_F(WithoutScrollBar, BothBitsClearNoBarIsEverMade) {
+  StoreNumber(u"Flags", kDefaultFlags & ~kFlagScrollBarMask);
+  Open();
+  ASSERT_TRUE(window_->scrollBar.isNull());
+  View().paintedRows = 9;
+  Key(kKeyNext);
+  EXPECT_EQ(View().topLine, 8) << "the text still scrolls";
+  Key(kKeyEnd);
+  ScrollBar(kScrollLineUp);
+  ScrollBar(kScrollThumbPosition, 3);
+  EXPECT_EQ(View().topLine, 3);
+  Key(kKeyRight);
+  EXPECT_TRUE(window_->scrollBar.isNull());
+}
+
+TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
+  for (uint32_t bit : {0x40u, 0x80u}) {
+    SCOPED_TRACE(bit);
+    ForgetSettings();
+    StoreNumber(u"Flags", (kDefaultFlags & ~kFlagScrollBarMask) | bit);
+    Open();
+    Key(kKeyDown);
+    Key(kKeyDown);
+    EXPECT_EQ(GetVerticalScrollPosition(window_), 2);
+    EXPECT_EQ(GetVerticalScrollMaximum(window_), View().lastTopLine);
+    Close();
+  }
+}
+
+}  // namespace

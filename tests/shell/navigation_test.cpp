@@ -1,0 +1,143 @@
+// Stepping between lessons, Today, and lessons that cannot be loaded.
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/message_box.h"
+#include "shell/navigation.h"
+#include "store/packed_text.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+uint16_t Next(uint16_t lesson) { return lesson == kLessonCount ? 1 : lesson + 1; }
+
+// True when the view holds the text of `lesson`.
+bool ShowsLesson(const ArticleView& view, uint16_t lesson) {
+  uint8_t* text = LoadPackedText(lesson, nullptr);
+  bool same = text && view.text && std::memcmp(text, view.text, 64) == 0;
+  std::free(text);
+  return same;
+}
+
+class Navigation : public ShellTest {
+ protected:
+  void OpenOnLesson(uint16_t lesson) {
+    StoreNumber(u"Lesson", lesson);
+    StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
+    Open();
+    ASSERT_EQ(g_app.currentLesson, lesson);
+  }
+};
+
+struct StepCase {
+  const char* name;
+  uint16_t start;
+  uint32_t message;
+  uint16_t code;
+  uint16_t expected;
+};
+
+TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
+  OpenOnLesson(245);
+  const StepCase cases[] = {
+      {"right key from 245", 245, kMsgKeyDown, kKeyRight, 1},
+      {"left key from 1", 1, kMsgKeyDown, kKeyLeft, 245},
+      {"next command from 245", 245, kMsgCommand, 109, 1},
+      {"previous command from 1", 1, kMsgCommand, 110, 245},
+      {"right key in the middle", 100, kMsgKeyDown, kKeyRight, 101},
+      {"previous command in the middle", 100, kMsgCommand, 110, 99},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(OpenLesson(window_, c.start), 0);
+    View().topLine = 3;
+    EXPECT_EQ(Send(c.message, c.code), 0);
+    EXPECT_EQ(g_app.currentLesson, c.expected);
+    EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+    EXPECT_EQ(View().topLine, 0);
+    EXPECT_TRUE(ShowsLesson(View(), c.expected));
+  }
+}
+
+TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
+  Open();
+  const uint16_t today = TodaysLesson();
+  ASSERT_EQ(g_app.currentLesson, today);
+  ASSERT_FALSE(g_app.flags & kFlagChosenByHand);
+  Key(kKeyRight);
+  Key(kKeyDown);
+  ASSERT_EQ(g_app.currentLesson, Next(today));
+  ASSERT_TRUE(g_app.flags & kFlagChosenByHand);
+
+  EXPECT_EQ(Command(108), 0);
+  EXPECT_EQ(g_app.currentLesson, today);
+  EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
+  EXPECT_EQ(View().topLine, 0);
+  EXPECT_TRUE(ShowsLesson(View(), today));
+
+  // Already on today's lesson: it starts again from its first row.
+  Key(kKeyDown);
+  Key(kKeyDown);
+  ASSERT_EQ(View().topLine, 2);
+  Command(108);
+  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(GetVerticalScrollPosition(window_), 0);
+}
+
+TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
+  // Today's lesson, not picked by hand: the failed step must not leave the bit set.
+  const uint16_t today = TodaysLesson();
+  ResourcesWithout table({Next(today)});
+  SetResourceTable(table.Table());
+  StoreNumber(u"Flags", kDefaultFlags | 0x00000003u);
+  Open();
+  Key(kKeyDown);
+  Key(kKeyDown);
+  const uint8_t* text = View().text;
+  const uint32_t flags = g_app.flags;
+
+  for (uint32_t message : {kMsgKeyDown, kMsgCommand}) {
+    SCOPED_TRACE(message);
+    Send(message, message == kMsgKeyDown ? kKeyRight : 109);
+    EXPECT_EQ(g_app.currentLesson, today);
+    EXPECT_EQ(g_app.flags, flags);
+    EXPECT_EQ(View().text, text);
+    EXPECT_EQ(View().topLine, 2);
+  }
+  EXPECT_EQ(OpenLesson(window_, Next(today)), 1);
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+
+  // The other direction still works.
+  Key(kKeyLeft);
+  EXPECT_EQ(g_app.currentLesson, today == 1 ? kLessonCount : today - 1);
+  EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+}
+
+TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
+  ResourcesWithout table({100});
+  SetResourceTable(table.Table());
+  OpenOnLesson(100);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  const ShownMessageBox& box = RecordedMessageBoxes()[0];
+  EXPECT_EQ(box.owner, window_);
+  EXPECT_EQ(box.text, u"Resource not found");
+  EXPECT_EQ(box.caption, u"Error");
+  EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxIconWarning));
+  ASSERT_NE(g_app.articleView, nullptr);
+  EXPECT_EQ(View().text, nullptr);
+
+  // The empty view takes keys, the bar, taps and paints without moving.
+  EXPECT_EQ(Key(kKeyNext), 0);
+  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(ScrollBar(kScrollLineDown), 1);
+  EXPECT_EQ(Tap(View().left + 5, View().top + 5), 0);
+  EXPECT_EQ(Send(kMsgPaint), 0);
+  EXPECT_EQ(View().topLine, 0);
+
+  // The next lesson can still be opened.
+  EXPECT_EQ(Key(kKeyRight), 0);
+  EXPECT_EQ(g_app.currentLesson, 101);
+  EXPECT_TRUE(ShowsLesson(View(), 101));
+}
+
+}  // namespace
