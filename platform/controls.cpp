@@ -319,11 +319,7 @@ int SelectedListEntry(Window* w) {
 int ListEntryText(Window* w, int index, char16_t* buffer, int capacity) {
   auto* list = As<QListWidget>(w);
   if (!list || index < 0 || index >= list->count() || !buffer || capacity <= 0) return -1;
-  QString text = list->item(index)->text();
-  int n = static_cast<int>(std::min<qsizetype>(text.size(), capacity - 1));
-  for (int i = 0; i < n; ++i) buffer[i] = text[i].unicode();
-  buffer[n] = 0;
-  return n;
+  return CopyText(list->item(index)->text(), buffer, capacity);
 }
 
 // --- edit fields ------------------------------------------------------------

@@ -195,11 +195,7 @@ int GetWindowText(Window* w, char16_t* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;
   buffer[0] = 0;
   if (!IsWindowAlive(w)) return 0;
-  QString text = w->kind == WindowKind::Control ? ControlTextOf(w) : ToQString(w->title);
-  int n = static_cast<int>(std::min<qsizetype>(text.size(), capacity - 1));
-  for (int i = 0; i < n; ++i) buffer[i] = text[i].unicode();
-  buffer[n] = 0;
-  return n;
+  return CopyText(w->kind == WindowKind::Control ? ControlTextOf(w) : ToQString(w->title), buffer, capacity);
 }
 
 int GetControlText(Window* dialog, int32_t id, char16_t* buffer, int capacity) {

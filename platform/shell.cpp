@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "platform/window.h"
+#include "platform/window_record.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ struct OpenRecorder {
 OpenRecorder& recorder() {
   static OpenRecorder r;
   return r;
-}
-
-int CopyOut(const QString& text, char16_t* buffer, int capacity) {
-  if (!buffer || capacity <= 0) return 0;
-  int n = static_cast<int>(std::min<qsizetype>(text.size(), capacity - 1));
-  for (int i = 0; i < n; ++i) buffer[i] = text[i].unicode();
-  buffer[n] = 0;
-  return n;
 }
 
 }  // namespace
@@ -59,11 +52,11 @@ void HandleSettingChange(Window*, uintptr_t, intptr_t) {}
 PlatformVersion ReadPlatformVersion() { return PlatformVersion{4, 20}; }
 
 int ReadProgramPath(char16_t* buffer, int capacity) {
-  if (QCoreApplication::instance()) return CopyOut(QCoreApplication::applicationFilePath(), buffer, capacity);
+  if (QCoreApplication::instance()) return CopyText(QCoreApplication::applicationFilePath(), buffer, capacity);
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return CopyOut(QString(), buffer, capacity);
-  return CopyOut(QString::fromLocal8Bit(path, n), buffer, capacity);
+  if (n <= 0) return CopyText(QString(), buffer, capacity);
+  return CopyText(QString::fromLocal8Bit(path, n), buffer, capacity);
 }
 
 int CompareTextIgnoringCase(const char16_t* a, const char16_t* b) {

@@ -39,13 +39,6 @@ QString SocketPath() { return Folder() + "/instance.socket"; }
 QByteArray Field(const std::u16string& s) { return QUrl::toPercentEncoding(ToQString(s)); }
 std::u16string UnField(const QByteArray& b) { return FromQString(QUrl::fromPercentEncoding(b)); }
 
-Window* LocalTopLevel(const std::u16string& cls, const std::u16string& title) {
-  for (Window* w : LiveWindows())
-    if (w->kind == WindowKind::TopLevel && CompareTextIgnoringCaseQ(w->className, cls) == 0 && w->title == title)
-      return w;
-  return nullptr;
-}
-
 bool HasTopLevelWindow() {
   for (Window* w : LiveWindows())
     if (w->kind == WindowKind::TopLevel) return true;
@@ -73,7 +66,7 @@ QByteArray Deliver(Window* main, const QList<QByteArray>& f) {
 QByteArray Answer(const QByteArray& request) {
   QList<QByteArray> f = request.trimmed().split(' ');
   if (f.size() < 3) return "ignored";
-  Window* main = LocalTopLevel(UnField(f[1]), UnField(f[2]));
+  Window* main = FindLocalTopLevel(UnField(f[1]), UnField(f[2]));
   if (f[0] == "find") return main ? "yes" : HasTopLevelWindow() ? "no" : "wait";
   if (!main) return "no";
   if (f[0] == "front") return Front(main);

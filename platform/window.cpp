@@ -130,6 +130,14 @@ QString ToQString(const std::u16string& text) {
 }
 std::u16string FromQString(const QString& text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
 
+int CopyText(const QString& text, char16_t* buffer, int capacity) {
+  if (!buffer || capacity <= 0) return 0;
+  int n = static_cast<int>(std::min<qsizetype>(text.size(), capacity - 1));
+  for (int i = 0; i < n; ++i) buffer[i] = text[i].unicode();
+  buffer[n] = 0;
+  return n;
+}
+
 int CompareTextIgnoringCaseQ(const std::u16string& a, const std::u16string& b) {
   return QString::compare(ToQString(a), ToQString(b), Qt::CaseInsensitive);
 }
@@ -229,11 +237,16 @@ Window* CreateTopLevelWindow(const char16_t* className, const char16_t* title, u
   return w;
 }
 
+Window* FindLocalTopLevel(const std::u16string& className, const std::u16string& title) {
+  for (Window* w : LiveWindows())
+    if (w->kind == WindowKind::TopLevel && CompareTextIgnoringCaseQ(w->className, className) == 0 && w->title == title)
+      return w;
+  return nullptr;
+}
+
 Window* FindTopLevelWindow(const char16_t* className, const char16_t* title) {
   std::u16string cls = className ? className : u"", text = title ? title : u"";
-  for (Window* w : LiveWindows())
-    if (w->kind == WindowKind::TopLevel && CompareTextIgnoringCaseQ(w->className, cls) == 0 && w->title == text)
-      return w;
+  if (Window* w = FindLocalTopLevel(cls, text)) return w;
   return FindWindowOfRunningCopy(cls, text);
 }
 

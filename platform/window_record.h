@@ -49,6 +49,8 @@ struct Window {
 // The live windows, in creation order.
 std::vector<Window*>& LiveWindows();
 Window* NewWindow(WindowKind kind);
+// A top-level window of this process by class (ignoring case) and title.
+Window* FindLocalTopLevel(const std::u16string& className, const std::u16string& title);
 // The window whose frame or client is this widget, or none.
 Window* WindowOfWidget(const QWidget* widget);
 
@@ -81,6 +83,9 @@ intptr_t DialogDefault(Window* dialog, uint32_t message, uintptr_t first, intptr
 // A control's text as the user sees it (edit fields keep their own marks).
 void SetControlTextOf(Window* control, const QString& text);
 QString ControlTextOf(Window* control);
+
+// Copies at most capacity - 1 units and a 0; returns the units copied.
+int CopyText(const QString& text, char16_t* buffer, int capacity);
 
 int CompareTextIgnoringCaseQ(const std::u16string& a, const std::u16string& b);
 QString ToQString(const char16_t* text);
