@@ -169,7 +169,7 @@ std::vector<Record> SayingsList(const Bank& bank, int n, int count) {
 
 Record LatinNote(int n) {
   static const uint8_t kStyles[] = {0x81, 0xA3, 0xC3, 0x89};
-  return {kStyles[n / 3 % 4], 0, "Lesson " + std::to_string(n) + " of 245 | " + LatinDaysText(n)};
+  return {kStyles[n / 8 % 4], 0, "Lesson " + std::to_string(n) + " of 245 | " + LatinDaysText(n)};
 }
 
 size_t TargetSize(int n) {
@@ -185,13 +185,13 @@ std::vector<Record> Lesson(const Bank& bank, int n) {
   size_t step = kSteps[(n - 1) / count % 6];
   size_t target = TargetSize(n);
   std::vector<Record> lesson = {{0xDC, 0, LessonTitle(bank, n)}, {0xD1, 0, HebrewDaysText(n)}};
-  if (n % 3 == 0) lesson.push_back(LatinNote(n));
+  if (n % 8 == 0) lesson.push_back(LatinNote(n));
   std::vector<Record> tail;
   if (n % 5 == 2) {
     int before = n == 1 ? kLessons : n - 1, after = n == kLessons ? 1 : n + 1;
     tail.push_back({0xB2, 0, "[רְאֵה גַּם שִׁעוּר " + HebrewNumeral(before) + " וְשִׁעוּר " + HebrewNumeral(after) + "]"});
   }
-  if (n % 2 == 1) tail.push_back({0x53, 0, "סוֹף שִׁעוּר " + HebrewNumeral(n)});
+  if (n % 2 == 1) tail.push_back({0x53, 0, "סוֹף שִׁעוּר " + HebrewNumeral(n) + " מִתּוֹךְ " + std::to_string(kLessons)});
   auto with = [&](const std::vector<Record>& more) {
     std::vector<Record> all = lesson;
     all.insert(all.end(), more.begin(), more.end());
