@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QString>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <string>
 
 #include "platform/registry_format.h"
+#include "platform/shell.h"
 
 struct RegistryKey {
   std::u16string path;
@@ -68,8 +67,7 @@ FileStamp StampOf(const std::string& path) {
 }
 
 bool SameName(const std::u16string& a, const std::u16string& b) {
-  return QString::compare(QString::fromUtf16(a.data(), static_cast<qsizetype>(a.size())),
-                          QString::fromUtf16(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
+  return a.size() == b.size() && CompareTextIgnoringCase(a.c_str(), b.c_str()) == 0;
 }
 
 RegistryKeyData* FindKey(RegistryData& data, const std::u16string& path) {

@@ -14,6 +14,7 @@
 
 #include "platform/qt_image_surface.h"
 #include "platform/resources.h"
+#include "platform/shell.h"
 #include "platform/single_instance.h"
 #include "platform/window_record.h"
 #include "platform/window_widgets.h"
@@ -38,7 +39,7 @@ std::vector<Window*>& Graveyard() {
 
 WindowClass* FindClass(const std::u16string& name) {
   for (WindowClass& c : Classes())
-    if (CompareTextIgnoringCaseQ(c.name, name) == 0) return &c;
+    if (CompareTextIgnoringCase(c.name.c_str(), name.c_str()) == 0) return &c;
   return nullptr;
 }
 
@@ -138,10 +139,6 @@ int CopyText(const QString& text, char16_t* buffer, int capacity) {
   return n;
 }
 
-int CompareTextIgnoringCaseQ(const std::u16string& a, const std::u16string& b) {
-  return QString::compare(ToQString(a), ToQString(b), Qt::CaseInsensitive);
-}
-
 void FitSurface(Window* w) {
   if (!w->image || !w->client) return;
   QSize size = w->client->size().expandedTo(QSize(1, 1));
@@ -239,7 +236,7 @@ Window* CreateTopLevelWindow(const char16_t* className, const char16_t* title, u
 
 Window* FindLocalTopLevel(const std::u16string& className, const std::u16string& title) {
   for (Window* w : LiveWindows())
-    if (w->kind == WindowKind::TopLevel && CompareTextIgnoringCaseQ(w->className, className) == 0 && w->title == title)
+    if (w->kind == WindowKind::TopLevel && CompareTextIgnoringCase(w->className.c_str(), className.c_str()) == 0 && w->title == title)
       return w;
   return nullptr;
 }

@@ -87,7 +87,6 @@ QString ControlTextOf(Window* control);
 // Copies at most capacity - 1 units and a 0; returns the units copied.
 int CopyText(const QString& text, char16_t* buffer, int capacity);
 
-int CompareTextIgnoringCaseQ(const std::u16string& a, const std::u16string& b);
 QString ToQString(const char16_t* text);
 QString ToQString(const std::u16string& text);
 std::u16string FromQString(const QString& text);
