@@ -93,6 +93,7 @@ bool Fail(EncodeFailure* failure, size_t position, char32_t c, std::string reaso
 // point code for each mark left.
 bool EncodeCluster(char32_t letter, std::vector<Mark> marks, std::vector<uint8_t>* codes, EncodeFailure* failure) {
   const ReverseTable& table = Reverse();
+  // Every letter has its plain code, which takes no marks, so one is found.
   const LetterForm* best = nullptr;
   for (const LetterForm& form : table.letters) {
     if (form.letter != letter || (best && form.marks.size() <= best->marks.size())) continue;
@@ -129,7 +130,7 @@ bool EncodeRightToLeft(std::u32string_view text, std::vector<uint8_t>* codes, En
       std::vector<Mark> marks;
       for (size_t k = 1; k < parts.size(); ++k) marks.push_back({parts[k], i});
       ++i;
-      while (i < text.size() && IsHebrewMark(text[i])) marks.push_back({text[i], i}), ++i;
+      for (; i < text.size() && IsHebrewMark(text[i]); ++i) marks.push_back({text[i], i});
       if (!EncodeCluster(letter, marks, codes, failure)) {
         // A mark that came out of a precomposed letter is named by that letter.
         failure->character = text[failure->position];
