@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/authoring/index_compiler.h"
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/lesson_days.h"
 #include "tools/authoring/paragraph_words.h"
@@ -76,14 +77,27 @@ std::string SourceOf(const std::vector<Record>& records) {
   return source;
 }
 
-size_t CompiledSize(const std::vector<Record>& records) {
+std::vector<uint8_t> Compiled(const std::vector<Record>& records) {
   std::vector<uint8_t> text;
   SourceError error;
   if (!CompileLessonSource(SourceOf(records), &text, &error)) {
     std::fprintf(stderr, "dovrel-cycle: generated line %zu:%zu: %s\n", error.line, error.column, error.message.c_str());
     std::exit(1);
   }
-  return text.size();
+  return text;
+}
+
+size_t CompiledSize(const std::vector<Record>& records) { return Compiled(records).size(); }
+
+// The source as `dovrel-tool lesson` prints it, so that the two compare.
+std::string PrintedSource(const std::vector<Record>& records) {
+  std::vector<uint8_t> text = Compiled(records);
+  std::string source, reason;
+  if (!PrintLessonText(text.data(), text.size(), &source, &reason)) {
+    std::fprintf(stderr, "dovrel-cycle: %s\n", reason.c_str());
+    std::exit(1);
+  }
+  return source;
 }
 
 // Sentences of a paragraph, each with its closing sign.
@@ -233,7 +247,7 @@ std::string IndexLine(unsigned key, unsigned style, unsigned level, const std::s
 // Months in cycle order, each lesson under the month (and, in some months,
 // the week) of its first day. Tishri starts expanded; the others collapsed.
 std::string Index(const Bank& bank) {
-  std::string out = "# The table of contents: KEY STYLE LEVEL TEXT (see resources/README.md).\n";
+  std::string out;
   unsigned nextBranch = 0x8100;
   for (int month : kCycleMonths) {
     std::vector<int> lessons;
@@ -272,8 +286,15 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= kLessons; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "/%03d.txt", n);
-    std::string source = "# Lesson " + std::to_string(n) + "\n" + SourceOf(Lesson(bank, n));
+    std::string source = "# Lesson " + std::to_string(n) + "\n" + PrintedSource(Lesson(bank, n));
     if (!WriteText(argv[2] + std::string(name), source)) return 1;
   }
-  return WriteText(argv[3], Index(bank)) ? 0 : 1;
+  std::vector<uint8_t> data;
+  SourceError error;
+  std::string printed = "# The table of contents: KEY STYLE LEVEL TEXT (see resources/README.md).\n", reason;
+  if (!CompileIndexSource(Index(bank), &data, &error) || !PrintIndexData(data.data(), data.size(), &printed, &reason)) {
+    std::fprintf(stderr, "dovrel-cycle: the index: %s%s\n", error.message.c_str(), reason.c_str());
+    return 1;
+  }
+  return WriteText(argv[3], printed) ? 0 : 1;
 }
