@@ -32,6 +32,11 @@ constexpr uint16_t kLessonCount = 245;
 constexpr int kIndexLessonNumber = 31767;
 constexpr int kSearchStringSize = 34;
 
+// Whether the settings in memory are the run's own and still to be written:
+// only a complete load makes them so, and the first save (or an abort while
+// loading) ends that, so nothing half-loaded or already released is written.
+enum SettingsState : int32_t { kSettingsNotLoaded = 0, kSettingsLoaded = 1, kSettingsEnded = 2 };
+
 // The process-wide state: cleared to zeros at start, filled from the settings
 // store, written back once at exit.
 struct AppState {
@@ -52,6 +57,7 @@ struct AppState {
   uint16_t* bookmarkList;  // heap block of lesson numbers ending in a 0 entry, or none
   uint16_t bookmarkConfirmationOff;
   int32_t todaySwitch;
+  int32_t settingsState;  // SettingsState
 };
 
 // The one instance.

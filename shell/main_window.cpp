@@ -106,8 +106,8 @@ int ScrollBarRows(const ArticleView& view, uint16_t code, int16_t thumb) {
   switch (code) {
     case kScrollLineUp: return -1;
     case kScrollLineDown: return 1;
-    case kScrollPageUp: return 1 - view.paintedRows;
-    case kScrollPageDown: return view.paintedRows - 1;
+    case kScrollPageUp: return -PageRows(view);
+    case kScrollPageDown: return PageRows(view);
     case kScrollThumbPosition:
     case kScrollThumbTrack: return thumb - view.topLine;
     case kScrollTop: return -view.topLine;

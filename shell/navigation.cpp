@@ -50,9 +50,11 @@ void UpdateScrollBar(Window* window) {
   SetVerticalScrollBar(window, g_app.articleView->lastTopLine, g_app.articleView->topLine);
 }
 
+int PageRows(const ArticleView& view) { return view.paintedRows > 0 ? view.paintedRows - 1 : 1; }
+
 int PageStepRows(const ArticleView& view, uint32_t flags, int shift) {
   uint32_t field = (flags >> shift) & 7;
-  return (field == 2 || field == 4) ? view.paintedRows / 2 : view.paintedRows - 1;
+  return (field == 2 || field == 4) ? view.paintedRows / 2 : PageRows(view);
 }
 
 void ScrollView(Window* window, int rows) {
@@ -70,7 +72,6 @@ int TapPage(Window* window, ArticleView* view, int x, int y) {
   int coordinate = vertical ? y : x;
   int middle = vertical ? view->top + view->height / 2 : view->left + view->width / 2;
   int amount = PageStepRows(*view, g_app.flags, kFlagTapPageStepShift);
-  if (amount < 0) amount = -amount;
   ScrollView(window, coordinate < middle ? -amount : amount);
   return 1;
 }

@@ -14,8 +14,11 @@ void RepaintNow(Window* window);
 void UpdateScrollBar(Window* window);
 // 1 when a tap at (x, y) paged the text.
 int TapPage(Window* window, ArticleView* view, int x, int y);
+// A page less one row. With no row painted (a window too small for a line)
+// it is one row, so that a page move never goes against its direction.
+int PageRows(const ArticleView& view);
 // Rows a page step of Flags moves: half the painted rows for the values 2
-// and 4, otherwise the painted rows less one.
+// and 4, otherwise PageRows.
 int PageStepRows(const ArticleView& view, uint32_t flags, int shift);
 // Scrolls the view by `rows` with repaint and clamping, then the scroll bar.
 void ScrollView(Window* window, int rows);

@@ -59,6 +59,16 @@ int32_t ReadSetting(const char16_t* name, int32_t defaultValue) {
   return ReadNumberSetting(kSettingsKey, name, defaultValue);
 }
 
+void WriteSettings(const AppState& app) {
+  if (app.searchString[0]) WriteByteTextSetting(u"SearchString", app.searchString);
+  if (app.font.faceName[0]) WriteTextSetting(u"FontName", app.font.faceName);
+  if (app.font.size) WriteNumberSetting(u"FontSize", static_cast<uint32_t>(app.font.size));
+  if (app.font.fontBase) WriteNumberSetting(u"FontAsciiBase", static_cast<uint32_t>(app.font.fontBase));
+  if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topLine);
+  WriteNumberSetting(u"Flags", app.flags);
+  if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
+}
+
 }  // namespace
 
 void* AllocateOrAbort(size_t size) {
@@ -69,6 +79,7 @@ void* AllocateOrAbort(size_t size) {
 }
 
 void LoadSettings(AppState& app) {
+  app.settingsState = kSettingsNotLoaded;
   WriteProgramPath();
   ReadFaceName(app);
   ReadSearchString(app);
@@ -79,6 +90,7 @@ void LoadSettings(AppState& app) {
   app.currentLesson = static_cast<uint16_t>(ReadSetting(u"Lesson", 0));
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(kIndexGlyphBitmaps[i]);
   InitBookmarks(app);
+  if (app.settingsState != kSettingsEnded) app.settingsState = kSettingsLoaded;
 }
 
 void SaveSettingsAndQuit(AppState& app) {
@@ -86,18 +98,14 @@ void SaveSettingsAndQuit(AppState& app) {
     if (glyph) DeleteBitmap(glyph);
     glyph = nullptr;
   }
-  if (app.searchString[0]) WriteByteTextSetting(u"SearchString", app.searchString);
-  if (app.font.faceName[0]) WriteTextSetting(u"FontName", app.font.faceName);
-  if (app.font.size) WriteNumberSetting(u"FontSize", static_cast<uint32_t>(app.font.size));
-  if (app.font.fontBase) WriteNumberSetting(u"FontAsciiBase", static_cast<uint32_t>(app.font.fontBase));
-  if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topLine);
-  WriteNumberSetting(u"Flags", app.flags);
-  if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
+  const bool write = app.settingsState == kSettingsLoaded;
+  app.settingsState = kSettingsEnded;
+  if (write) WriteSettings(app);
   if (app.articleView) {
     DestroyArticleView(app.articleView);
     app.articleView = nullptr;
   }
-  SaveBookmarks(app);
+  if (write) SaveBookmarks(app);
   FreeBookmarks(app);
   PostQuit(0);
 }

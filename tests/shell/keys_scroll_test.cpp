@@ -15,7 +15,7 @@ class Paging : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Open();
+    OpenOn(LongestLesson());
     ASSERT_GT(View().lastTopLine, kStartRow + 16) << "the lesson must be several pages long";
   }
   // Puts the view at `row` with `painted` rows on screen, as the last paint left them.
@@ -48,6 +48,11 @@ TEST_F(Paging, KeyTableMovesByTheKeyPageStep) {
       {"home from a later row goes to the first", kKeyHome, 1, 9, kStartRow, 0},
       {"home on the first row pages back: stays", kKeyHome, 1, 9, 0, 0},
       {"page up near the start stops at the first row", kKeyPrior, 1, 9, 3, 0},
+      // Nothing painted (a window too small for a line): a page is one row,
+      // still in the key's direction.
+      {"page down, no row painted", kKeyNext, 1, 0, kStartRow, kStartRow + 1},
+      {"page up, no row painted", kKeyPrior, 1, 0, kStartRow, kStartRow - 1},
+      {"home on the first row, no row painted", kKeyHome, 1, 0, 0, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +97,7 @@ struct BarCase {
   uint16_t code;
   int16_t thumb;
   int expectedRow;
+  int painted = 9;
 };
 
 TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
@@ -105,12 +111,14 @@ TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
       {"top", kScrollTop, 0, 0},
       {"bottom: one row only", kScrollBottom, 0, kStartRow + 1},
       {"end of scroll", kScrollEnd, 0, kStartRow},
+      {"page up, no row painted", kScrollPageUp, 0, kStartRow - 1, 0},
+      {"page down, no row painted", kScrollPageDown, 0, kStartRow + 1, 0},
   };
   for (const BarCase& c : cases) {
     SCOPED_TRACE(c.name);
     // The bar's page ignores the key page step.
     g_app.flags = WithKeyStep(kDefaultFlags, 4);
-    Place(kStartRow, 9);
+    Place(kStartRow, c.painted);
     EXPECT_EQ(ScrollBar(c.code, c.thumb), 1);
     EXPECT_EQ(View().topLine, c.expectedRow);
     if (c.code != kScrollEnd) {

@@ -19,15 +19,7 @@ bool ShowsLesson(const ArticleView& view, uint16_t lesson) {
   return same;
 }
 
-class Navigation : public ShellTest {
- protected:
-  void OpenOnLesson(uint16_t lesson) {
-    StoreNumber(u"Lesson", lesson);
-    StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
-    Open();
-    ASSERT_EQ(g_app.currentLesson, lesson);
-  }
-};
+class Navigation : public ShellTest {};
 
 struct StepCase {
   const char* name;
@@ -38,7 +30,7 @@ struct StepCase {
 };
 
 TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
-  OpenOnLesson(245);
+  OpenOn(245);
   const StepCase cases[] = {
       {"right key from 245", 245, kMsgKeyDown, kKeyRight, 1},
       {"left key from 1", 1, kMsgKeyDown, kKeyLeft, 245},
@@ -116,7 +108,7 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
 TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   ResourcesWithout table({100});
   SetResourceTable(table.Table());
-  OpenOnLesson(100);
+  OpenOn(100);
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
   const ShownMessageBox& box = RecordedMessageBoxes()[0];
   EXPECT_EQ(box.owner, window_);

@@ -98,9 +98,7 @@ TEST_F(Settings, LastPositionIsTheTopLineAtExit) {
 }
 
 TEST_F(Settings, BookmarksAreStoredInOrderAndReadBack) {
-  StoreNumber(u"Lesson", 12);
-  StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
-  Open();
+  OpenOn(12);
   Command(123);
   ASSERT_EQ(OpenLesson(window_, 3), 0);
   Command(123);
@@ -175,9 +173,7 @@ TEST_F(Settings, LongFaceNameAndSearchStringAreCut) {
 }
 
 TEST_F(Settings, OutOfMemoryTellsTheUserAndSavesBeforeQuitting) {
-  StoreNumber(u"Lesson", 50);
-  StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
-  Open();
+  OpenOn(50);
   for (int i = 0; i < 6; ++i) Key(kKeyDown);
   Command(123);
 
@@ -195,10 +191,34 @@ TEST_F(Settings, OutOfMemoryTellsTheUserAndSavesBeforeQuitting) {
   EXPECT_EQ(StoredBytes(u"Lesson"), NumberBytes(50));
   EXPECT_EQ(StoredBytes(u"Bookmarks"), (Bytes{50, 0, 0, 0}));
   EXPECT_EQ(TakeQuitCode(), 0);
-  // The window still stands until the loop ends; it takes messages without its view.
+  // The window still stands until the loop ends; it takes messages without
+  // its view, and destroying it then does not save a second, emptied state.
   EXPECT_EQ(g_app.articleView, nullptr);
   EXPECT_EQ(Key(kKeyDown), 0);
   EXPECT_EQ(Send(kMsgPaint), 0);
+  EXPECT_EQ(Close(), 0);
+  EXPECT_EQ(StoredBytes(u"Bookmarks"), (Bytes{50, 0, 0, 0}));
+  EXPECT_EQ(StoredBytes(u"LastPosition"), NumberBytes(6));
+}
+
+TEST_F(Settings, OutOfMemoryWhileLoadingLeavesTheStoreAsItWas) {
+  const Bytes bookmarks{12, 0, 3, 0, 0, 0};
+  const uint32_t flags = kDefaultFlags | kFlagChosenByHand | kFlagReverse;
+  StoreValue(u"Bookmarks", kRegistryBytes, bookmarks);
+  StoreNumber(u"Flags", flags);
+  StoreNumber(u"Lesson", 50);
+  StoreText(u"FontName", u"Serif");
+  ClearAppState(g_app);
+  FailAllocationsAfter(0);
+  LoadSettings(g_app);
+  FailAllocationsAfter(-1);
+  ASSERT_FALSE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, u"There is not enough memory, aborting");
+  EXPECT_EQ(TakeQuitCode(), 0);
+  EXPECT_EQ(StoredBytes(u"Bookmarks"), bookmarks);
+  EXPECT_EQ(StoredBytes(u"Flags"), NumberBytes(flags));
+  EXPECT_EQ(StoredBytes(u"Lesson"), NumberBytes(50));
+  FreeBookmarks(g_app);
 }
 
 }  // namespace

@@ -70,6 +70,19 @@ std::optional<StoredValue> Stored(const char16_t* name) {
   return result;
 }
 
+uint16_t LongestLesson() {
+  uint16_t longest = 1;
+  uint32_t size = 0;
+  for (uint16_t n = 1; n <= kLessonCount; ++n) {
+    const ResourceEntry* e = FindResource(kResourceRawData, n + kResourceIdOffset);
+    if (e && e->size > size) {
+      size = e->size;
+      longest = n;
+    }
+  }
+  return longest;
+}
+
 void ForgetSettings() { std::remove(RegistryFilePath()); }
 
 uint16_t TodaysLesson() {
@@ -126,6 +139,13 @@ void ShellTest::Open() {
   ASSERT_NE(window_, nullptr);
   ASSERT_EQ(g_app.mainWindow, window_);
   DispatchPendingMessages();
+}
+
+void ShellTest::OpenOn(uint16_t lesson) {
+  StoreNumber(u"Lesson", lesson);
+  StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
+  Open();
+  ASSERT_EQ(g_app.currentLesson, lesson);
 }
 
 int ShellTest::Close() {

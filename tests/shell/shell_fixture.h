@@ -39,6 +39,8 @@ void ForgetSettings();
 
 // Today's lesson for the pinned date of the fixture.
 uint16_t TodaysLesson();
+// The lesson of the largest packed text, many pages long in any window.
+uint16_t LongestLesson();
 
 // The reader's main window, made the way start-up makes it, with the real
 // lessons, an empty settings store, a pinned date and message boxes recorded.
@@ -50,6 +52,8 @@ class ShellTest : public ::testing::Test {
   // Start-up up to the shown window: state cleared, settings loaded, lesson
   // chosen, class registered, window created and painted.
   void Open();
+  // Open on a lesson picked by hand.
+  void OpenOn(uint16_t lesson);
   // Destroys the window, which saves the settings and posts the quit message;
   // returns that message's code, or -1 when none was posted.
   int Close();

@@ -11,16 +11,16 @@ class Taps : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     gutter_ = kGutter;
-    Open();
+    OpenOn(LongestLesson());
     ASSERT_GT(View().lastTopLine, kStartRow + 10);
     ASSERT_GT(View().left, 0);
     ASSERT_GT(View().top, kGutter);
   }
-  // The rows a tap moved from kStartRow with 9 rows painted.
-  int RowsMoved(uint32_t flags, int x, int y) {
+  // The rows a tap moved from kStartRow.
+  int RowsMoved(uint32_t flags, int x, int y, int painted) {
     g_app.flags = flags;
     View().topLine = kStartRow;
-    View().paintedRows = 9;
+    View().paintedRows = painted;
     EXPECT_EQ(Tap(x, y), 0);
     return View().topLine - kStartRow;
   }
@@ -31,6 +31,7 @@ struct TapCase {
   uint32_t flags;
   int x, y;
   int rows;
+  int painted = 9;
 };
 
 TEST_F(Taps, ZonesStripsAndFlags) {
@@ -59,10 +60,11 @@ TEST_F(Taps, ZonesStripsAndFlags) {
       {"left/right axis: exact middle forward, upper row", leftRight, mx, t, +8},
       {"tap page step 4: half a page", tapHalf, mx, my, +4},
       {"key page step does not change taps", keyHalf, mx, my, +8},
+      {"no row painted: one row", d, mx, b, +1, 0},
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RowsMoved(c.flags, c.x, c.y), c.rows);
+    EXPECT_EQ(RowsMoved(c.flags, c.x, c.y, c.painted), c.rows);
   }
 }
 
