@@ -135,3 +135,37 @@ TEST_F(MenuCommands, WorkingButtonsAndMenuItemsReachTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextArea : public ShellTest {};
+
+TEST_F(TextArea, ViewIsTheClientAreaLessTheBarAndTheGutter) {
+  const struct {
+    int32_t atBottom, gutter;
+  } cases[] = {{0, 0}, {1, 0}, {0, 12}, {1, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bar at bottom " << c.atBottom << ", gutter " << c.gutter);
+    ForgetSettings();
+    menuBarAtBottom_ = c.atBottom;
+    gutter_ = c.gutter;
+    Open();
+    const int bar = g_app.menuBarHeight;
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(IsToolBarAtBottom(g_app.menuBarWindow), c.atBottom != 0);
+    const PixelRect client = GetClientRect(window_);
+    const int g = c.gutter;
+    EXPECT_EQ(View().left, g);
+    EXPECT_EQ(View().top, (c.atBottom ? 0 : bar) + g);
+    EXPECT_EQ(View().width, client.right - 2 * g);
+    EXPECT_EQ(View().height, client.bottom - bar - 2 * g);
+
+    // A new client size: the view follows, less the bar and the gutter.
+    EXPECT_EQ(Send(kMsgSize, 0, static_cast<intptr_t>(MakeParam(300, 400))), 0);
+    EXPECT_EQ(View().width, 300 - 2 * g);
+    EXPECT_EQ(View().height, 400 - bar - 2 * g);
+    Close();
+  }
+}
+
+}  // namespace

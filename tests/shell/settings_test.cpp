@@ -154,6 +154,33 @@ TEST_F(Settings, NumbersStoredAsTextAreReadDigitByDigit) {
   }
 }
 
+TEST_F(Settings, TextValuesEndAtTheirNulOrAtTheirLastByte) {
+  const struct {
+    const char* name;
+    const char16_t* value;
+    uint32_t type;
+    Bytes bytes;
+    std::u16string face;
+    int32_t fontBase;
+  } cases[] = {
+      {"face without its NUL", u"FontName", kRegistryText, {'S', 0, 'e', 0}, u"Se", 1488},
+      {"face of odd length", u"FontName", kRegistryBytes, {'S', 0, 'e', 0, 'r'}, u"Se", 1488},
+      {"face ends at its NUL", u"FontName", kRegistryText, {'S', 0, 0, 0, 'e', 0, 0, 0}, u"S", 1488},
+      {"number as text without its NUL", u"FontAsciiBase", kRegistryBytes, {'2', 0, '2', 0, '4', 0}, u"", 224},
+      {"number as text of odd length", u"FontAsciiBase", kRegistryBytes, {'9', 0, '7', 0, '1'}, u"", 97},
+      {"number as empty text", u"FontAsciiBase", kRegistryText, {}, u"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetSettings();
+    StoreValue(c.value, c.type, c.bytes);
+    Open();
+    EXPECT_EQ(FaceName(), c.face);
+    EXPECT_EQ(g_app.font.fontBase, c.fontBase);
+    Close();
+  }
+}
+
 TEST_F(Settings, LongFaceNameAndSearchStringAreCut) {
   std::u16string face(40, u'F');
   for (int i = 0; i < 40; ++i) face[i] = static_cast<char16_t>(u'A' + i % 26);

@@ -129,6 +129,7 @@ void ShellTest::Open() {
   ClearAppState(g_app);
   g_startup = StartupState{};
   g_app.gutter = gutter_;
+  g_app.menuBarAtBottom = menuBarAtBottom_;
   LoadSettings(g_app);
   ChooseLesson(g_app, 0, 0);
   ASSERT_EQ(RegisterWindowClass(kMainWindowName, MainWindowProcedure), 0);

@@ -70,7 +70,9 @@ class ShellTest : public ::testing::Test {
   ArticleView& View() { return *g_app.articleView; }
 
   Window* window_ = nullptr;
+  // Shared options as start-up reads them.
   int32_t gutter_ = 0;
+  int32_t menuBarAtBottom_ = 0;
 
  private:
   const ResourceTable* previousResources_ = nullptr;
