@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "shell/navigation.h"
 #include "store/packed_text.h"
+#include "view/view_heap.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -130,6 +131,46 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   EXPECT_EQ(Key(kKeyRight), 0);
   EXPECT_EQ(g_app.currentLesson, 101);
   EXPECT_TRUE(ShowsLesson(View(), 101));
+}
+
+}  // namespace
+
+namespace {
+
+class WithoutView : public ShellTest {
+ protected:
+  void TearDown() override {
+    FailViewAllocationsAfter(-1);
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
+  StoreNumber(u"LastPosition", 5);
+  FailViewAllocationsAfter(0);
+  Open();
+  FailViewAllocationsAfter(-1);
+  ASSERT_EQ(g_app.articleView, nullptr);
+  const uint16_t lesson = g_app.currentLesson;
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  for (uint16_t key : {kKeyNext, kKeyPrior, kKeyHome, kKeyEnd, kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Key(key), 0);
+  }
+  EXPECT_EQ(Key('A'), 1);
+  EXPECT_EQ(Command(108), 0);
+  EXPECT_EQ(Command(109), 0);
+  EXPECT_EQ(ScrollBar(kScrollPageDown), 1);
+  EXPECT_EQ(Tap(100, 100), 0);
+  EXPECT_EQ(Send(kMsgPaint), 0);
+  EXPECT_EQ(Send(kMsgSize, 0, static_cast<intptr_t>(MakeParam(300, 400))), 0);
+  EXPECT_EQ(g_app.currentLesson, lesson);
+
+  EXPECT_EQ(Close(), 0);
+  auto position = Stored(u"LastPosition");
+  ASSERT_TRUE(position);
+  EXPECT_EQ(position->bytes, NumberBytes(5)) << "no view: the stored position stays";
+  EXPECT_TRUE(Stored(u"Lesson"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "platform/accelerators.h"
 #include "platform/message_loop.h"
+#include "resources/builtin_resources.h"
 #include "platform/window_record.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
@@ -103,6 +105,27 @@ TEST_F(Runs, TheWindowHasAScrollBarOnlyWhenFlagsAskForOne) {
     EXPECT_EQ(barAtStart, bits != 0);
     EXPECT_EQ(barAtEnd, bits != 0);
   }
+}
+
+TEST(ReaderShortcuts, TableThreeHoldsTheShortcutsTheMenuShows) {
+  const ResourceTable* previous = SetResourceTable(BuiltInResources());
+  AcceleratorTable* table = LoadAcceleratorTable(3);
+  SetResourceTable(previous);
+  ASSERT_NE(table, nullptr);
+  const struct {
+    uint8_t modifiers;
+    uint16_t key;
+    uint16_t command;
+  } shortcuts[] = {{kModControl, 'F', 40006}, {kModControl, kKeyHome, 108}, {kModControl, 'D', 119},
+                   {kModAlt, kKeyF3, 116},     {0, kKeyF3, 117},              {kModControl, 'Q', 40005}};
+  for (const auto& s : shortcuts) {
+    SCOPED_TRACE(s.command);
+    int found = 0;
+    for (const Accelerator& a : table->entries)
+      found += a.modifiers == s.modifiers && a.key == s.key && a.command == s.command;
+    EXPECT_EQ(found, 1);
+  }
+  DestroyAcceleratorTable(table);
 }
 
 // Output and exit status of the built reader with `arguments`, without a
