@@ -6,6 +6,7 @@
 #include "platform/message_loop.h"
 #include "platform/toolbar.h"
 #include "shell/menu_bar.h"
+#include "shell/startup_state.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -165,6 +166,56 @@ TEST_F(TextArea, ViewIsTheClientAreaLessTheBarAndTheGutter) {
     EXPECT_EQ(View().width, 300 - 2 * g);
     EXPECT_EQ(View().height, 400 - bar - 2 * g);
     Close();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class ScreenMode : public ShellTest {};
+
+TEST_F(ScreenMode, ActivationKeepsFullScreenOnlyInFullScreenMode) {
+  const struct {
+    const char* name;
+    int32_t fullScreen, ignoreActivate;
+    uint16_t state;
+    bool expected;
+  } cases[] = {
+      {"full-screen mode, activated", 1, 0, kActivateActive, true},
+      {"full-screen mode, activated by a click", 1, 0, kActivateByClick, true},
+      {"full-screen mode, deactivated", 1, 0, kActivateInactive, false},
+      {"normal mode, activated", 0, 0, kActivateActive, false},
+      {"activation left to the platform", 1, 1, kActivateActive, false},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetWindowFullScreen(window_, false);
+    g_startup.fullScreen = c.fullScreen;
+    g_startup.ignoreActivate = c.ignoreActivate;
+    Send(kMsgActivate, c.state);
+    EXPECT_EQ(IsWindowFullScreen(window_), c.expected);
+  }
+}
+
+TEST_F(ScreenMode, PositionChangeWithoutActivationFromOutsideDestroys) {
+  const struct {
+    uint32_t flags;
+    bool destroys;
+  } cases[] = {{0x00010010, true}, {0x80000010, true}, {0x00000010, false}, {0x00010000, false}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    ForgetSettings();
+    Open();
+    uint32_t record = c.flags;
+    EXPECT_EQ(Send(kMsgWindowPositionChanged, 0, reinterpret_cast<intptr_t>(&record)), 0);
+    EXPECT_EQ(IsWindowAlive(window_), !c.destroys);
+    if (c.destroys) {
+      EXPECT_EQ(TakeQuitCode(), 0) << "destruction saves and quits";
+    } else {
+      Close();
+    }
   }
 }
 
