@@ -6,7 +6,8 @@
 // Fills the app state from the settings store (start-up).
 void LoadSettings(AppState& app);
 // Writes the settings, the view's top line and the bookmarks, releases the
-// view and the list, and posts the quit message (the end of every run).
+// view and the list, and posts the quit message (the end of every run). Only
+// the first call after a complete load writes anything.
 void SaveSettingsAndQuit(AppState& app);
 // A heap block, or none after telling the user and ending the run with saving.
 void* AllocateOrAbort(size_t size);
