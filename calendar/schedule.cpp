@@ -99,7 +99,10 @@ void ChooseLesson(AppState& app, uint16_t explicitLesson, int force) {
     }
     return;
   }
-  if ((app.flags & kFlagChosenByHand) && !force) return;
+  // A stored lesson outside the cycle (a damaged or hand-edited store) is not
+  // kept: it could never be shown, so the day's lesson takes its place.
+  bool keptLessonExists = app.currentLesson >= 1 && app.currentLesson <= kLessonCount;
+  if ((app.flags & kFlagChosenByHand) && !force && keptLessonExists) return;
   uint16_t lesson = ScheduledLesson(DayNumberFromGregorian(ReadTodayGregorian()));
   if (lesson != app.currentLesson) {
     app.lastPosition = 0;

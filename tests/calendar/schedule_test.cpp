@@ -92,6 +92,8 @@ const ChooseCase kChooseCases[] = {
     {"start by date, same day", 1, 7, false, kLessonOneDay, 0, 0, 1, 7, false},
     {"first run", 0, 0, false, kLessonSixDay, 0, 0, 6, 0, false},
     {"no lesson for the date falls back to 1", 50, 7, false, kNoLessonDay, 0, 0, 1, 0, false},
+    {"stored lesson beyond the cycle gives way to today", 299, 7, true, kLessonSixDay, 0, 0, 6, 0, false},
+    {"stored lesson 0 picked by hand gives way to today", 0, 7, true, kLessonSixDay, 0, 0, 6, 0, false},
 };
 
 TEST(ChooseLesson, StateRules) {
