@@ -29,7 +29,6 @@ constexpr int kFlagTapPageStepShift = 24;
 
 constexpr int32_t kDefaultFontBase = 1488;
 constexpr uint16_t kLessonCount = 245;
-constexpr int kIndexLessonNumber = 31767;
 constexpr int kSearchStringSize = 34;
 
 // Whether the settings in memory are the run's own and still to be written:
@@ -66,5 +65,5 @@ extern AppState g_app;
 // Clears the record to zeros (the first step of start-up).
 void ClearAppState(AppState& state);
 
-// The Flags defaults that a fresh state takes before settings are read.
+// The Flags and font base a fresh state takes before settings are read.
 void SetDefaultAppState(AppState& state);

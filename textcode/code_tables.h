@@ -8,7 +8,6 @@ constexpr uint8_t kFirstPointCode = 21;   // the eleven vowel points 21..31
 constexpr uint8_t kLastPointCode = 31;
 constexpr uint8_t kHolamCode = 31;
 constexpr uint8_t kFirstPointedLetterCode = 65;  // letters with dagesh, mapiq, dots or holam 65..90
-constexpr uint8_t kLastPointedLetterCode = 90;
 constexpr uint8_t kAlefCode = 97;         // alef..tav 97..123 in Unicode order
 constexpr uint8_t kTavCode = 123;
 constexpr uint8_t kLastTableCode = 123;   // codes above pass through unchanged
