@@ -49,6 +49,17 @@ void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, i
   *width = fitWidth;
 }
 
+int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase) {
+  int used = 0;
+  int n = 0;
+  for (; n < count && text[n]; ++n) {
+    int extra = 0;
+    if (!ToDisplayText(text + n, 1, fontBase, SharedDisplayBuffer(), &extra) || used + 1 + extra > units) break;
+    used += 1 + extra;
+  }
+  return n;
+}
+
 int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count) {
   int width = INT_MAX;
   MeasureByTable(widthTable, text, &width, &count);

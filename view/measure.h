@@ -14,5 +14,10 @@ void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width,
 // font base; count comes back in display units (characters for base 97).
 void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase);
 
+// How many of `count` characters make up at most `units` display units for
+// the font base; the platform counts what fits in units, the drawing takes
+// characters, and the two differ where a code pairs or drops units.
+int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase);
+
 // Width-table width of at most `count` characters, without a limit.
 int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count);

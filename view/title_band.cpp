@@ -67,7 +67,9 @@ void PaintTitleBand(ArticleView* view) {
   for (HeadingDescriptor& h : headings) {
     if (!h.length) continue;
     int width = view->width;
-    MeasureRun(surface, h.text, &width, &h.length, RunFontBase(h.style));
+    int units = h.length;
+    MeasureRun(surface, h.text, &width, &units, RunFontBase(h.style));
+    h.length = CharactersInUnits(h.text, h.length, units, RunFontBase(h.style));
     h.width = width;
     widest = std::max(widest, width);
   }

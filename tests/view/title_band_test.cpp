@@ -122,4 +122,35 @@ TEST_F(TitleBandTest, RightToLeftHeadingsUseTheAppsFontBase) {
   EXPECT_EQ(texts[1].units, u"ab");
 }
 
+TEST_F(TitleBandTest, HeadingsAreDrawnByCharactersNotByDisplayUnits) {
+  // Code 90 (lamed with holam) makes two units, a point none at base 224; the
+  // count that fits comes back in units and must not be taken for characters.
+  struct Case {
+    int fontBase;
+    int viewWidth;
+    std::string heading;
+    std::u16string drawn;
+  };
+  const Case cases[] = {
+      {224, 200, "b\x15" "a\x16", u"\u00e1\u00e0"},
+      {1488, 60, std::string(10, 'Z'), std::u16string(7, u'\u05dc')},
+  };
+  for (const Case& c : cases) {
+    g_app.font.fontBase = c.fontBase;
+    MakeView(c.viewWidth, 100);
+    ASSERT_EQ(Load({{209, 0, c.heading}}), 0);
+    PaintBand();
+    std::vector<TestDrawRecord> texts = Drawn(kDrawText);
+    ASSERT_EQ(texts.size(), 1u) << c.fontBase;
+    std::u16string letters;
+    for (char16_t u : texts[0].units)
+      if (u != u'\u05b9') letters += u;
+    EXPECT_EQ(letters, c.drawn) << c.fontBase;
+    DestroyArticleView(view);
+    DestroyTestSurface(surface);
+    view = nullptr;
+    surface = nullptr;
+  }
+}
+
 }  // namespace
