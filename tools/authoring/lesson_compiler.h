@@ -10,7 +10,9 @@
 // The lesson source: one paragraph record a line,
 //   STYLE SECOND TEXT
 // with STYLE and SECOND written as in paragraph_words.h and TEXT in reading
-// order. A text that begins with a blank keeps it (a continuation record).
+// order. Blanks at either end of TEXT are kept. A continuation record's
+// stored text begins with a blank, which in right-to-left text, stored
+// reversed, is the blank that ends the line.
 
 // The lesson text of a source: its records, each closed by a 0. The end mark
 // is the 0 the unpacker puts after the text.
