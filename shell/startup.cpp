@@ -58,10 +58,12 @@ Window* CreateMainWindow() {
                               kDefaultPlacement, kDefaultPlacement, nullptr);
 }
 
+// The move takes the window up over the taskbar's strip. Where the shell
+// request itself covers the screen, a move would only undo it.
 void EnterFullScreen(Window* window) {
   PixelRect r = GetWindowRect(window);
   SetShellFullScreen(window, kFullScreenHideTaskBar | kFullScreenHideInputPanel | kFullScreenHideStartIcon);
-  MoveWindow(window, r.left, 0, r.right, r.bottom, false);
+  if (!IsWindowFullScreen(window)) MoveWindow(window, r.left, 0, r.right, r.bottom, false);
 }
 
 int RunMessageLoop(const AcceleratorTable* accelerators) {

@@ -9,8 +9,10 @@
 
 #include "platform/accelerators.h"
 #include "platform/message_loop.h"
+#include "platform/registry.h"
 #include "resources/builtin_resources.h"
 #include "platform/window_record.h"
+#include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -104,6 +106,21 @@ TEST_F(Runs, TheWindowHasAScrollBarOnlyWhenFlagsAskForOne) {
               0);
     EXPECT_EQ(barAtStart, bits != 0);
     EXPECT_EQ(barAtEnd, bits != 0);
+  }
+}
+
+TEST_F(Runs, TheFullScreenOptionDecidesTheWindowsScreenMode) {
+  for (uint32_t option : {0u, 1u}) {
+    SCOPED_TRACE(option);
+    ForgetSettings();
+    RegistryKey* key = nullptr;
+    ASSERT_EQ(CreateRegistryKey(kSharedOptionsKey, &key), kRegistryOk);
+    const std::vector<uint8_t> value = NumberBytes(option);
+    ASSERT_EQ(SetRegistryValue(key, u"FullScreen", kRegistryNumber, value.data(), 4), kRegistryOk);
+    CloseRegistryKey(key);
+    bool fullScreen = !option;
+    EXPECT_EQ(RunWith(u"", [&] { fullScreen = IsWindowFullScreen(window_); }), 0);
+    EXPECT_EQ(fullScreen, option != 0);
   }
 }
 
