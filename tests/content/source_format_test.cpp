@@ -87,6 +87,7 @@ TEST(CompileLessonSource, RefusesAndNamesThePlace) {
       {"left - x\n", 1, 1, "bad paragraph style 'left'"},
       {"p - \xD7\n", 1, 5, "not UTF-8"},
       {"# nothing\n", 1, 1, "no paragraphs"},
+      {"\np -\np - \u05D0\n", 2, 1, "the first paragraph has no text"},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> text;
@@ -125,7 +126,8 @@ TEST(IndexSource, RefusesBadFieldsAndDataWithoutEndMarker) {
   const struct {
     const char* source;
     size_t column;
-  } cases[] = {{"801 8C 1 x\n", 1}, {"8001 00 1 \u05D0\n", 6}, {"8001 8C 256 \u05D0\n", 9}, {"8001 8C 1 x\n", 11}};
+  } cases[] = {{"801 8C 1 x\n", 1}, {"8001 00 1 \u05D0\n", 6}, {"8001 8C 256 \u05D0\n", 9}, {"8001 8C 1 x\n", 11},
+                 {"8001 8C 1\n4001 01 2 \u05D0\n", 1}};
   for (const auto& c : cases) {
     std::vector<uint8_t> data;
     SourceError error;

@@ -54,6 +54,11 @@ bool CompileIndexSource(std::string_view source, std::vector<uint8_t>* data, Sou
       return false;
     }
   }
+  // The index list shows nothing of data whose first entry has no text.
+  if (!data->empty() && (*data)[kRecordHead] == 0) {
+    *error = {lines.front().number, 1, "the first entry has no text (the index would show nothing)"};
+    return false;
+  }
   data->insert(data->end(), kEndMarker, 0);
   return true;
 }

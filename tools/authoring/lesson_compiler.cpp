@@ -49,6 +49,11 @@ bool CompileLessonSource(std::string_view source, std::vector<uint8_t>* text, So
     *error = {1, 1, "no paragraphs"};
     return false;
   }
+  // The reader refuses a lesson that opens with an empty text paragraph.
+  if (!IsSeparatorStyle((*text)[0]) && (*text)[2] == 0) {
+    *error = {lines.front().number, 1, "the first paragraph has no text (the reader would not show the lesson)"};
+    return false;
+  }
   return true;
 }
 
