@@ -285,4 +285,16 @@ TEST(Index, ListsEachLessonOnceUnderTheMonthsInCycleOrder) {
   EXPECT_GE(longest, 45u);
 }
 
+// A lesson's own file can be edited alone; its index entry must follow.
+TEST_F(Cycle, EachLessonEntryOfTheIndexIsTheLessonsTitle) {
+  Text index = LoadIndex();
+  for (size_t i = 0; i < index.records.size(); ++i) {
+    uint16_t key = KeyOf(index, i);
+    if ((key & 0xC000) != 0x4000) continue;
+    const Text& lesson = lessons_[key & 0x3FFF];
+    ASSERT_FALSE(lesson.records.empty()) << "lesson " << (key & 0x3FFF);
+    EXPECT_EQ(index.records[i].text, lesson.records[0].text) << "lesson " << (key & 0x3FFF);
+  }
+}
+
 }  // namespace
