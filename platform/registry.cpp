@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QChar>
 
 #include "platform/registry_format.h"
 #include "platform/shell.h"
@@ -82,18 +84,32 @@ RegistryValue* FindValue(RegistryKeyData& key, const std::u16string& name) {
   return nullptr;
 }
 
+// A key for looking a name up: two names with the same key are one name to
+// SameName.
+std::u16string Folded(const std::u16string& name) {
+  std::u16string key = name;
+  for (char16_t& unit : key) unit = static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit)));
+  return key;
+}
+
 // Sections of the same key, however spelt, become one; a later value wins.
+// Looked up by folded name, so that a file of many entries loads in one pass.
 RegistryData Merged(RegistryData raw) {
   RegistryData out;
+  std::unordered_map<std::u16string, size_t> keyAt;
+  std::vector<std::unordered_map<std::u16string, size_t>> valueAt;
   for (RegistryKeyData& k : raw.keys) {
-    RegistryKeyData* into = FindKey(out, k.path);
-    if (!into) {
+    auto [key, newKey] = keyAt.try_emplace(Folded(k.path), out.keys.size());
+    if (newKey) {
       out.keys.push_back(RegistryKeyData{k.path, {}});
-      into = &out.keys.back();
+      valueAt.emplace_back();
     }
+    RegistryKeyData& into = out.keys[key->second];
+    std::unordered_map<std::u16string, size_t>& names = valueAt[key->second];
     for (RegistryValue& v : k.values) {
-      if (RegistryValue* old = FindValue(*into, v.name)) *old = v;
-      else into->values.push_back(v);
+      auto [value, newValue] = names.try_emplace(Folded(v.name), into.values.size());
+      if (newValue) into.values.push_back(std::move(v));
+      else into.values[value->second] = std::move(v);
     }
   }
   return out;
@@ -105,21 +121,51 @@ void SetAside(const std::string& path, int line, const std::string& reason) {
   bool moved = std::rename(path.c_str(), bad.c_str()) == 0;
   if (reported) return;
   reported = true;
-  std::fprintf(stderr, "dovrel: settings file %s is damaged (line %d: %s); %s, defaults are used\n", path.c_str(),
-               line, reason.c_str(), moved ? ("kept as " + bad).c_str() : "it could not be set aside");
+  std::string where = line > 0 ? "line " + std::to_string(line) + ": " : std::string();
+  std::fprintf(stderr, "dovrel: settings file %s is damaged (%s%s); %s, defaults are used\n", path.c_str(),
+               where.c_str(), reason.c_str(), moved ? ("kept as " + bad).c_str() : "it could not be set aside");
+}
+
+// The program's own file is a few kilobytes; anything far larger is not one.
+constexpr size_t kLargestFile = 1 << 20;
+
+// The file's bytes; false with a reason when it is there but cannot be taken
+// as a settings file. Opened without blocking, so that a pipe put in its place
+// cannot stop the start.
+bool ReadSettingsFile(const std::string& path, bool* exists, std::string* text, std::string* reason) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  *exists = fd >= 0 || errno != ENOENT;
+  if (fd < 0) {
+    if (*exists) *reason = std::string("cannot be read: ") + std::strerror(errno);
+    return !*exists;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a regular file";
+  char buffer[16384];
+  while (reason->empty()) {
+    if (text->size() > kLargestFile) {
+      *reason = "too large";
+      break;
+    }
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) *reason = std::string("cannot be read: ") + std::strerror(errno);
+    if (n <= 0) break;
+    text->append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return reason->empty();
 }
 
 void Load(Store& s) {
   s.data = RegistryData{};
-  std::ifstream in(s.path, std::ios::binary);
-  if (in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    RegistryData raw;
-    int line = 0;
-    std::string reason;
-    if (ParseRegistryText(text, &raw, &line, &reason)) s.data = Merged(std::move(raw));
-    else SetAside(s.path, line, reason);
-  }
+  std::string text, reason;
+  RegistryData raw;
+  bool exists = false;
+  int line = 0;
+  if (!ReadSettingsFile(s.path, &exists, &text, &reason)) SetAside(s.path, 0, reason);
+  else if (exists && !ParseRegistryText(text, &raw, &line, &reason)) SetAside(s.path, line, reason);
+  else s.data = Merged(std::move(raw));
   s.stamp = StampOf(s.path);
   s.loaded = true;
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -210,6 +211,7 @@ TEST_F(SettingsStore, ADamagedFileIsSetAsideOnceAndReadAsMissing) {
       {"other root", "Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\X]\n"},
       {"bad utf-8", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\X]\n\"\xff\"=dword:1\n"},
       {"binary junk", QByteArray("\x00\x01\x02\xff\xfe", 5)},
+      {"far too large", QByteArray("Windows Registry Editor Version 5.00\n") + QByteArray(1 << 20, ';')},
   };
   for (const Case& c : cases) {
     QFile::remove(File() + ".bad");
@@ -228,6 +230,55 @@ TEST_F(SettingsStore, ADamagedFileIsSetAsideOnceAndReadAsMissing) {
   uint32_t n = 9;
   EXPECT_EQ(Set(u"Software\\X", u"A", kRegistryNumber, &n, 4), kRegistryOk) << "the next write starts afresh";
   EXPECT_TRUE(QFile::exists(File() + ".bad"));
+}
+
+TEST_F(SettingsStore, SomethingOtherThanAFileInItsPlaceIsSetAsideUnread) {
+  const char* const kinds[] = {"pipe", "folder"};
+  for (const char* kind : kinds) {
+    QFile::remove(File() + ".bad");
+    QDir(File() + ".bad").removeRecursively();
+    QDir().mkpath(home_.path() + "/dovrel");
+    QByteArray path = File().toLocal8Bit();
+    ASSERT_EQ(kind == kinds[0] ? mkfifo(path.constData(), 0600) : mkdir(path.constData(), 0700), 0) << kind;
+    testing::internal::CaptureStderr();
+    RegistryKey* key = nullptr;
+    EXPECT_EQ(OpenRegistryKeyToRead(u"Software\\X", &key), kRegistryMissing) << "a pipe never stops the start";
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(QFileInfo::exists(File())) << kind;
+    EXPECT_TRUE(QFileInfo::exists(File() + ".bad")) << kind;
+    uint32_t n = 1;
+    EXPECT_EQ(Set(u"Software\\X", u"A", kRegistryNumber, &n, 4), kRegistryOk) << kind;
+    EXPECT_TRUE(QFileInfo(File()).isFile()) << kind;
+    ASSERT_TRUE(QFile::remove(File()));
+  }
+}
+
+TEST_F(SettingsStore, SectionsAndNamesSpeltDifferentlyAreOneAndTheLaterValueWins) {
+  Write("Windows Registry Editor Version 5.00\n"
+        "[HKEY_CURRENT_USER\\Software\\X]\n\"A\"=dword:1\n\"B\"=dword:2\n"
+        "[HKEY_CURRENT_USER\\Software\\Y]\n\"A\"=dword:9\n"
+        "[hkey_current_user\\SOFTWARE\\x]\n\"a\"=dword:3\n\"C\"=dword:4\n\"c\"=dword:5\n");
+  struct Case {
+    const char16_t* key;
+    const char16_t* name;
+    uint8_t number;
+  };
+  const Case cases[] = {{u"Software\\X", u"A", 3}, {u"Software\\X", u"b", 2}, {u"software\\x", u"C", 5},
+                        {u"Software\\Y", u"a", 9}};
+  for (const Case& c : cases) {
+    uint32_t type = 0;
+    std::vector<uint8_t> data;
+    ASSERT_EQ(Get(c.key, c.name, &type, &data), kRegistryOk);
+    EXPECT_EQ(data, (std::vector<uint8_t>{c.number, 0, 0, 0}));
+  }
+  uint32_t n = 6;
+  ASSERT_EQ(Set(u"Software\\X", u"D", kRegistryNumber, &n, 4), kRegistryOk);
+  RegistryData written;
+  int line = 0;
+  std::string reason;
+  ASSERT_TRUE(ParseRegistryText(Contents().toStdString(), &written, &line, &reason));
+  ASSERT_EQ(written.keys.size(), 2u) << "the two spellings of X are written as one section";
+  EXPECT_EQ(written.keys[0].values.size(), 4u);
 }
 
 }  // namespace
