@@ -74,7 +74,7 @@ int PaintSearchHighlight(ArticleView* view) {
   int y = start.y;
   int room = start.room;
   for (; line->style && line->height <= room; ++line) {
-    bool touched = line->textOffset <= view->highlightEnd && view->highlightStart <= line->textOffset + line->count;
+    bool touched = line->textOffset <= view->highlightEnd && view->highlightStart <= LineEnd(view->text, *line);
     if (!IsSeparatorStyle(line->style) && touched) {
       if ((line->style ^ current) & kStyleKeyMask) {
         SelectStyleFont(view, line->style);

@@ -26,6 +26,15 @@ uint16_t OwnTextAfterWord(const uint8_t* text, TextSpan word) {
   return own;
 }
 
+int LineEnd(const uint8_t* text, const ViewLine& line) {
+  if (line.columnWidth == 0) return line.textOffset + line.count;
+  if (line.style & kStyleRightToLeft) {
+    TextSpan word = RightToLeftColumnWord(text, line);
+    return word.start + word.length;
+  }
+  return OwnTextAfterWord(text, LeftToRightColumnWord(text, line)) + line.count;
+}
+
 VisibleStart FindFirstVisible(ArticleView* view) {
   if (view->topLine > view->rowCount) view->topLine = view->lastTopLine;
   const ViewLine* line = view->lines;

@@ -20,6 +20,10 @@ TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line);
 // Where a left-to-right first line's own text starts: past the word's blanks.
 uint16_t OwnTextAfterWord(const uint8_t* text, TextSpan word);
 
+// The last text offset a line shows: on a first line with a column, the end
+// of the column word (right to left) or of the text after it (left to right).
+int LineEnd(const uint8_t* text, const ViewLine& line);
+
 struct VisibleStart {
   const ViewLine* line;  // first line to draw
   int y;                 // its top

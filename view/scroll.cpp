@@ -1,5 +1,6 @@
 #include "view/scroll.h"
 
+#include "view/line_parts.h"
 #include "view/paint.h"
 
 int ComputeLastTopLine(ArticleView* view) {
@@ -22,10 +23,10 @@ int ComputeLastTopLine(ArticleView* view) {
 }
 
 int SetTopLineForOffset(ArticleView* view, uint16_t offset) {
-  if (!view || !view->lines) return 0;
+  if (!view || !view->lines || !view->text) return 0;
   int rows = 0;
   for (const ViewLine* line = view->lines; line->style; ++line) {
-    if (line->textOffset <= offset && offset <= line->textOffset + line->count) {
+    if (line->textOffset <= offset && offset <= LineEnd(view->text, *line)) {
       view->topLine = static_cast<uint16_t>(rows < view->lastTopLine ? rows : view->lastTopLine);
       return 1;
     }

@@ -1,6 +1,7 @@
 #include "platform/surface_backend.h"
 #include "view/draw_run.h"
 #include "view/paint.h"
+#include "view/scroll.h"
 #include "view_fixture.h"
 
 namespace {
@@ -209,6 +210,31 @@ TEST_F(PaintTest, HighlightedRightToLeftColumnWordGetsItsOwnBox) {
   EXPECT_EQ(boxes[0].rect.right, 100);
   EXPECT_EQ(boxes[1].rect.left, 76);  // "z", the first stored character
   EXPECT_EQ(boxes[1].rect.right, 84);
+}
+
+TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {
+  // Both paragraphs read "x yz"; the hit is "x" on the right to left line and
+  // "z" on the left to right one, both past the line's offset + count.
+  MakeView(100, 100);
+  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}, {0x01, 0x40, "x yz"}}), 0);
+  const struct {
+    uint16_t start;
+    int boxLeft;
+    int topLine;
+  } cases[] = {{uint16_t(Offset(0) + 3), 92, 0}, {uint16_t(Offset(1) + 3), 16, 1}};
+  for (const auto& c : cases) {
+    view->topLine = 5;
+    view->lastTopLine = 5;
+    EXPECT_EQ(SetTopLineForOffset(view, c.start), 1) << c.start;
+    EXPECT_EQ(view->topLine, c.topLine) << c.start;
+    view->topLine = 0;
+    view->highlightStart = c.start;
+    view->highlightEnd = c.start + 1;
+    Paint();
+    std::vector<TestDrawRecord> boxes = Boxes();
+    ASSERT_FALSE(boxes.empty()) << c.start;
+    EXPECT_EQ(boxes[0].rect.left, c.boxLeft) << c.start;
+  }
 }
 
 }  // namespace
