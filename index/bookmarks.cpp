@@ -1,5 +1,6 @@
 #include "index/bookmarks.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/message_box.h"
@@ -11,8 +12,10 @@ int IsLessonBookmarked(const AppState& app) {
   return 0;
 }
 
+// A count at its 16-bit limit (only a damaged stored value gets there) would
+// wrap and lose the list.
 void AddBookmark(AppState& app) {
-  if (IsLessonBookmarked(app)) return;
+  if (IsLessonBookmarked(app) || app.bookmarkCount == UINT16_MAX) return;
   auto* list = static_cast<uint16_t*>(std::malloc((app.bookmarkCount + 2u) * sizeof(uint16_t)));
   if (!list) return;
   uint16_t count = 0;

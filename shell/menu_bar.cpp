@@ -75,6 +75,9 @@ int SetReverseCheck(int mode) {
   return on;
 }
 
+// The handheld also moves a full-screen-sized dialog up over the taskbar's
+// strip; desktop dialogs keep their own size, and such a move only stretches
+// them, so they stay where the platform put them.
 void InitDialogScreen(Window* dialog, uint32_t flags) {
   SetUpShellDialog(dialog, g_startup.fullScreen ? flags : flags | kDialogSetUpDoneButton);
 }

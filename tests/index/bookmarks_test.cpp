@@ -64,6 +64,19 @@ TEST_F(Bookmarks, RemovingKeepsOthersInOrder) {
   EXPECT_EQ(Entries(), (std::vector<uint16_t>{4, 0}));
 }
 
+TEST_F(Bookmarks, AFullListStaysAsItIs) {
+  // The largest count a stored value can give, none of them the lesson.
+  app.bookmarkList = static_cast<uint16_t*>(std::malloc((UINT16_MAX + 1u) * sizeof(uint16_t)));
+  ASSERT_NE(app.bookmarkList, nullptr);
+  for (uint32_t i = 0; i < UINT16_MAX; ++i) app.bookmarkList[i] = 1000;
+  app.bookmarkList[UINT16_MAX] = 0;
+  app.bookmarkCount = UINT16_MAX;
+  Mark(7);
+  EXPECT_EQ(app.bookmarkCount, UINT16_MAX);
+  EXPECT_EQ(app.bookmarkList[0], 1000);
+  EXPECT_EQ(app.bookmarkList[UINT16_MAX], 0);
+}
+
 TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
   app.currentLesson = 3;
   RemoveBookmark(app);
