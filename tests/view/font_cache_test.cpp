@@ -29,10 +29,7 @@ TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
     ASSERT_NE(Selected(), nullptr);
     EXPECT_EQ(Selected()->height, c.height) << "size " << c.size << " key " << int(c.key);
     EXPECT_EQ(Selected()->weight, c.weight) << "size " << c.size << " key " << int(c.key);
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 

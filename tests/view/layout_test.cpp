@@ -54,10 +54,7 @@ TEST_F(LayoutTest, BreaksAtBlanksAndHyphensAndCutsLongWords) {
     MakeView(c.viewWidth, 100);
     ASSERT_EQ(Load({{c.style, 0, c.text}}), 0) << c.name;
     ExpectLines(c.name, Offset(0), c.lines);
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 
@@ -70,10 +67,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
     ASSERT_EQ(Load({{style, 5, "ab"}}), 0);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].x, x) << std::hex << int(style);
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 
@@ -126,10 +120,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
     EXPECT_EQ(view->lines[0].count, 0);
     EXPECT_EQ(view->lines[0].height, 10);  // the style 1 font: no paragraph before
     EXPECT_EQ(view->rowCount, 1);
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 
@@ -209,8 +200,7 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
   EXPECT_GE(view->lineCapacity, 300);
   EXPECT_EQ(view->lines[300].style, 0);
 
-  DestroyArticleView(view);
-  DestroyTestSurface(surface);
+  DropView();
   MakeView(100, 100);  // capacity 100
   SelectStyleFont(view, 1);
   FailViewAllocationsAfter(0);

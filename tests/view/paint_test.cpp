@@ -144,10 +144,7 @@ TEST_F(PaintTest, FontBaseDecidesBetweenGlyphsAndStrings) {
     std::vector<TestDrawRecord> texts = Texts();
     ASSERT_EQ(texts.size(), c.units.size()) << c.fontBase << " " << c.reverse;
     for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].units, c.units[i]) << c.fontBase << " " << i;
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 

@@ -146,10 +146,7 @@ TEST_F(TitleBandTest, HeadingsAreDrawnByCharactersNotByDisplayUnits) {
     for (char16_t u : texts[0].units)
       if (u != u'\u05b9') letters += u;
     EXPECT_EQ(letters, c.drawn) << c.fontBase;
-    DestroyArticleView(view);
-    DestroyTestSurface(surface);
-    view = nullptr;
-    surface = nullptr;
+    DropView();
   }
 }
 

@@ -54,8 +54,15 @@ class ViewTest : public ::testing::Test {
 
   void TearDown() override {
     FailViewAllocationsAfter(-1);
+    DropView();
+  }
+
+  // Ends the view and its surface, for tests that make one per case.
+  void DropView() {
     DestroyArticleView(view);
     DestroyTestSurface(surface);
+    view = nullptr;
+    surface = nullptr;
   }
 
   // A view at (left, top) of width x height on a fresh test surface; fonts of
