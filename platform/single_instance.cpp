@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -78,15 +79,19 @@ QByteArray Answer(const QByteArray& request) {
   return "ignored";
 }
 
+// A command may run the program's own loop (a message box), where a sender
+// that went away has its socket deleted: the socket is looked at again after.
 void Serve(QLocalSocket* socket) {
   QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
   QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-    while (socket->canReadLine()) {
-      QByteArray reply = Answer(socket->readLine(1024)) + "\n";
-      socket->write(reply);
-      socket->flush();
+    QPointer<QLocalSocket> alive(socket);
+    while (alive && alive->canReadLine()) {
+      QByteArray reply = Answer(alive->readLine(1024)) + "\n";
+      if (!alive) return;
+      alive->write(reply);
+      alive->flush();
     }
-    if (socket->bytesAvailable() > 1024) socket->abort();
+    if (alive && alive->bytesAvailable() > 1024) alive->abort();
   });
 }
 

@@ -1,13 +1,18 @@
 // A tiny program for the single-instance tests.
-//   instance_helper serve [hidden|dialog]
+//   instance_helper serve [hidden|dialog|busy]
 //                                    first copy: makes the window (hidden, or
 //                                    with a dialog of its own in front) and
 //                                    runs; prints "ready", then "today" for
 //                                    each command 108 and "activated" when it
-//                                    comes to the front; exits at 1023.
+//                                    comes to the front; exits at 1023. Busy:
+//                                    command 108 goes on handling events for
+//                                    two seconds, as a message box would, and
+//                                    then prints "handled".
 //   instance_helper second           the start-up hand-over: prints what it did.
 //   instance_helper send MSG FIRST   sends one message to the running copy.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +25,7 @@
 namespace {
 
 const char16_t kName[] = u"Instance Test - 1";
+bool g_busy = false;
 
 void Say(const char* text) {
   std::printf("%s\n", text);
@@ -35,6 +41,15 @@ intptr_t Procedure(Window* w, uint32_t message, uintptr_t first, intptr_t second
   switch (message) {
     case kMsgCommand:
       if (LowWord(first) == 108) Say("today");
+      if (LowWord(first) == 108 && g_busy) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+          DispatchPendingMessages();
+          QThread::msleep(10);
+        }
+        Say("handled");
+      }
       if (LowWord(first) == 40005) Say("exit-command");
       if (LowWord(first) == 500) RunDialogFromText("dialog 80 60 \"Own dialog\"\n", w, DialogProcedure, 0);
       return 0;
@@ -103,11 +118,12 @@ int Send(uint32_t message, uintptr_t first) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  g_busy = argc >= 3 && !std::strcmp(argv[2], "busy");
   if (argc >= 2 && !std::strcmp(argv[1], "serve"))
     return Serve(argc >= 3 && !std::strcmp(argv[2], "hidden"), argc >= 3 && !std::strcmp(argv[2], "dialog"));
   if (argc >= 2 && !std::strcmp(argv[1], "second")) return Second();
   if (argc >= 4 && !std::strcmp(argv[1], "send"))
     return Send(static_cast<uint32_t>(std::atoi(argv[2])), static_cast<uintptr_t>(std::atoll(argv[3])));
-  std::fprintf(stderr, "usage: instance_helper serve [hidden|dialog] | second | send MSG FIRST\n");
+  std::fprintf(stderr, "usage: instance_helper serve [hidden|dialog|busy] | second | send MSG FIRST\n");
   return 2;
 }

@@ -42,6 +42,13 @@ class OneInstance : public ::testing::Test {
     return p->readLine().trimmed();
   }
 
+  // Reads lines until `wanted`; false when it does not come.
+  static bool LineUntil(QProcess* p, const QByteArray& wanted) {
+    for (QByteArray line = Line(p); !line.isEmpty(); line = Line(p))
+      if (line == wanted) return true;
+    return false;
+  }
+
   // Runs a copy to its end and returns what it printed.
   QByteArray RunToEnd(const QStringList& arguments, int* exitCode) {
     QProcess* p = Start(arguments);
@@ -101,6 +108,21 @@ TEST_F(OneInstance, OnlyTodayAndTheCloseRequestAreTakenFromOutside) {
   QByteArray rest = first->readAllStandardOutput();
   EXPECT_EQ(rest.indexOf("exit-command"), -1) << rest.constData();
   EXPECT_NE(rest.indexOf("quit"), -1) << rest.constData();
+}
+
+TEST_F(OneInstance, ASenderThatGoesAwayWhileItsCommandIsHandledLeavesTheFirstCopyWhole) {
+  QProcess* first = Start({"serve", "busy"});
+  ASSERT_EQ(Line(first), "ready");
+  QProcess* sender = Start({"send", "273", "108"});
+  ASSERT_TRUE(LineUntil(first, "today"));
+  sender->kill();
+  sender->waitForFinished(3000);
+  EXPECT_TRUE(LineUntil(first, "handled"));
+  int code = -1;
+  RunToEnd({"send", "1023", "0"}, &code);
+  ASSERT_TRUE(first->waitForFinished(10000));
+  EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().left(2000).constData();
 }
 
 TEST_F(OneInstance, ALockLeftByACopyThatDiedIsTakenOver) {
