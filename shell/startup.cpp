@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <algorithm>
+
 #include "calendar/schedule.h"
 #include "platform/accelerators.h"
 #include "platform/message_loop.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr uint16_t kAcceleratorTable = 3;
 constexpr uint16_t kTodayCommand = 108;
+// Window sizes are 16-bit, so a larger gutter never fits twice in one and
+// is never applied; holding it there keeps the sums around the view in range.
+constexpr int32_t kLargestGutter = 32767;
 
 int32_t SharedOption(const char16_t* name, int32_t defaultValue) {
   return ReadNumberSetting(kSharedOptionsKey, name, defaultValue);
@@ -87,7 +92,7 @@ int RunProgram(const std::u16string& commandLine) {
   g_startup.searchInputPanel = SharedOption(u"AllowSipInHebrewSearch", 1);
   if (g_startup.fullScreen) FindTaskbar();
   g_app.menuBarAtBottom = SharedOption(u"MenuBarOnBottom", 0);
-  g_app.gutter = SharedOption(u"SurroundingGutter", 0);
+  g_app.gutter = std::clamp(SharedOption(u"SurroundingGutter", 0), 0, kLargestGutter);
   g_app.todaySwitch = IsTodaySwitch(commandLine) ? 1 : 0;
   if (HandOverToRunningCopy()) return 0;
   StartCommonControls();

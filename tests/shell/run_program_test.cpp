@@ -43,6 +43,13 @@ class Runs : public ShellTest {
     QTimer::singleShot(20000, [] { PostQuit(kNoEnd); });
     return RunProgram(commandLine);
   }
+  void StoreSharedOption(const char16_t* name, uint32_t number) {
+    RegistryKey* key = nullptr;
+    ASSERT_EQ(CreateRegistryKey(kSharedOptionsKey, &key), kRegistryOk);
+    const std::vector<uint8_t> value = NumberBytes(number);
+    EXPECT_EQ(SetRegistryValue(key, name, kRegistryNumber, value.data(), 4), kRegistryOk);
+    CloseRegistryKey(key);
+  }
   void StorePickedLesson() {
     StoreNumber(u"Lesson", kPickedLesson);
     StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
@@ -113,14 +120,33 @@ TEST_F(Runs, TheFullScreenOptionDecidesTheWindowsScreenMode) {
   for (uint32_t option : {0u, 1u}) {
     SCOPED_TRACE(option);
     ForgetSettings();
-    RegistryKey* key = nullptr;
-    ASSERT_EQ(CreateRegistryKey(kSharedOptionsKey, &key), kRegistryOk);
-    const std::vector<uint8_t> value = NumberBytes(option);
-    ASSERT_EQ(SetRegistryValue(key, u"FullScreen", kRegistryNumber, value.data(), 4), kRegistryOk);
-    CloseRegistryKey(key);
+    StoreSharedOption(u"FullScreen", option);
     bool fullScreen = !option;
     EXPECT_EQ(RunWith(u"", [&] { fullScreen = IsWindowFullScreen(window_); }), 0);
     EXPECT_EQ(fullScreen, option != 0);
+  }
+}
+
+// A gutter no window could hold, or one below 0, does not overflow the
+// text-area and tap arithmetic; it counts as none.
+TEST_F(Runs, AGutterOutsideAnyWindowsSizeIsHeldToIt) {
+  const struct {
+    uint32_t stored;
+    int32_t gutter;
+  } cases[] = {{0x7fffffff, 32767}, {0x80000000, 0}, {40000, 32767}, {static_cast<uint32_t>(-100), 0}, {12, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ForgetSettings();
+    StoreSharedOption(u"SurroundingGutter", c.stored);
+    EXPECT_EQ(RunWith(u"",
+                      [&] {
+                        EXPECT_EQ(g_app.gutter, c.gutter);
+                        View().paintedRows = 9;
+                        Send(kMsgSize, 0, static_cast<intptr_t>(MakeParam(300, 400)));
+                        Tap(View().left + 5, View().top + 5);
+                        Tap(0, 0);
+                      }),
+              0);
   }
 }
 
