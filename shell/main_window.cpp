@@ -52,10 +52,9 @@ void Create(Window* window) {
   if (g_app.articleView) {
     int error = 0;
     uint8_t* text = LoadPackedText(g_app.currentLesson, &error);
-    if (!text) {
+    if (!text || ShowLessonText(g_app.articleView, text, false)) {
       ShowMessageBox(window, u"Resource not found", u"Error", kMessageBoxIconWarning);
     } else {
-      LoadViewText(g_app.articleView, text, false);
       g_app.articleView->topLine = g_app.lastPosition;
       UpdateScrollBar(window);
     }

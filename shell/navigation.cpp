@@ -1,5 +1,7 @@
 #include "shell/navigation.h"
 
+#include <cstdlib>
+
 #include "calendar/schedule.h"
 #include "platform/window.h"
 #include "shell/app_state.h"
@@ -16,16 +18,23 @@ int OpenLesson(Window* window, uint16_t lesson) {
   ChooseLesson(g_app, lesson, 1);
   int error = 0;
   uint8_t* text = LoadPackedText(g_app.currentLesson, &error);
-  if (!text) {
+  if (!text || ShowLessonText(g_app.articleView, text, true)) {
     g_app.currentLesson = previousLesson;
     g_app.flags = previousFlags;
     return 1;
   }
-  LoadViewText(g_app.articleView, text, true);
   g_app.articleView->topLine = 0;
   RepaintNow(window);
   SetBookmarkCheck(kCheckSet);
   return 0;
+}
+
+int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership) {
+  if (LoadViewText(view, text, takeOwnership) != kLayoutRefused) return 0;
+  std::free(text);
+  // The refusal cleared the row count and last top line of the text on screen.
+  if (view->text) LoadViewText(view, view->text, false);
+  return 1;
 }
 
 int StepLesson(Window* window, int direction) {

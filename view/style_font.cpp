@@ -1,5 +1,8 @@
 #include "view/style_font.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
 #include "view/view_heap.h"
@@ -86,10 +89,13 @@ void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
 
 }  // namespace
 
+// In 64 bits: a damaged stored size must not overflow; the result is held
+// to the int range.
 int StyleFontHeight(int size, uint8_t key) {
-  if (key & kStyleLarge) return size ? size * 5 / 4 : 20;
-  if (key & kStyleSmall) return size ? size * 6 / 8 : 14;
-  return size;
+  int64_t scaled = size;
+  if (key & kStyleLarge) scaled = size ? scaled * 5 / 4 : 20;
+  else if (key & kStyleSmall) scaled = size ? scaled * 6 / 8 : 14;
+  return static_cast<int>(std::clamp<int64_t>(scaled, INT32_MIN, INT32_MAX));
 }
 
 int StyleFontWeight(uint8_t key) { return (key & kStyleBold) ? kFontWeightBold : kFontWeightNormal; }

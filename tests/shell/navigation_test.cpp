@@ -7,6 +7,7 @@
 #include "store/packed_text.h"
 #include "view/view_heap.h"
 #include "tests/shell/shell_fixture.h"
+#include "tools/authoring/packer.h"
 
 namespace {
 
@@ -104,6 +105,58 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
   Key(kKeyLeft);
   EXPECT_EQ(g_app.currentLesson, today == 1 ? kLessonCount : today - 1);
   EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+}
+
+// The built-in resources with one lesson's text replaced by one whose first
+// record is an empty paragraph, which the layout refuses.
+class ResourcesWithRefusedLesson {
+ public:
+  explicit ResourcesWithRefusedLesson(uint16_t lesson) : without_({lesson}) {
+    const uint8_t emptyParagraph[] = {0x01, 0x00, 0x00};
+    packed_ = PackResource(emptyParagraph, sizeof emptyParagraph);
+    const ResourceTable* rest = without_.Table();
+    entries_.assign(rest->entries, rest->entries + rest->count);
+    entries_.push_back({kResourceRawData, static_cast<uint16_t>(lesson + kResourceIdOffset), packed_.data(),
+                        static_cast<uint32_t>(packed_.size())});
+    table_ = ResourceTable{entries_.data(), entries_.size()};
+  }
+  const ResourceTable* Table() const { return &table_; }
+
+ private:
+  ResourcesWithout without_;
+  std::vector<uint8_t> packed_;
+  std::vector<ResourceEntry> entries_;
+  ResourceTable table_{};
+};
+
+TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
+  const uint16_t today = TodaysLesson();
+  ResourcesWithRefusedLesson table(Next(today));
+  SetResourceTable(table.Table());
+  Open();
+  Key(kKeyDown);
+  const ArticleView before = View();
+  const uint32_t flags = g_app.flags;
+
+  EXPECT_EQ(OpenLesson(window_, Next(today)), 1);
+  EXPECT_EQ(g_app.currentLesson, today);
+  EXPECT_EQ(g_app.flags, flags);
+  EXPECT_EQ(View().text, before.text);
+  EXPECT_EQ(View().rowCount, before.rowCount);
+  EXPECT_EQ(View().lastTopLine, before.lastTopLine);
+  EXPECT_EQ(View().topLine, 1);
+  Key(kKeyDown);
+  EXPECT_EQ(View().topLine, 2);
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+TEST_F(Navigation, ARefusedStartLessonIsReportedAsMissing) {
+  ResourcesWithRefusedLesson table(100);
+  SetResourceTable(table.Table());
+  OpenOn(100);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, u"Resource not found");
+  EXPECT_EQ(View().text, nullptr);
 }
 
 TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {

@@ -22,6 +22,8 @@ TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
   const HeightCase cases[] = {
       {0, 0x04, 20, 400},  {0, 0x02, 14, 400},  {0, 0x01, 0, 400},   {13, 0x04, 16, 400}, {13, 0x02, 9, 400},
       {13, 0x06, 16, 400}, {13, 0x09, 13, 700}, {13, 0x0C, 16, 700}, {-13, 0x04, -16, 400}, {-13, 0x02, -9, 400},
+      // A damaged stored size: held to the int range, no overflow.
+      {INT32_MAX, 0x04, INT32_MAX, 400}, {INT32_MIN, 0x04, INT32_MIN, 400}, {INT32_MIN, 0x02, INT32_MIN / 8 * 6, 400},
   };
   for (const HeightCase& c : cases) {
     MakeView(100, 100, c.size);
