@@ -20,6 +20,7 @@ struct PlacedRuns {
 
 constexpr char16_t kShinDot = 0x05C1;
 constexpr char16_t kSinDot = 0x05C2;
+constexpr char16_t kHolam = 0x05B9;
 
 // Origin of a mark glyph so that its ink sits on the cell: centred, but the
 // shin dot on the letter's right shoulder and the sin dot on its left.
@@ -39,10 +40,21 @@ const Cell* OwnerCell(const std::vector<const UnitGlyphs*>& glyphs, const std::v
   return nullptr;
 }
 
+// A dot drawn over a letter clears the letter's ink: the faces place these
+// glyphs for their own shaping step, which this drawing leaves out, and a
+// shin dot left where its glyph stands sinks into the shin's arm.
+qreal MarkBaseline(const QRectF& markInk, char16_t unit, const Cell& cell, qreal y, qreal gap) {
+  if (cell.ink.isEmpty() || (unit != kShinDot && unit != kSinDot && unit != kHolam)) return y;
+  qreal overlap = markInk.bottom() - (cell.ink.top() - gap);
+  return overlap > 0 ? y - qCeil(overlap) : y;
+}
+
 void Place(ResolvedFont& font, PlacedRuns& runs, const GlyphPart& part, const Cell& cell, qreal y) {
-  qreal x = part.mark ? MarkOrigin(font.faces[part.face].boundingRect(part.glyph), part.unit, cell) : cell.left;
+  QRectF ink = font.faces[part.face].boundingRect(part.glyph);
+  qreal x = part.mark ? MarkOrigin(ink, part.unit, cell) : cell.left;
   runs.glyphs[part.face].push_back(part.glyph);
-  runs.positions[part.face].push_back(QPointF(x, y));
+  qreal gap = qMax<qreal>(1, qRound(font.pixelSize / 20));
+  runs.positions[part.face].push_back(QPointF(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y));
 }
 
 }  // namespace

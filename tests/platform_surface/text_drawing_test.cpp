@@ -101,17 +101,26 @@ TEST(Precomposed, FormMissingFromTheFaceIsDrawnAsLetterAndMarks) {
   }
 }
 
-TEST(Precomposed, DotsOfShinAndSinStandOnOppositeShoulders) {
-  FontPtr lacking = MakeFont(-40, "Ellinia CLM");
-  QImage plain = RenderAt(lacking.get(), u"\u05E9", 10, 10, 100, 70);
-  QRect above(0, 0, 100, InkBox(plain).top());
-  QRect shinDot = InkBox(RenderAt(lacking.get(), u"\uFB2A", 10, 10, 100, 70), above);
-  QRect sinDot = InkBox(RenderAt(lacking.get(), u"\uFB2B", 10, 10, 100, 70), above);
-  ASSERT_FALSE(shinDot.isEmpty());
-  ASSERT_FALSE(sinDot.isEmpty());
-  double middle = (InkBox(plain).left() + InkBox(plain).right()) / 2.0;
-  EXPECT_GT(shinDot.left(), middle);
-  EXPECT_LT(sinDot.right(), middle);
+// The dots are borrowed from another family, whose glyphs stand where that
+// family's shaping would move them from: drawn as they stand they sink into
+// the arms of this face's shin. Each dot shows whole above the letter.
+TEST(Precomposed, DotsOfShinAndSinStandOnOppositeShouldersAboveTheLetter) {
+  for (int height : {-24, -40, -60}) {
+    FontPtr lacking = MakeFont(height, "Ellinia CLM");
+    QImage plain = RenderAt(lacking.get(), u"\u05E9", 10, 30, 120, 110);
+    QRect above(0, 0, 120, InkBox(plain).top());
+    QImage shin = RenderAt(lacking.get(), u"\uFB2A", 10, 30, 120, 110);
+    QImage sin = RenderAt(lacking.get(), u"\uFB2B", 10, 30, 120, 110);
+    QRect shinDot = InkBox(shin, above), sinDot = InkBox(sin, above);
+    ASSERT_FALSE(shinDot.isEmpty()) << height;
+    ASSERT_FALSE(sinDot.isEmpty()) << height;
+    double middle = (InkBox(plain).left() + InkBox(plain).right()) / 2.0;
+    EXPECT_GT(shinDot.left(), middle) << height;
+    EXPECT_LT(sinDot.right(), middle) << height;
+    int dot = InkCount(RenderAt(lacking.get(), u"\u05C1", 10, 30, 120, 110));
+    EXPECT_GE(InkCount(shin, above), dot * 9 / 10) << height;
+    EXPECT_GE(InkCount(sin, above), dot * 9 / 10) << height;
+  }
 }
 
 // An empty or unknown face gives the default Hebrew face; a face without
