@@ -62,21 +62,16 @@ bool ParseShortcut(const std::string& word, uint8_t* modifiers, uint16_t* key) {
 
 int ParseAcceleratorTable(const std::string& text, AcceleratorTable* table) {
   table->entries.clear();
-  std::vector<std::string> lines = SplitTemplateLines(text);
-  for (size_t n = 0; n < lines.size(); ++n) {
-    std::vector<TemplateToken> t;
-    int lineNumber = static_cast<int>(n + 1);
-    if (!SplitTemplateLine(lines[n], &t)) return lineNumber;
-    if (t.empty()) continue;
+  return ReadTemplateLines(text, [table](const std::vector<TemplateToken>& t) {
     Accelerator a{};
     long command = 0;
     if (t.size() != 2 || t[0].quoted || t[1].quoted || !ParseShortcut(t[0].word, &a.modifiers, &a.key) ||
         !ParseTemplateNumber(t[1].word, &command) || command <= 0 || command > 65535)
-      return lineNumber;
+      return false;
     a.command = static_cast<uint16_t>(command);
     table->entries.push_back(a);
-  }
-  return 0;
+    return true;
+  });
 }
 
 AcceleratorTable* LoadAcceleratorTable(uint16_t id) {

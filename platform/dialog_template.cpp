@@ -94,27 +94,19 @@ bool ParseFontLine(const std::vector<TemplateToken>& t, DialogTemplate* d) {
 int ParseDialogTemplate(const std::string& text, DialogTemplate* dialog) {
   *dialog = DialogTemplate{0, 0, {}, false, false, 8, {}, {}};
   bool seenDialog = false;
-  std::vector<std::string> lines = SplitTemplateLines(text);
-  for (size_t n = 0; n < lines.size(); ++n) {
-    std::vector<TemplateToken> t;
-    int lineNumber = static_cast<int>(n + 1);
-    if (!SplitTemplateLine(lines[n], &t)) return lineNumber;
-    if (t.empty()) continue;
-    if (t[0].quoted) return lineNumber;
-    bool ok = false;
+  int bad = ReadTemplateLines(text, [&](const std::vector<TemplateToken>& t) {
+    if (t[0].quoted) return false;
     if (t[0].word == "dialog") {
-      ok = !seenDialog && ParseDialogLine(t, dialog);
+      bool ok = !seenDialog && ParseDialogLine(t, dialog);
       seenDialog = true;
-    } else if (!seenDialog) {
-      ok = false;
-    } else if (t[0].word == "font") {
-      ok = ParseFontLine(t, dialog);
-    } else {
-      ControlTemplate c;
-      ok = ParseControl(t, &c);
-      if (ok) dialog->controls.push_back(c);
+      return ok;
     }
-    if (!ok) return lineNumber;
-  }
-  return seenDialog ? 0 : 1;
+    if (!seenDialog) return false;
+    if (t[0].word == "font") return ParseFontLine(t, dialog);
+    ControlTemplate c;
+    if (!ParseControl(t, &c)) return false;
+    dialog->controls.push_back(c);
+    return true;
+  });
+  return bad ? bad : seenDialog ? 0 : 1;
 }

@@ -28,23 +28,21 @@ bool ParseEntry(const std::vector<TemplateToken>& t, MenuEntry* e) {
 int ParseMenuTemplate(const std::string& text, std::vector<MenuEntry>* entries) {
   entries->clear();
   std::vector<std::vector<MenuEntry>*> open{entries};
-  std::vector<std::string> lines = SplitTemplateLines(text);
-  for (size_t n = 0; n < lines.size(); ++n) {
-    std::vector<TemplateToken> t;
-    int lineNumber = static_cast<int>(n + 1);
-    if (!SplitTemplateLine(lines[n], &t)) return lineNumber;
-    if (t.empty()) continue;
-    if (t[0].quoted) return lineNumber;
+  int bad = ReadTemplateLines(text, [&](const std::vector<TemplateToken>& t) {
+    if (t[0].quoted) return false;
     if (t[0].word == "end" && t.size() == 1) {
-      if (open.size() == 1) return lineNumber;
+      if (open.size() == 1) return false;
       open.pop_back();
-      continue;
+      return true;
     }
     MenuEntry e;
-    if (!ParseEntry(t, &e)) return lineNumber;
+    if (!ParseEntry(t, &e)) return false;
     open.back()->push_back(e);
     if (e.kind == MenuEntry::Popup) open.push_back(&open.back()->back().children);
-  }
+    return true;
+  });
+  if (bad || open.size() == 1) return bad;
+  std::vector<std::string> lines = SplitTemplateLines(text);
   size_t counted = lines.back().empty() ? lines.size() - 1 : lines.size();
-  return open.size() == 1 ? 0 : static_cast<int>(counted + 1);
+  return static_cast<int>(counted + 1);
 }

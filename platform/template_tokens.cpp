@@ -86,6 +86,15 @@ std::vector<std::string> SplitTemplateLines(const std::string& text) {
   return lines;
 }
 
+int ReadTemplateLines(const std::string& text, const TemplateLineReader& line) {
+  std::vector<std::string> lines = SplitTemplateLines(text);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    std::vector<TemplateToken> t;
+    if (!SplitTemplateLine(lines[n], &t) || (!t.empty() && !line(t))) return static_cast<int>(n + 1);
+  }
+  return 0;
+}
+
 bool ParseTemplateNumber(const std::string& word, long* value) {
   if (word.empty()) return false;
   errno = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ bool SplitTemplateLine(const std::string& line, std::vector<TemplateToken>* toke
 
 // The lines of a source, without their line ends.
 std::vector<std::string> SplitTemplateLines(const std::string& text);
+
+// Hands the tokens of each line that has any to `line`, in order. 0 when
+// every line was read and taken, else the 1-based number of the first line
+// that could not be split or that `line` refused.
+using TemplateLineReader = std::function<bool(const std::vector<TemplateToken>& tokens)>;
+int ReadTemplateLines(const std::string& text, const TemplateLineReader& line);
 
 // A decimal or 0x-prefixed number, possibly negative; false when the word is
 // not one.

@@ -244,4 +244,19 @@ TEST_F(WindowMessages, AcceleratorsTurnShortcutsIntoCommands) {
   EXPECT_FALSE(TranslateAcceleratorMessage(w, nullptr, Message{w, kMsgKeyDown, kKeyF3, 1, 0, 0}));
 }
 
+TEST(AcceleratorTables, NameTheFirstBadLine) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"Ctrl+F\n", 1}, {"; Exit\nCtrl+Q 0\n", 2}, {"F3 117\nF25 3\n", 2}, {"\nCtrl+F \"40006\"\n", 2},
+      {"Hyper+F 1\n", 1}, {"F3 117\nCtrl+F 40006 1\n", 2},
+  };
+  for (const Case& c : cases) {
+    AcceleratorTable table;
+    EXPECT_EQ(ParseAcceleratorTable(c.text, &table), c.line) << c.text;
+  }
+}
+
 }  // namespace
