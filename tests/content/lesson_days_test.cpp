@@ -37,6 +37,13 @@ TEST(LessonDayRanges, FollowsTheScheduleInCycleOrderLeavingOutDaysNoMonthHas) {
   }
 }
 
+TEST(LongestMonthLength, GivesThirtyOnlyToMonthsThatCanHaveAThirtiethDay) {
+  // Cheshvan and Kislev in a full year, Adar as Adar I in a leap year.
+  const int thirty[] = {1, 3, 5, 7, 8, 9, 11, 12}, twentyNine[] = {2, 4, 6, 10, 13};
+  for (int m : thirty) EXPECT_EQ(LongestMonthLength(m), 30) << m;
+  for (int m : twentyNine) EXPECT_EQ(LongestMonthLength(m), 29) << m;
+}
+
 TEST(LessonDaysText, NamesTheDaysInHebrewAndInLatinLetters) {
   EXPECT_EQ(HebrewDaysText(132), "ט\"ו-י\"ח בְּנִיסָן");
   EXPECT_EQ(HebrewDaysText(9), "י\"ח בְּתִשְׁרֵי");

@@ -49,6 +49,8 @@ std::vector<DayRange> LessonDayRanges(int lesson) {
   return ranges.empty() ? RangesOf(lesson, false) : ranges;
 }
 
+int LongestMonthLength(int month) { return kLongestMonth[month]; }
+
 std::string HebrewNumeral(int n) {
   if (n <= 0 || n > 999) return "";
   std::string letters = kHundreds[n / 100];

@@ -19,6 +19,9 @@ struct DayRange {
 // has (30 Elul, 30 Tevet ...) are left out unless they are all there is.
 std::vector<DayRange> LessonDayRanges(int lesson);
 
+// The most days `month` has in any year: 30 or 29.
+int LongestMonthLength(int month);
+
 // 1..999 in Hebrew letters with geresh or gershayim (written ' and "):
 // 15 is ט"ו, 132 is קל"ב, 1 is א'.
 std::string HebrewNumeral(int n);

@@ -262,7 +262,7 @@ std::string Index(const Bank& bank) {
       int firstDay = LessonDayRanges(n).front().firstDay;
       if (weeks && std::min((firstDay - 1) / 7, 3) != week) {
         week = std::min((firstDay - 1) / 7, 3);
-        int from = week * 7 + 1, to = week == 3 ? 30 : from + 6;
+        int from = week * 7 + 1, to = week == 3 ? LongestMonthLength(month) : from + 6;
         out += IndexLine(nextBranch++, 0x0A, 2, "יָמִים " + HebrewNumeral(from) + "-" + HebrewNumeral(to));
       }
       out += IndexLine(0x4000 + n, expanded ? 0x81 : 0x01, weeks ? 3 : 2, LessonTitle(bank, n));
