@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "platform/font_faces.h"
 #include "platform/qt_image_surface.h"
 #include "platform/window_record.h"
 #include "platform/window_widgets.h"
@@ -82,7 +83,7 @@ QString WithoutPrefixes(const QString& text) {
 QFont ToQFont(const Font& f) {
   QFont q = QApplication::font();
   if (!f.face.empty()) q.setFamily(ToQString(f.face));
-  if (f.height) q.setPixelSize(std::abs(f.height));
+  if (f.height) q.setPixelSize(static_cast<int>(std::min<int64_t>(std::abs(int64_t{f.height}), kLargestFontPixelSize)));
   if (f.weight) q.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight, 100, 900)));
   q.setUnderline(f.underline);
   return q;

@@ -15,6 +15,11 @@ QStringList InstalledFamilies();
 // The installed family of that name, compared ignoring case; empty when none.
 QString InstalledFamilyNamed(const QString& face);
 
+// The largest em, in pixels, that any font is made at. Reading sizes stay far
+// below it; a stored size far above would have the font engine render
+// glyphs of gigabytes.
+constexpr int kLargestFontPixelSize = 512;
+
 // The family at a pixel (em) size and weight, without substituting another
 // family for the script.
 QRawFont LoadFace(const QString& family, qreal pixelSize, int weight);

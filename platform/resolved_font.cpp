@@ -26,11 +26,11 @@ int WholePixels(qreal value) { return qMax(0, qCeil(value - 0.01)); }
 
 qreal PixelSizeFor(const QString& family, int height, int weight) {
   if (height == 0) return kDefaultPixelSize;
-  if (height < 0) return -static_cast<qreal>(height);
+  if (height < 0) return qMin<qreal>(kLargestFontPixelSize, -static_cast<qreal>(height));
   QRawFont probe = LoadFace(family, kProportionProbe, weight);
   qreal cell = probe.ascent() + probe.descent();
-  if (cell <= 0) return height;
-  return qMax<qreal>(1, qRound(height * kProportionProbe / cell));
+  qreal size = cell > 0 ? qreal(height) * kProportionProbe / cell : qreal(height);
+  return qBound<qreal>(1, qRound(qMin<qreal>(size, kLargestFontPixelSize)), kLargestFontPixelSize);
 }
 
 int FaceIndex(ResolvedFont& font, const QString& family) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "tests/platform_surface/surface_fixture.h"
@@ -90,4 +91,21 @@ TEST(FontHeight, MapsHeightsToMetrics) {
   EXPECT_EQ(chosen.height, none.height);
   EXPECT_GT(chosen.maxCharWidth, 0);
   EXPECT_LT(chosen.maxCharWidth, chosen.height * 2);
+}
+
+// A stored size far beyond reading sizes gives a font at the largest em fonts
+// are made at, not one whose glyphs the engine renders at gigabytes. The
+// moderate sizes come first: they show a missing bound without exhausting
+// memory, and the loop stops there.
+TEST(FontHeight, AbsurdHeightsAreBounded) {
+  SurfacePtr surface = MakeSurface(100, 40);
+  for (int height : {1200, -1000, INT_MIN, INT_MAX, -100000}) {
+    FontPtr font = MakeFont(height, "Frank Ruehl CLM");
+    SelectFont(surface.get(), font.get());
+    FontMetrics metrics = GetFontMetrics(surface.get());
+    ASSERT_GT(metrics.height, 400) << height;
+    ASSERT_LT(metrics.height, 1000) << height;
+    DrawTextCentred(surface.get(), u"\u05D0\u05B8", 2, PixelRect{0, 0, 100, 40});
+    SelectFont(surface.get(), nullptr);
+  }
 }

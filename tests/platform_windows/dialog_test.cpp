@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
+
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
@@ -312,6 +314,15 @@ TEST_F(Dialogs, ControlFontsAreKeptAndDescribed) {
     EXPECT_EQ(after.weight, 700);
     EXPECT_TRUE(after.underline);
     EXPECT_EQ(std::u16string(after.face), u"DejaVu Sans");
+    // A stored size far beyond reading sizes is kept in the description but
+    // shown at the largest size fonts are made at.
+    for (int height : {INT_MIN, -100000, 100000}) {
+      Font* huge = CreateSurfaceFont(height, kFontWeightNormal, false, u"DejaVu Sans");
+      SetControlFont(edit, huge, true);
+      DeleteSurfaceFont(huge);
+      EXPECT_EQ(ReadControlFont(edit).height, height);
+      EXPECT_EQ(edit->frame->font().pixelSize(), 512) << height;
+    }
   });
 }
 
