@@ -1,5 +1,6 @@
 #include "platform/test_surface.h"
 
+#include <cstdint>
 #include <new>
 
 #include "platform/surface_backend.h"
@@ -77,6 +78,8 @@ class TestBackend : public SurfaceBackend {
  private:
   int HeightOf(const Font* font) const {
     if (!font || font->height == 0) return metrics_.defaultHeight;
+    // The lowest int has no negative; it is as high as the highest.
+    if (font->height == INT32_MIN) return INT32_MAX;
     return font->height < 0 ? -font->height : font->height;
   }
   int UnitWidth(char16_t u) const { return (u >= 0x0591 && u <= 0x05C7) ? 0 : metrics_.unitWidth; }
