@@ -27,8 +27,9 @@ void AddEntries(Menu* menu, QMenu* into, const std::vector<MenuEntry>& entries) 
       if (into == menu->root.get()) menu->dropDowns.push_back(sub);
       AddEntries(menu, sub, e.children);
     } else {
+      // An item shows a check box only once the program gives it a check
+      // mark, so plain commands look like plain commands.
       QAction* action = into->addAction(DisplayText(e.text));
-      action->setCheckable(true);
       action->setProperty(kChecked, false);
       action->setProperty(kCommand, e.command);
       uint16_t command = e.command;
@@ -79,6 +80,7 @@ int SetMenuItemCheck(Menu* menu, uint16_t command, bool checked) {
   QAction* a = Find(menu, command);
   if (!a) return -1;
   a->setProperty(kChecked, checked);
+  a->setCheckable(true);
   a->setChecked(checked);
   return checked ? 1 : 0;
 }

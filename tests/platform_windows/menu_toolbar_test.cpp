@@ -69,6 +69,17 @@ TEST_F(MenusAndBars, CheckMarksAreAddressedByCommandAndOnlyTheProgramSetsThem) {
   DestroyMenu(menu);
 }
 
+TEST_F(MenusAndBars, OnlyItemsGivenACheckMarkShowACheckBox) {
+  Menu* menu = LoadMenuFromText(kMenu);
+  QList<QAction*> items = menu->dropDowns[0]->actions();
+  SetMenuItemCheck(menu, 122, false);
+  EXPECT_FALSE(items[0]->isCheckable()) << "About";
+  EXPECT_FALSE(items[2]->isCheckable()) << "Font";
+  EXPECT_TRUE(items[3]->isCheckable()) << "Reverse";
+  EXPECT_FALSE(items[3]->isChecked());
+  DestroyMenu(menu);
+}
+
 TEST_F(MenusAndBars, ShortcutTextsStandAtTheRightEdge) {
   Menu* menu = LoadMenuFromText(kMenu);
   ASSERT_EQ(menu->dropDowns.size(), 1u);
