@@ -24,15 +24,26 @@ wait_for_window() {
   return 1
 }
 
+# Keys go to the focused window; a bare X server has no window manager to
+# give it, so ask until the window has it.
+focus_window() {
+  for _ in $(seq 100); do
+    xdotool windowfocus "$1" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 value_of() { grep -i "^\"$1\"=" "$registry" | head -1 | cut -d= -f2-; }
 
 "$dovrel" & first=$!
 win=$(wait_for_window) || fail "no window titled '$title'"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
 for key in Next Next Prior Down Up Right; do
   xdotool key "$key"
-  sleep 0.2
+  sleep 0.3
 done
 "$close_window" "$win"
 wait "$first" || fail "the reader exited with $?"
