@@ -56,14 +56,25 @@ lesson=$(value_of Lesson); flags=$(value_of Flags); position=$(value_of LastPosi
 (( (16#${flags#dword:} & 0x4) != 0 )) || fail "Flags $flags lacks the chosen-by-hand bit"
 [ "$position" = "dword:00000000" ] || fail "LastPosition is $position"
 
+# The next start opens the lesson picked by hand (were it today's, that is
+# what it would store at exit).
 "$dovrel" & first=$!
-wait_for_window > /dev/null || fail "no window on the second run"
-"$dovrel"; second=$?
+win=$(wait_for_window) || fail "no window on the second run"
+"$close_window" "$win"
+wait "$first" || fail "the second run exited with $?"
+[ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$expected")" ] || fail "the next start did not open lesson $expected"
+
+# A second start while the first copy is in front: it exits 0, and the first
+# goes to today's lesson.
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window on the third run"
+focus_window "$win" || fail "the window never took the focus"
+second=0; "$dovrel" || second=$?
 [ "$second" -eq 0 ] || fail "the second copy exited with $second"
 sleep 0.5
 kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
 [ "$(xdotool search --name "$pattern" | wc -l)" -eq 1 ] || fail "two windows are open"
-win=$(wait_for_window)
 "$close_window" "$win"
 wait "$first" || fail "the first copy exited with $?"
+[ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$today")" ] || fail "the first copy did not go to today's lesson $today"
 echo "reader_e2e: passed"
