@@ -29,12 +29,8 @@ void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
     // The column word is drawn like the rest of the line, on its own yellow
     // box, so that its points stay on their letters.
-    TextSpan word = RightToLeftColumnWord(text, line);
-    int width = line.columnWidth;
-    int count = word.length;
-    MeasureByTable(view->widthTable, text + word.start, &width, &count);
-    DrawHighlightedRun(view, text + word.start, count, line.x + line.width + line.columnWidth - width, y, width,
-                       line);
+    PlacedRun word = PlaceRightToLeftColumnWord(view, line);
+    DrawHighlightedRun(view, text + word.start, word.count, word.x, y, word.width, line);
     DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
   } else if (line.columnWidth > 0) {
     TextSpan word = LeftToRightColumnWord(text, line);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "view/measure.h"
 #include "view/scroll.h"
 
 namespace {
@@ -47,4 +48,12 @@ VisibleStart FindFirstVisible(ArticleView* view) {
   if (rows > view->topLine && previous)
     return VisibleStart{line, view->top + previous->height, view->height - previous->height};
   return VisibleStart{line, view->top, view->height};
+}
+
+PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line) {
+  TextSpan word = RightToLeftColumnWord(view->text, line);
+  int width = line.columnWidth;
+  int count = word.length;
+  MeasureByTable(view->widthTable, view->text + word.start, &width, &count);
+  return PlacedRun{word.start, count, line.x + line.width + line.columnWidth - width, width};
 }

@@ -14,6 +14,15 @@ struct TextSpan {
 // A right-to-left first line's column word: after the line's stretch and its
 // blanks, to the paragraph's end.
 TextSpan RightToLeftColumnWord(const uint8_t* text, const ViewLine& line);
+// The part of a right-to-left column word that fits its column, measured by
+// the current width table, and where it stands: flush to the column's outer side.
+struct PlacedRun {
+  uint16_t start;
+  int count;
+  int x;
+  int width;
+};
+PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line);
 // A left-to-right first line's column word: from the line's offset to the
 // next blank.
 TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line);

@@ -22,12 +22,8 @@ void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
   int base = RunFontBase(line.style);
   uint16_t own = line.textOffset;
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
-    TextSpan word = RightToLeftColumnWord(text, line);
-    int width = line.columnWidth;
-    int count = word.length;
-    MeasureByTable(view->widthTable, text + word.start, &width, &count);
-    DrawTextRun(view, text + word.start, count, line.x + line.width + line.columnWidth - width, y, width,
-                line.height, base);
+    PlacedRun word = PlaceRightToLeftColumnWord(view, line);
+    DrawTextRun(view, text + word.start, word.count, word.x, y, word.width, line.height, base);
   } else if (line.columnWidth > 0) {
     TextSpan word = LeftToRightColumnWord(text, line);
     int width = line.columnWidth;
