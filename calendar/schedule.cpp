@@ -1,7 +1,7 @@
 #include "calendar/schedule.h"
 
 #include "calendar/hebrew_calendar.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // The bookmark list of the app state: lesson numbers in the order they were
 // added, never twice, never 0, closed by a 0 entry.

@@ -6,7 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "shell/menu_bar.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"

@@ -6,7 +6,7 @@
 #include "platform/shell.h"
 #include "platform/toolbar.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "shell/startup_state.h"
 
 namespace {

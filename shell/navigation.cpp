@@ -4,7 +4,7 @@
 
 #include "calendar/schedule.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "shell/menu_bar.h"
 #include "store/packed_text.h"
 #include "view/layout.h"

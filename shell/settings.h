@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // Fills the app state from the settings store (start-up).
 void LoadSettings(AppState& app);

@@ -7,7 +7,7 @@
 #include "platform/message_loop.h"
 #include "platform/shell.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/settings_access.h"

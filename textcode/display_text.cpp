@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textcode/code_tables.h"
 
 namespace {

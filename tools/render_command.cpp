@@ -9,7 +9,7 @@
 
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/packed_text.h"
 #include "tools/commands.h"
 #include "view/article_view.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
 // the scroll position in rows, the search highlight and a font per style key.

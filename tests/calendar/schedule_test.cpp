@@ -5,7 +5,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/schedule.h"
 #include "platform/local_date.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "view/article_view.h"
 
 // The built-in resources less the packed text of some lessons, for lessons

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 TEST(AppState, DefaultsMatchFreshStart) {
   AppState s;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textcode/display_text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/test_surface.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "view/article_view.h"
 #include "view/layout.h"
 #include "view/view_heap.h"

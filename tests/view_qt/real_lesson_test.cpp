@@ -10,7 +10,7 @@
 #include "platform/qt_image_surface.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"

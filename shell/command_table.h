@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+// The menu and the tool bar as data: the host builds its menu, actions and
+// buttons from these tables and changes them only through SetCommandState.
+
+// A menu item; command 0 is a separator. The text carries its & mnemonic.
+struct MenuItem {
+  uint16_t command;
+  const char16_t* text;
+  const char16_t* shortcut;  // as the menu shows it ("Ctrl+F"), or none
+  bool checkable;
+};
+
+struct ToolButton {
+  int image;  // index into the button strip
+  uint16_t command;
+  const char16_t* tooltip;
+};
+
+constexpr char16_t kGoMenuTitle[] = u"&Go";
+std::span<const MenuItem> GoMenuItems();
+std::span<const ToolButton> ToolButtons();
+
+// The button strip: bitmap resource 114, seven images of 16 x 16 pixels.
+constexpr uint16_t kButtonBitmap = 114;
+constexpr int kButtonImageSize = 16;
+
+// Commands whose dialogs are not in this build; they stay grey.
+std::span<const uint16_t> MissingCommands();

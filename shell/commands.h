@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+// The reader's own numbers for what reaches it: commands of the menu and the
+// tool buttons, keys and scroll-bar requests. The single-instance channel
+// carries command 108 and the close request as these numbers.
+
+enum Command : uint16_t {
+  kCommandChooseArticle = 107,
+  kCommandToday = 108,
+  kCommandNextArticle = 109,
+  kCommandPreviousArticle = 110,
+  kCommandSearch = 116,
+  kCommandSearchAgain = 117,
+  kCommandIndex = 119,
+  kCommandReverse = 122,
+  kCommandBookmark = 123,
+  kCommandCheckForUpdates = 129,
+  kCommandAbout = 40004,
+  kCommandExit = 40005,
+  kCommandFont = 40006,
+};
+
+// A request from outside to end the run, as Exit does.
+constexpr uint16_t kCloseRequest = 1023;
+
+enum Key : uint16_t {
+  kKeyEnter = 13,
+  kKeyPrior = 33,  // Page Up
+  kKeyNext = 34,   // Page Down
+  kKeyEnd = 35,
+  kKeyHome = 36,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+};
+
+enum ScrollCode : uint16_t {
+  kScrollLineUp = 0,
+  kScrollLineDown = 1,
+  kScrollPageUp = 2,
+  kScrollPageDown = 3,
+  kScrollThumbPosition = 4,
+  kScrollThumbTrack = 5,
+  kScrollTop = 6,
+  kScrollBottom = 7,
+  kScrollEnd = 8,
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+struct Surface;
+
+// Button sets and icons of the reader's questions and messages.
+enum MessageBoxStyle : unsigned {
+  kMessageBoxOk = 0x0,
+  kMessageBoxYesNoCancel = 0x3,
+  kMessageBoxIconError = 0x10,
+  kMessageBoxIconWarning = 0x30,
+};
+
+// The answers a question returns.
+enum MessageBoxAnswer : int {
+  kAnswerOk = 1,
+  kAnswerCancel = 2,
+  kAnswerYes = 6,
+  kAnswerNo = 7,
+};
+
+// What the reader asks of the window it runs in. The desktop's main window
+// implements it; tests use a fake that records every call.
+struct ReaderHost {
+  virtual ~ReaderHost() = default;
+  // The text area's drawing surface, as large as the area; none before the
+  // window has one.
+  virtual Surface* TextSurface() = 0;
+  // Shows what the view painted into the surface, now.
+  virtual void RepaintNow() = 0;
+  // The vertical scroll bar: range 0..last and the thumb at position.
+  virtual void SetScrollBar(int last, int position) = 0;
+  // Greys or enables a command's menu item and button, and sets its check mark.
+  virtual void SetCommandState(uint16_t command, bool enabled, bool checked) = 0;
+  // A modal message box over the window; returns the MessageBoxAnswer.
+  virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
+  virtual void SetFullScreen(bool on) = 0;
+  // Hands an address to the desktop's opener.
+  virtual void OpenAddress(std::string_view url) = 0;
+  // Ends the event loop with this exit code once the current handler returns.
+  virtual void Quit(int code) = 0;
+};
