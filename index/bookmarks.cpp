@@ -38,14 +38,13 @@ void RemoveBookmark(AppState& app) {
   app.bookmarkCount = kept;
 }
 
-void ToggleBookmark(AppState& app, int isBookmarked) {
+void ToggleBookmark(AppState& app, int isBookmarked, const Question& ask) {
   if (!isBookmarked) {
     AddBookmark(app);
     return;
   }
   if (!(app.bookmarkConfirmationOff & 1)) {
-    int answer = ShowMessageBox(app.mainWindow, u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark",
-                                kMessageBoxYesNoCancel);
+    int answer = ask(u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark", kMessageBoxYesNoCancel);
     if (answer == kAnswerNo) return;
     if (answer == kAnswerCancel) app.bookmarkConfirmationOff |= 1;
   }

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 // The bookmark list of the app state: lesson numbers in the order they were
@@ -10,6 +13,9 @@ int IsLessonBookmarked(const AppState& app);
 void AddBookmark(AppState& app);
 // Takes the current lesson out; the others keep their order.
 void RemoveBookmark(AppState& app);
+// Puts a question to the user and returns the MessageBoxAnswer.
+using Question = std::function<int(std::u16string_view text, std::u16string_view caption, unsigned style)>;
+
 // Adds when `isBookmarked` is 0; otherwise removes, after asking unless the
 // user asked not to be asked again in this run.
-void ToggleBookmark(AppState& app, int isBookmarked);
+void ToggleBookmark(AppState& app, int isBookmarked, const Question& ask);

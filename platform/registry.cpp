@@ -16,7 +16,6 @@
 #include <QChar>
 
 #include "platform/registry_format.h"
-#include "platform/shell.h"
 
 struct RegistryKey {
   std::u16string path;
@@ -68,8 +67,10 @@ FileStamp StampOf(const std::string& path) {
   return FileStamp{true, st.st_ino, st.st_size, st.st_mtim};
 }
 
+std::u16string Folded(const std::u16string& name);
+
 bool SameName(const std::u16string& a, const std::u16string& b) {
-  return a.size() == b.size() && CompareTextIgnoringCase(a.c_str(), b.c_str()) == 0;
+  return a.size() == b.size() && Folded(a) == Folded(b);
 }
 
 RegistryKeyData* FindKey(RegistryData& data, const std::u16string& path) {

@@ -8,13 +8,8 @@
 
 enum ResourceType : uint16_t {
   kResourceBitmap = 2,
-  kResourceMenu = 4,
-  kResourceDialog = 5,
-  kResourceString = 6,
-  kResourceAccelerators = 9,
   kResourceRawData = 10,
   kResourceIconGroup = 14,
-  kResourceMenuBar = 240,
 };
 
 struct ResourceEntry {

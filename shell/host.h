@@ -2,23 +2,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/message_box.h"
+
 struct Surface;
-
-// Button sets and icons of the reader's questions and messages.
-enum MessageBoxStyle : unsigned {
-  kMessageBoxOk = 0x0,
-  kMessageBoxYesNoCancel = 0x3,
-  kMessageBoxIconError = 0x10,
-  kMessageBoxIconWarning = 0x30,
-};
-
-// The answers a question returns.
-enum MessageBoxAnswer : int {
-  kAnswerOk = 1,
-  kAnswerCancel = 2,
-  kAnswerYes = 6,
-  kAnswerNo = 7,
-};
 
 // What the reader asks of the window it runs in. The desktop's main window
 // implements it; tests use a fake that records every call.

@@ -3,29 +3,28 @@
 #include <cstdlib>
 
 #include "calendar/schedule.h"
-#include "platform/window.h"
-#include "state/app_state.h"
-#include "shell/menu_bar.h"
+#include "shell/check_marks.h"
+#include "shell/host.h"
 #include "store/packed_text.h"
 #include "view/layout.h"
 #include "view/paint.h"
 #include "view/scroll.h"
 
-int OpenLesson(Window* window, uint16_t lesson) {
-  if (!g_app.articleView) return 1;
-  uint16_t previousLesson = g_app.currentLesson;
-  uint32_t previousFlags = g_app.flags;
-  ChooseLesson(g_app, lesson, 1);
+int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
+  if (!app.articleView) return 1;
+  uint16_t previousLesson = app.currentLesson;
+  uint32_t previousFlags = app.flags;
+  ChooseLesson(app, lesson, 1);
   int error = 0;
-  uint8_t* text = LoadPackedText(g_app.currentLesson, &error);
-  if (!text || ShowLessonText(g_app.articleView, text, true)) {
-    g_app.currentLesson = previousLesson;
-    g_app.flags = previousFlags;
+  uint8_t* text = LoadPackedText(app.currentLesson, &error);
+  if (!text || ShowLessonText(app.articleView, text, true)) {
+    app.currentLesson = previousLesson;
+    app.flags = previousFlags;
     return 1;
   }
-  g_app.articleView->topLine = 0;
-  RepaintNow(window);
-  SetBookmarkCheck(kCheckSet);
+  app.articleView->topLine = 0;
+  RepaintNow(app, host);
+  SetBookmarkCheck(app, host, kCheckSet);
   return 0;
 }
 
@@ -37,26 +36,24 @@ int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership) {
   return 1;
 }
 
-int StepLesson(Window* window, int direction) {
-  int n = g_app.currentLesson + direction;
+int StepLesson(AppState& app, ReaderHost& host, int direction) {
+  int n = app.currentLesson + direction;
   if (n > kLessonCount) n = 1;
   if (n < 1) n = kLessonCount;
-  return OpenLesson(window, static_cast<uint16_t>(n));
+  return OpenLesson(app, host, static_cast<uint16_t>(n));
 }
 
-void RepaintNow(Window* window) {
-  if (!window) window = g_app.mainWindow;
-  if (g_app.articleView) {
-    Surface* surface = GetWindowSurface(window);
-    PaintArticleView(g_app.articleView, true);
-    ReleaseWindowSurface(window, surface);
+void RepaintNow(AppState& app, ReaderHost& host) {
+  if (app.articleView) {
+    PaintArticleView(app.articleView, true);
+    host.RepaintNow();
   }
-  UpdateScrollBar(window);
+  UpdateScrollBar(app, host);
 }
 
-void UpdateScrollBar(Window* window) {
-  if (!(g_app.flags & kFlagScrollBarMask) || !g_app.articleView) return;
-  SetVerticalScrollBar(window, g_app.articleView->lastTopLine, g_app.articleView->topLine);
+void UpdateScrollBar(AppState& app, ReaderHost& host) {
+  if (!(app.flags & kFlagScrollBarMask) || !app.articleView) return;
+  host.SetScrollBar(app.articleView->lastTopLine, app.articleView->topLine);
 }
 
 int PageRows(const ArticleView& view) { return view.paintedRows > 0 ? view.paintedRows - 1 : 1; }
@@ -66,21 +63,26 @@ int PageStepRows(const ArticleView& view, uint32_t flags, int shift) {
   return (field == 2 || field == 4) ? view.paintedRows / 2 : PageRows(view);
 }
 
-void ScrollView(Window* window, int rows) {
-  if (!g_app.articleView) return;
-  ScrollViewLines(g_app.articleView, rows, 1, true);
-  UpdateScrollBar(window);
+// The view paints into its surface as it scrolls; the host shows the result.
+void ScrollView(AppState& app, ReaderHost& host, int rows) {
+  if (!app.articleView) return;
+  uint16_t before = app.articleView->topLine;
+  ScrollViewLines(app.articleView, rows, 1, true);
+  if (app.articleView->topLine != before) host.RepaintNow();
+  UpdateScrollBar(app, host);
 }
 
-int TapPage(Window* window, ArticleView* view, int x, int y) {
-  int gutter = g_app.gutter;
+int TapPage(AppState& app, ReaderHost& host, int x, int y) {
+  const ArticleView* view = app.articleView;
+  if (!view) return 0;
+  int gutter = app.gutter;
   bool inside = x >= view->left - gutter && x <= view->left + view->width + gutter && y >= view->top - gutter &&
                 y <= view->top + view->height;
-  if (!inside || !(g_app.flags & kFlagTapPaging)) return 0;
-  bool vertical = (g_app.flags & kFlagTapAxisVertical) != 0;
+  if (!inside || !(app.flags & kFlagTapPaging)) return 0;
+  bool vertical = (app.flags & kFlagTapAxisVertical) != 0;
   int coordinate = vertical ? y : x;
   int middle = vertical ? view->top + view->height / 2 : view->left + view->width / 2;
-  int amount = PageStepRows(*view, g_app.flags, kFlagTapPageStepShift);
-  ScrollView(window, coordinate < middle ? -amount : amount);
+  int amount = PageStepRows(*view, app.flags, kFlagTapPageStepShift);
+  ScrollView(app, host, coordinate < middle ? -amount : amount);
   return 1;
 }

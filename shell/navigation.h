@@ -1,23 +1,25 @@
 #pragma once
 #include <cstdint>
 
+#include "state/app_state.h"
+
 struct ArticleView;
-struct Window;
+struct ReaderHost;
 
 // 0 when the lesson is shown, 1 when it cannot be loaded (then nothing
 // changes). Lesson 0 asks for today's.
-int OpenLesson(Window* window, uint16_t lesson);
+int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson);
 // Lays a lesson text out in the view. 1 when the layout refuses it (an
 // empty first record): the text is then released and the view shows what it
 // showed before.
 int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership);
 // The next (+1) or previous (-1) lesson, wrapping between 245 and 1.
-int StepLesson(Window* window, int direction);
-// Paints the view at once (none: the main window), then the scroll bar.
-void RepaintNow(Window* window);
-void UpdateScrollBar(Window* window);
+int StepLesson(AppState& app, ReaderHost& host, int direction);
+// Paints the view at once and shows it, then the scroll bar.
+void RepaintNow(AppState& app, ReaderHost& host);
+void UpdateScrollBar(AppState& app, ReaderHost& host);
 // 1 when a tap at (x, y) paged the text.
-int TapPage(Window* window, ArticleView* view, int x, int y);
+int TapPage(AppState& app, ReaderHost& host, int x, int y);
 // A page less one row. With no row painted (a window too small for a line)
 // it is one row, so that a page move never goes against its direction.
 int PageRows(const ArticleView& view);
@@ -25,4 +27,4 @@ int PageRows(const ArticleView& view);
 // and 4, otherwise PageRows.
 int PageStepRows(const ArticleView& view, uint32_t flags, int shift);
 // Scrolls the view by `rows` with repaint and clamping, then the scroll bar.
-void ScrollView(Window* window, int rows);
+void ScrollView(AppState& app, ReaderHost& host, int rows);

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/heap.h"
-#include "platform/message_box.h"
-#include "platform/message_loop.h"
-#include "platform/shell.h"
+#include <unistd.h>
+
+#include "shell/host.h"
 #include "platform/surface.h"
 #include "shell/settings_access.h"
 #include "view/article_view.h"
@@ -26,8 +27,11 @@ size_t TextLength(const char16_t* text) {
 }
 
 void WriteProgramPath() {
-  char16_t path[kProgramPathRoom];
-  if (ReadProgramPath(path, kProgramPathRoom) > 0) WriteTextSetting(u"Program Path", path);
+  char bytes[kProgramPathRoom];
+  ssize_t n = readlink("/proc/self/exe", bytes, sizeof bytes - 1);
+  if (n <= 0) return;
+  std::u16string path(bytes, bytes + n);
+  WriteTextSetting(u"Program Path", path.c_str());
 }
 
 void ReadFaceName(AppState& app) {
@@ -71,10 +75,16 @@ void WriteSettings(const AppState& app) {
 
 }  // namespace
 
+ReaderHost* g_abortHost = nullptr;
+
+void InstallAbortHandler(AppState&, ReaderHost& host) { g_abortHost = &host; }
+
 void* AllocateOrAbort(size_t size) {
   if (void* block = AllocateBlock(size)) return block;
-  ShowMessageBox(nullptr, u"There is not enough memory, aborting", u"Error", kMessageBoxIconError);
-  SaveSettingsAndQuit(g_app);
+  if (g_abortHost) {
+    g_abortHost->Ask(u"There is not enough memory, aborting", u"Error", kMessageBoxIconError);
+    SaveSettingsAndQuit(g_app, *g_abortHost);
+  }
   return nullptr;
 }
 
@@ -93,7 +103,7 @@ void LoadSettings(AppState& app) {
   if (app.settingsState != kSettingsEnded) app.settingsState = kSettingsLoaded;
 }
 
-void SaveSettingsAndQuit(AppState& app) {
+void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   for (Bitmap*& glyph : app.indexGlyphs) {
     if (glyph) DeleteBitmap(glyph);
     glyph = nullptr;
@@ -107,7 +117,7 @@ void SaveSettingsAndQuit(AppState& app) {
   }
   if (write) SaveBookmarks(app);
   FreeBookmarks(app);
-  PostQuit(0);
+  host.Quit(0);
 }
 
 void InitBookmarks(AppState& app) {

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 struct ArticleView;
-struct Window;
 struct Bitmap;
 
 // The display font of the article view and the index list.
@@ -39,18 +38,14 @@ enum SettingsState : int32_t { kSettingsNotLoaded = 0, kSettingsLoaded = 1, kSet
 // The process-wide state: cleared to zeros at start, filled from the settings
 // store, written back once at exit.
 struct AppState {
-  void* moduleHandle;
   FontDescription font;
   uint16_t lastPosition;
   uint32_t flags;
   uint16_t currentLesson;
   uint8_t searchString[kSearchStringSize];  // internal code, NUL-terminated
   ArticleView* articleView;
-  int32_t menuBarAtBottom;
-  int32_t menuBarHeight;
+  int32_t menuBarAtBottom;  // the bar along the bottom edge, not the top
   int32_t gutter;
-  Window* menuBarWindow;
-  Window* mainWindow;
   Bitmap* indexGlyphs[3];
   uint16_t bookmarkCount;
   uint16_t* bookmarkList;  // heap block of lesson numbers ending in a 0 entry, or none

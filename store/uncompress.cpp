@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/message_box.h"
+#include <cstdio>
 #include "store/store_errors.h"
 
 namespace {
@@ -53,7 +53,7 @@ uint8_t* UnCompress(const StreamDescriptor* stream, int* errorSlot) {
   if (!text) return FailStore(errorSlot, kStoreCannotLoad);
   if (DecodeStream(stream->start, stream->length, text, textLength) != textLength) {
     std::free(text);
-    ShowMessageBox(nullptr, u"UnCompress() buffer error!", u"", kMessageBoxOk);
+    std::fputs("UnCompress() buffer error!\n", stderr);
     return FailStore(errorSlot, kStoreShortStream);
   }
   std::memset(text + textLength, 0, kTextTailZeros);

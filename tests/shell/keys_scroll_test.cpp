@@ -1,5 +1,4 @@
 // Paging and scrolling by keys and by the scroll bar.
-#include "platform/window_record.h"
 #include "shell/navigation.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -67,7 +66,7 @@ TEST_F(Paging, EndGoesToTheLastTopLine) {
   Place(0, 9);
   EXPECT_EQ(Key(kKeyEnd), 0);
   EXPECT_EQ(View().topLine, View().lastTopLine);
-  EXPECT_EQ(GetVerticalScrollPosition(window_), View().lastTopLine);
+  EXPECT_EQ(Host().scrollBar.position, View().lastTopLine);
   // At the end nothing moves further.
   EXPECT_EQ(Key(kKeyEnd), 0);
   EXPECT_EQ(Key(kKeyNext), 0);
@@ -84,7 +83,8 @@ TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
 TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
   Place(kStartRow, 9);
   uint16_t lesson = g_app.currentLesson;
-  for (uint16_t key : {uint16_t{'A'}, uint16_t{kKeySpace}, uint16_t{kKeyF1}, uint16_t{kKeyInsert}, uint16_t{kKeyEscape}}) {
+  // Letters, blank, F1, Insert, Escape.
+  for (uint16_t key : {uint16_t{'A'}, uint16_t{32}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(Key(key), 1);
     EXPECT_EQ(View().topLine, kStartRow);
@@ -119,18 +119,18 @@ TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
     // The bar's page ignores the key page step.
     g_app.flags = WithKeyStep(kDefaultFlags, 4);
     Place(kStartRow, c.painted);
-    EXPECT_EQ(ScrollBar(c.code, c.thumb), 1);
+    ScrollBar(c.code, c.thumb);
     EXPECT_EQ(View().topLine, c.expectedRow);
     if (c.code != kScrollEnd) {
-      EXPECT_EQ(GetVerticalScrollPosition(window_), c.expectedRow);
-      EXPECT_EQ(GetVerticalScrollMaximum(window_), View().lastTopLine);
+      EXPECT_EQ(Host().scrollBar.position, c.expectedRow);
+      EXPECT_EQ(Host().scrollBar.last, View().lastTopLine);
     }
   }
 }
 
 TEST_F(Paging, ThumbBeyondTheEndStopsAtTheLastTopLine) {
   Place(kStartRow, 9);
-  EXPECT_EQ(ScrollBar(kScrollThumbPosition, 30000), 1);
+  ScrollBar(kScrollThumbPosition, 30000);
   EXPECT_EQ(View().topLine, View().lastTopLine);
 }
 
@@ -139,7 +139,7 @@ class WithoutScrollBar : public ShellTest {};
 TEST_F(WithoutScrollBar, BothBitsClearNoBarIsEverMade) {
   StoreNumber(u"Flags", kDefaultFlags & ~kFlagScrollBarMask);
   Open();
-  ASSERT_TRUE(window_->scrollBar.isNull());
+  EXPECT_FALSE(HasScrollBar(g_app));
   View().paintedRows = 9;
   Key(kKeyNext);
   EXPECT_EQ(View().topLine, 8) << "the text still scrolls";
@@ -148,7 +148,7 @@ TEST_F(WithoutScrollBar, BothBitsClearNoBarIsEverMade) {
   ScrollBar(kScrollThumbPosition, 3);
   EXPECT_EQ(View().topLine, 3);
   Key(kKeyRight);
-  EXPECT_TRUE(window_->scrollBar.isNull());
+  EXPECT_EQ(Host().scrollBarUpdates, 0) << "no bar is ever touched";
 }
 
 TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
@@ -159,8 +159,9 @@ TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
     Open();
     Key(kKeyDown);
     Key(kKeyDown);
-    EXPECT_EQ(GetVerticalScrollPosition(window_), 2);
-    EXPECT_EQ(GetVerticalScrollMaximum(window_), View().lastTopLine);
+    EXPECT_TRUE(HasScrollBar(g_app));
+    EXPECT_EQ(Host().scrollBar.position, 2);
+    EXPECT_EQ(Host().scrollBar.last, View().lastTopLine);
     Close();
   }
 }

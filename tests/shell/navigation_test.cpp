@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/message_box.h"
 #include "shell/navigation.h"
 #include "store/packed_text.h"
 #include "view/view_heap.h"
@@ -26,7 +25,7 @@ class Navigation : public ShellTest {};
 struct StepCase {
   const char* name;
   uint16_t start;
-  uint32_t message;
+  bool byKey;
   uint16_t code;
   uint16_t expected;
 };
@@ -34,18 +33,21 @@ struct StepCase {
 TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
   OpenOn(245);
   const StepCase cases[] = {
-      {"right key from 245", 245, kMsgKeyDown, kKeyRight, 1},
-      {"left key from 1", 1, kMsgKeyDown, kKeyLeft, 245},
-      {"next command from 245", 245, kMsgCommand, 109, 1},
-      {"previous command from 1", 1, kMsgCommand, 110, 245},
-      {"right key in the middle", 100, kMsgKeyDown, kKeyRight, 101},
-      {"previous command in the middle", 100, kMsgCommand, 110, 99},
+      {"right key from 245", 245, true, kKeyRight, 1},
+      {"left key from 1", 1, true, kKeyLeft, 245},
+      {"next command from 245", 245, false, 109, 1},
+      {"previous command from 1", 1, false, 110, 245},
+      {"right key in the middle", 100, true, kKeyRight, 101},
+      {"previous command in the middle", 100, false, 110, 99},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(OpenLesson(window_, c.start), 0);
+    ASSERT_EQ(OpenLesson(g_app, Host(), c.start), 0);
     View().topLine = 3;
-    EXPECT_EQ(Send(c.message, c.code), 0);
+    if (c.byKey)
+      EXPECT_EQ(Key(c.code), 0);
+    else
+      EXPECT_TRUE(Command(c.code));
     EXPECT_EQ(g_app.currentLesson, c.expected);
     EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
     EXPECT_EQ(View().topLine, 0);
@@ -63,7 +65,9 @@ TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   ASSERT_EQ(g_app.currentLesson, Next(today));
   ASSERT_TRUE(g_app.flags & kFlagChosenByHand);
 
-  EXPECT_EQ(Command(108), 0);
+  const int repaints = Host().repaints;
+  EXPECT_TRUE(Command(108));
+  EXPECT_GT(Host().repaints, repaints) << "shown at once";
   EXPECT_EQ(g_app.currentLesson, today);
   EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
   EXPECT_EQ(View().topLine, 0);
@@ -75,7 +79,7 @@ TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   ASSERT_EQ(View().topLine, 2);
   Command(108);
   EXPECT_EQ(View().topLine, 0);
-  EXPECT_EQ(GetVerticalScrollPosition(window_), 0);
+  EXPECT_EQ(Host().scrollBar.position, 0);
 }
 
 TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
@@ -90,16 +94,19 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
   const uint8_t* text = View().text;
   const uint32_t flags = g_app.flags;
 
-  for (uint32_t message : {kMsgKeyDown, kMsgCommand}) {
-    SCOPED_TRACE(message);
-    Send(message, message == kMsgKeyDown ? kKeyRight : 109);
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "key" : "command");
+    if (byKey)
+      Key(kKeyRight);
+    else
+      Command(109);
     EXPECT_EQ(g_app.currentLesson, today);
     EXPECT_EQ(g_app.flags, flags);
     EXPECT_EQ(View().text, text);
     EXPECT_EQ(View().topLine, 2);
   }
-  EXPECT_EQ(OpenLesson(window_, Next(today)), 1);
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
+  EXPECT_TRUE(Host().questions.empty());
 
   // The other direction still works.
   Key(kKeyLeft);
@@ -138,7 +145,7 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   const ArticleView before = View();
   const uint32_t flags = g_app.flags;
 
-  EXPECT_EQ(OpenLesson(window_, Next(today)), 1);
+  EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
   EXPECT_EQ(g_app.currentLesson, today);
   EXPECT_EQ(g_app.flags, flags);
   EXPECT_EQ(View().text, before.text);
@@ -147,15 +154,15 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   EXPECT_EQ(View().topLine, 1);
   Key(kKeyDown);
   EXPECT_EQ(View().topLine, 2);
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_TRUE(Host().questions.empty());
 }
 
 TEST_F(Navigation, ARefusedStartLessonIsReportedAsMissing) {
   ResourcesWithRefusedLesson table(100);
   SetResourceTable(table.Table());
   OpenOn(100);
-  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  EXPECT_EQ(RecordedMessageBoxes()[0].text, u"Resource not found");
+  ASSERT_EQ(Host().questions.size(), 1u);
+  EXPECT_EQ(Host().questions[0].text, u"Resource not found");
   EXPECT_EQ(View().text, nullptr);
 }
 
@@ -163,9 +170,8 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   ResourcesWithout table({100});
   SetResourceTable(table.Table());
   OpenOn(100);
-  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  const ShownMessageBox& box = RecordedMessageBoxes()[0];
-  EXPECT_EQ(box.owner, window_);
+  ASSERT_EQ(Host().questions.size(), 1u);
+  const FakeHost::Question& box = Host().questions[0];
   EXPECT_EQ(box.text, u"Resource not found");
   EXPECT_EQ(box.caption, u"Error");
   EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxIconWarning));
@@ -175,9 +181,9 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   // The empty view takes keys, the bar, taps and paints without moving.
   EXPECT_EQ(Key(kKeyNext), 0);
   EXPECT_EQ(Key(kKeyEnd), 0);
-  EXPECT_EQ(ScrollBar(kScrollLineDown), 1);
-  EXPECT_EQ(Tap(View().left + 5, View().top + 5), 0);
-  EXPECT_EQ(Send(kMsgPaint), 0);
+  ScrollBar(kScrollLineDown);
+  Tap(View().left + 5, View().top + 5);
+  OnPaint(g_app);
   EXPECT_EQ(View().topLine, 0);
 
   // The next lesson can still be opened.
@@ -205,18 +211,18 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   FailViewAllocationsAfter(-1);
   ASSERT_EQ(g_app.articleView, nullptr);
   const uint16_t lesson = g_app.currentLesson;
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_TRUE(Host().questions.empty());
   for (uint16_t key : {kKeyNext, kKeyPrior, kKeyHome, kKeyEnd, kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(Key(key), 0);
   }
   EXPECT_EQ(Key('A'), 1);
-  EXPECT_EQ(Command(108), 0);
-  EXPECT_EQ(Command(109), 0);
-  EXPECT_EQ(ScrollBar(kScrollPageDown), 1);
-  EXPECT_EQ(Tap(100, 100), 0);
-  EXPECT_EQ(Send(kMsgPaint), 0);
-  EXPECT_EQ(Send(kMsgSize, 0, static_cast<intptr_t>(MakeParam(300, 400))), 0);
+  EXPECT_TRUE(Command(108));
+  EXPECT_TRUE(Command(109));
+  ScrollBar(kScrollPageDown);
+  Tap(100, 100);
+  OnPaint(g_app);
+  OnSize(g_app, Host(), 300, 400);
   EXPECT_EQ(g_app.currentLesson, lesson);
 
   EXPECT_EQ(Close(), 0);

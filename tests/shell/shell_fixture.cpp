@@ -1,24 +1,24 @@
 #include "tests/shell/shell_fixture.h"
 
-#include <cstdio>
-
 #include "calendar/schedule.h"
-#include "platform/heap.h"
 #include "platform/local_date.h"
-#include "platform/message_box.h"
-#include "platform/message_loop.h"
 #include "platform/registry.h"
+#include "platform/test_surface.h"
 #include "resources/builtin_resources.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
 #include "shell/settings_access.h"
-#include "shell/startup_state.h"
+#include "shell/startup.h"
 #include "store/packed_text.h"
 
 namespace {
 
 constexpr LocalDate kPinnedDate{2026, 12, 18};
-constexpr intptr_t kNoQuit = -424242;
+
+void StoreValue(const char16_t* keyPath, const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes) {
+  RegistryKey* key = nullptr;
+  ASSERT_EQ(CreateRegistryKey(keyPath, &key), kRegistryOk);
+  EXPECT_EQ(SetRegistryValue(key, name, type, bytes.data(), static_cast<uint32_t>(bytes.size())), kRegistryOk);
+  CloseRegistryKey(key);
+}
 
 }  // namespace
 
@@ -33,27 +33,17 @@ ResourcesWithout::ResourcesWithout(std::vector<uint16_t> lessons) {
   table_ = ResourceTable{entries_.data(), entries_.size()};
 }
 
-void StoreValue(const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes) {
-  RegistryKey* key = nullptr;
-  ASSERT_EQ(CreateRegistryKey(kSettingsKey, &key), kRegistryOk);
-  EXPECT_EQ(SetRegistryValue(key, name, type, bytes.data(), static_cast<uint32_t>(bytes.size())), kRegistryOk);
-  CloseRegistryKey(key);
-}
-
 std::vector<uint8_t> NumberBytes(uint32_t number) {
   return {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number >> 16),
           static_cast<uint8_t>(number >> 24)};
 }
 
-void StoreNumber(const char16_t* name, uint32_t number) { StoreValue(name, kRegistryNumber, NumberBytes(number)); }
+void StoreNumber(const char16_t* name, uint32_t number) {
+  StoreValue(kSettingsKey, name, kRegistryNumber, NumberBytes(number));
+}
 
-void StoreText(const char16_t* name, const std::u16string& text) {
-  std::vector<uint8_t> bytes;
-  for (char16_t u : text + u'\0') {
-    bytes.push_back(static_cast<uint8_t>(u));
-    bytes.push_back(static_cast<uint8_t>(u >> 8));
-  }
-  StoreValue(name, kRegistryText, bytes);
+void StoreSharedOption(const char16_t* name, uint32_t number) {
+  StoreValue(kSharedOptionsKey, name, kRegistryNumber, NumberBytes(number));
 }
 
 std::optional<StoredValue> Stored(const char16_t* name) {
@@ -83,7 +73,10 @@ uint16_t LongestLesson() {
   return longest;
 }
 
-void ForgetSettings() { std::remove(RegistryFilePath()); }
+void ShellTest::ForgetSettings() {
+  Close();
+  std::remove(RegistryFilePath());
+}
 
 uint16_t TodaysLesson() {
   AppState state;
@@ -92,54 +85,32 @@ uint16_t TodaysLesson() {
   return state.currentLesson;
 }
 
-int TakeQuitCode() {
-  PostQuit(static_cast<int>(kNoQuit));
-  Message m{};
-  int code = -1;
-  for (int i = 0; i < 10000; ++i) {
-    if (GetNextMessage(&m) == 0) {
-      if (static_cast<intptr_t>(static_cast<int>(m.first)) != kNoQuit) code = static_cast<int>(m.first);
-      break;
-    }
-  }
-  ClearMessageQueue();
-  return code;
-}
-
 void ShellTest::SetUp() {
   previousResources_ = SetResourceTable(BuiltInResources());
   ForgetSettings();
   OverrideLocalDate(kPinnedDate);
-  FailAllocationsAfter(-1);
-  ClearMessageQueue();
-  StartRecordingMessageBoxes();
+  surface_ = CreateTestSurface();
+  host_ = std::make_unique<FakeHost>(surface_);
 }
 
 void ShellTest::TearDown() {
-  if (window_ && IsWindowAlive(window_)) Close();
-  FailAllocationsAfter(-1);
-  StopRecordingMessageBoxes();
+  Close();
+  host_.reset();
+  DestroyTestSurface(surface_);
   OverrideLocalDate(LocalDate{0, 0, 0});
   SetResourceTable(previousResources_);
-  ClearMessageQueue();
   ForgetSettings();
 }
 
-void ShellTest::Open() {
-  ClearAppState(g_app);
-  g_startup = StartupState{};
-  g_app.gutter = gutter_;
-  g_app.menuBarAtBottom = menuBarAtBottom_;
-  LoadSettings(g_app);
-  ChooseLesson(g_app, 0, 0);
-  ASSERT_EQ(RegisterWindowClass(kMainWindowName, MainWindowProcedure), 0);
-  uint32_t style = kStyleVisible;
-  if (g_app.flags & kFlagScrollBarMask) style |= kStyleVerticalScrollBar;
-  window_ = CreateTopLevelWindow(kMainWindowName, kMainWindowName, style, kDefaultPlacement, kDefaultPlacement,
-                                 kDefaultPlacement, kDefaultPlacement, nullptr);
-  ASSERT_NE(window_, nullptr);
-  ASSERT_EQ(g_app.mainWindow, window_);
-  DispatchPendingMessages();
+void ShellTest::Open(const std::u16string& commandLine) {
+  if (open_) Close();
+  *host_ = FakeHost(surface_);
+  BeginStartup(g_app, commandLine);
+  LoadStartupSettings(g_app);
+  OnCreate(g_app, *host_, width_, height_);
+  OnSize(g_app, *host_, width_, height_);
+  OnPaint(g_app);
+  open_ = true;
 }
 
 void ShellTest::OpenOn(uint16_t lesson) {
@@ -150,11 +121,9 @@ void ShellTest::OpenOn(uint16_t lesson) {
 }
 
 int ShellTest::Close() {
-  ClearMessageQueue();
-  DestroyWindow(window_);
-  return TakeQuitCode();
-}
-
-intptr_t ShellTest::Send(uint32_t message, uintptr_t first, intptr_t second) {
-  return SendMessage(window_, message, first, second);
+  if (!open_) return -1;
+  open_ = false;
+  size_t before = host_->quitCodes.size();
+  OnDestroy(g_app, *host_);
+  return host_->quitCodes.size() > before ? host_->quitCodes.back() : -1;
 }

@@ -10,18 +10,18 @@ class Taps : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    gutter_ = kGutter;
+    StoreSharedOption(u"SurroundingGutter", kGutter);
     OpenOn(LongestLesson());
     ASSERT_GT(View().lastTopLine, kStartRow + 10);
-    ASSERT_GT(View().left, 0);
-    ASSERT_GT(View().top, kGutter);
+    ASSERT_EQ(View().left, kGutter);
+    ASSERT_EQ(View().top, kGutter);
   }
   // The rows a tap moved from kStartRow.
   int RowsMoved(uint32_t flags, int x, int y, int painted) {
     g_app.flags = flags;
     View().topLine = kStartRow;
     View().paintedRows = painted;
-    EXPECT_EQ(Tap(x, y), 0);
+    Tap(x, y);
     return View().topLine - kStartRow;
   }
 };

@@ -31,7 +31,7 @@ struct Resources {
             entry(1004, textLengthZero), entry(1005, shortStream), entry(1006, bodyTooShort),
             entry(1007, headOnly), entry(1008, bigL), ResourceEntry{kResourceRawData, 1002, lessonOne.data(), 0},
             // Same number, other type: not a packed block.
-            ResourceEntry{kResourceString, 1009, lessonOne.data(), static_cast<uint32_t>(lessonOne.size())}};
+            ResourceEntry{kResourceBitmap, 1009, lessonOne.data(), static_cast<uint32_t>(lessonOne.size())}};
   }
 };
 

@@ -1,0 +1,41 @@
+#include "shell/command_table.h"
+
+#include "shell/commands.h"
+
+namespace {
+
+constexpr MenuItem kGoMenu[] = {
+    {kCommandAbout, u"&About", nullptr, false},
+    {kCommandCheckForUpdates, u"Check For &Updates", nullptr, false},
+    {0, nullptr, nullptr, false},
+    {kCommandFont, u"F&ont", u"Ctrl+F", false},
+    {kCommandReverse, u"Re&verse", nullptr, true},
+    {0, nullptr, nullptr, false},
+    {kCommandToday, u"&Today", u"Ctrl+Home", false},
+    {0, nullptr, nullptr, false},
+    {kCommandIndex, u"&Index", u"Ctrl+D", false},
+    {kCommandBookmark, u"&Bookmark", nullptr, true},
+    {kCommandPreviousArticle, u"&Previous Article", nullptr, false},
+    {kCommandNextArticle, u"&Next Article", nullptr, false},
+    {0, nullptr, nullptr, false},
+    {kCommandSearch, u"&Search", u"Alt+F3", false},
+    {kCommandSearchAgain, u"Search A&gain", u"F3", false},
+    {0, nullptr, nullptr, false},
+    {kCommandExit, u"E&xit", u"Ctrl+Q", false},
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {0, kCommandPreviousArticle, u"Previous Day"}, {1, kCommandToday, u"Today"},
+    {2, kCommandNextArticle, u"Next Day"},         {3, kCommandFont, u"Choose Font"},
+    {4, kCommandSearch, u"Search"},                {5, kCommandSearchAgain, u"Search Again"},
+    {6, kCommandChooseArticle, u"Choose Article"},
+};
+
+constexpr uint16_t kMissingCommands[] = {kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex,
+                                         kCommandCheckForUpdates, kCommandAbout, kCommandFont};
+
+}  // namespace
+
+std::span<const MenuItem> GoMenuItems() { return kGoMenu; }
+std::span<const ToolButton> ToolButtons() { return kToolButtons; }
+std::span<const uint16_t> MissingCommands() { return kMissingCommands; }

@@ -1,0 +1,145 @@
+#include "shell/reader.h"
+
+#include "index/bookmarks.h"
+#include "shell/check_marks.h"
+#include "shell/host.h"
+#include "shell/navigation.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "store/packed_text.h"
+#include "view/article_view.h"
+#include "view/paint.h"
+
+namespace {
+
+constexpr int kInitialLineCapacity = 100;
+
+// The area less the gutter: one gutter above and left, two below and right.
+PixelRect TextArea(const AppState& app, int width, int height) {
+  PixelRect r{0, 0, width, height};
+  int g = app.gutter;
+  if (r.bottom - r.top > 2 * g) {
+    r.bottom -= 2 * g;
+    r.top += g;
+  }
+  if (r.right - r.left > 2 * g) {
+    r.left += g;
+    r.right -= 2 * g;
+  }
+  return r;
+}
+
+void LoadFirstLesson(AppState& app, ReaderHost& host) {
+  int error = 0;
+  uint8_t* text = LoadPackedText(app.currentLesson, &error);
+  if (!text || ShowLessonText(app.articleView, text, false)) {
+    host.Ask(u"Resource not found", u"Error", kMessageBoxIconWarning);
+    return;
+  }
+  app.articleView->topLine = app.lastPosition;
+  UpdateScrollBar(app, host);
+}
+
+int ScrollBarRows(const ArticleView& view, uint16_t code, int thumb) {
+  switch (code) {
+    case kScrollLineUp: return -1;
+    case kScrollLineDown: return 1;
+    case kScrollPageUp: return -PageRows(view);
+    case kScrollPageDown: return PageRows(view);
+    case kScrollThumbPosition:
+    case kScrollThumbTrack: return thumb - view.topLine;
+    case kScrollTop: return -view.topLine;
+    case kScrollBottom: return 1;
+    default: return 0;
+  }
+}
+
+bool IsTableKey(uint16_t key) { return key >= kKeyPrior && key <= kKeyDown; }
+
+}  // namespace
+
+bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask) != 0; }
+
+void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
+  DisableMissingCommands(host);
+  PixelRect area = TextArea(app, width, height);
+  app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
+  if (app.articleView) LoadFirstLesson(app, host);
+  SetReverseCheck(app, host, kCheckSet);
+  SetBookmarkCheck(app, host, kCheckSet);
+}
+
+void OnSize(AppState& app, ReaderHost& host, int width, int height) {
+  int g = app.gutter;
+  if (width > 2 * g) width -= 2 * g;
+  if (height > 2 * g) height -= 2 * g;
+  ArticleView* view = app.articleView;
+  if (view && (view->width != width || view->height != height)) {
+    SetViewSize(view, width, height);
+    UpdateScrollBar(app, host);
+  }
+}
+
+void OnPaint(AppState& app) {
+  if (app.articleView) PaintArticleView(app.articleView, true);
+}
+
+int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
+  ArticleView* view = app.articleView;
+  if (!view) return IsTableKey(key) ? 0 : 1;
+  int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
+  switch (key) {
+    case kKeyPrior: ScrollView(app, host, -step); break;
+    case kKeyNext: ScrollView(app, host, step); break;
+    case kKeyEnd: ScrollView(app, host, view->lastTopLine ? view->lastTopLine : step); break;
+    case kKeyHome: ScrollView(app, host, view->topLine ? -view->topLine : -step); break;
+    case kKeyLeft: StepLesson(app, host, -1); break;
+    case kKeyUp: ScrollView(app, host, -1); break;
+    case kKeyRight: StepLesson(app, host, +1); break;
+    case kKeyDown: ScrollView(app, host, 1); break;
+    default: return 1;
+  }
+  return 0;
+}
+
+void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb) {
+  int rows = app.articleView ? ScrollBarRows(*app.articleView, code, thumb) : 0;
+  if (rows) ScrollView(app, host, rows);
+}
+
+void OnTap(AppState& app, ReaderHost& host, int x, int y) { TapPage(app, host, x, y); }
+
+bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
+  switch (command) {
+    case kCommandToday: OpenLesson(app, host, 0); break;
+    case kCommandNextArticle: StepLesson(app, host, +1); break;
+    case kCommandPreviousArticle: StepLesson(app, host, -1); break;
+    case kCommandReverse:
+      SetReverseCheck(app, host, kCheckToggle);
+      if (app.articleView) {
+        PaintArticleView(app.articleView, true);
+        host.RepaintNow();
+      }
+      break;
+    case kCommandBookmark:
+      ToggleBookmark(app, IsLessonBookmarked(app),
+                     [&host](std::u16string_view text, std::u16string_view caption, unsigned style) {
+                       return host.Ask(text, caption, style);
+                     });
+      SetBookmarkCheck(app, host, kCheckSet);
+      break;
+    case kCommandExit:
+    case kCloseRequest: OnDestroy(app, host); break;
+    default: return false;
+  }
+  return true;
+}
+
+void OnActivate(AppState&, ReaderHost& host) {
+  if (!g_startup.ignoreActivate && g_startup.fullScreen) host.SetFullScreen(true);
+}
+
+void OnDestroy(AppState& app, ReaderHost& host) {
+  if (app.settingsState == kSettingsEnded) return;
+  SaveSettingsAndQuit(app, host);
+}

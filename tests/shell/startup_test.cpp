@@ -1,0 +1,125 @@
+// Start-up: the today switch, the shared options, the text area, and the
+// Flags bits a run keeps.
+#include "shell/startup.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+constexpr uint16_t kPickedLesson = 50;
+// Every bit of Flags that the program does not interpret.
+constexpr uint32_t kBitsWithoutMeaning = 0x688FF73B;
+
+class Startup : public ShellTest {
+ protected:
+  void StorePickedLesson() {
+    StoreNumber(u"Lesson", kPickedLesson);
+    StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
+  }
+};
+
+TEST_F(Startup, TodaySwitchIsTheWholeCommandLineIgnoringCase) {
+  ASSERT_NE(TodaysLesson(), kPickedLesson);
+  const struct {
+    std::u16string line;
+    bool today;
+  } cases[] = {{u"/today", true},   {u"/TODAY", true}, {u"/ToDay", true}, {u"/today x", false},
+               {u" /today", false}, {u"", false},      {u"today", false}, {u"/today ", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
+    ForgetSettings();
+    StorePickedLesson();
+    Open(c.line);
+    EXPECT_EQ(g_app.todaySwitch, c.today ? 1 : 0);
+    EXPECT_EQ(g_app.currentLesson, c.today ? TodaysLesson() : kPickedLesson);
+  }
+}
+
+TEST_F(Startup, FlagsBitsWithoutMeaningSurviveARun) {
+  const uint32_t stored = kDefaultFlags | kBitsWithoutMeaning;
+  StoreNumber(u"Flags", stored);
+  Open();
+  Key(kKeyNext);
+  Key(kKeyRight);
+  Command(kCommandReverse);
+  Command(kCommandReverse);
+  Tap(View().left + 2, View().top + 2);
+  EXPECT_EQ(Close(), 0);
+  auto flags = Stored(u"Flags");
+  ASSERT_TRUE(flags);
+  EXPECT_EQ(flags->bytes, NumberBytes(stored | kFlagChosenByHand));
+}
+
+TEST_F(Startup, SharedOptionsAreReadOnceAtStart) {
+  StoreSharedOption(u"IgnoreActivate", 1);
+  StoreSharedOption(u"FullScreen", 1);
+  StoreSharedOption(u"AllowSipInHebrewSearch", 0);
+  StoreSharedOption(u"MenuBarOnBottom", 1);
+  Open();
+  EXPECT_EQ(g_startup.ignoreActivate, 1);
+  EXPECT_EQ(g_startup.fullScreen, 1);
+  EXPECT_EQ(g_startup.searchInputPanel, 0);
+  EXPECT_EQ(g_app.menuBarAtBottom, 1);
+  ForgetSettings();
+  Open();
+  EXPECT_EQ(g_startup.searchInputPanel, 1) << "the input-panel option defaults to on";
+  EXPECT_EQ(g_app.menuBarAtBottom, 0);
+}
+
+// A gutter no window could hold, or one below 0, does not overflow the
+// text-area and tap arithmetic.
+TEST_F(Startup, TheGutterIsHeldToWhatATextAreaCanHold) {
+  const struct {
+    uint32_t stored;
+    int32_t gutter;
+  } cases[] = {{0x7fffffff, 32767}, {0x80000000, 0}, {40000, 32767}, {static_cast<uint32_t>(-100), 0}, {12, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ForgetSettings();
+    StoreSharedOption(u"SurroundingGutter", c.stored);
+    Open();
+    EXPECT_EQ(g_app.gutter, c.gutter);
+    View().paintedRows = 9;
+    OnSize(g_app, Host(), 300, 400);
+    Tap(View().left + 5, View().top + 5);
+    Tap(0, 0);
+  }
+}
+
+TEST_F(Startup, TheViewIsTheTextAreaLessTheGutter) {
+  for (int g : {0, 12}) {
+    SCOPED_TRACE(g);
+    ForgetSettings();
+    StoreSharedOption(u"SurroundingGutter", g);
+    Open();
+    EXPECT_EQ(View().left, g);
+    EXPECT_EQ(View().top, g);
+    EXPECT_EQ(View().width, width_ - 2 * g);
+    EXPECT_EQ(View().height, height_ - 2 * g);
+    OnSize(g_app, Host(), 300, 400);
+    EXPECT_EQ(View().width, 300 - 2 * g);
+    EXPECT_EQ(View().height, 400 - 2 * g);
+  }
+}
+
+TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
+  const struct {
+    const char* name;
+    int32_t fullScreen, ignoreActivate;
+    bool asks;
+  } cases[] = {
+      {"full-screen mode", 1, 0, true},
+      {"normal mode", 0, 0, false},
+      {"activation left to the platform", 1, 1, false},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host().fullScreenRequests.clear();
+    g_startup.fullScreen = c.fullScreen;
+    g_startup.ignoreActivate = c.ignoreActivate;
+    OnActivate(g_app, Host());
+    EXPECT_EQ(Host().fullScreenRequests, c.asks ? std::vector<bool>{true} : std::vector<bool>{});
+  }
+}
+
+}  // namespace
