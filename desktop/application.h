@@ -1,0 +1,10 @@
+#pragma once
+
+class QApplication;
+
+// Before the application object: a screen's scale factor is rounded to a
+// whole number, so that the text layout's whole-pixel cells fall on whole
+// device pixels.
+void PrepareReaderApplication();
+// The program's name, its desktop file and its icon (icon resource 101).
+void SetUpReaderApplication(QApplication& application);

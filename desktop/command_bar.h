@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+
+// The one bar of the window: the "&Go" menu first, then the tool buttons,
+// built from the command table. A command has one action, shared by its
+// menu item and its button, so that a grey item or a check mark shows on
+// both.
+struct CommandBar {
+  QToolBar* bar = nullptr;
+  QMenuBar* menuBar = nullptr;
+  std::map<uint16_t, QAction*> actions;
+  QAction* closeAction = nullptr;  // full-screen mode only
+};
+
+// Each action runs `run` with its command; the close button runs Exit.
+CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::function<void(uint16_t)>& run);

@@ -1,0 +1,7 @@
+#include "desktop/instance_request.h"
+
+InstanceRequest ParseInstanceRequest(std::string_view line) {
+  if (line == "108") return InstanceRequest::kHandOver;
+  if (line == "1023") return InstanceRequest::kClose;
+  return InstanceRequest::kRefused;
+}

@@ -1,0 +1,44 @@
+#include "desktop/last_way_out.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "desktop/single_instance.h"
+#include "shell/host.h"
+#include "shell/settings.h"
+
+namespace {
+
+// The window may be half gone: messages go to stderr, nothing is shown.
+struct StderrHost final : ReaderHost {
+  Surface* TextSurface() override { return nullptr; }
+  void RepaintNow() override {}
+  void SetScrollBar(int, int) override {}
+  void SetCommandState(uint16_t, bool, bool) override {}
+  int Ask(std::u16string_view text, std::u16string_view, unsigned) override {
+    std::string line;
+    for (char16_t c : text) line += c < 0x80 ? static_cast<char>(c) : '?';
+    std::fprintf(stderr, "dovrel: %s\n", line.c_str());
+    return kAnswerOk;
+  }
+  void SetFullScreen(bool) override {}
+  void OpenAddress(std::string_view) override {}
+  void Quit(int) override {}
+};
+
+void LastWayOut() {
+  if (g_app.settingsState == kSettingsLoaded) {
+    static StderrHost host;
+    InstallAbortHandler(g_app, host);
+    SaveSettingsAndQuit(g_app, host);
+  }
+  InstanceChannel::ReleaseLiveChannel();
+}
+
+}  // namespace
+
+void RegisterLastWayOut() {
+  static bool registered = false;
+  if (!registered) registered = std::atexit(LastWayOut) == 0;
+}

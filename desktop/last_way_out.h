@@ -1,0 +1,7 @@
+#pragma once
+
+// When the process ends without the reader's own way out (Qt's display
+// plugin calls exit(1) once the X server is gone), the settings, position and
+// bookmarks are still saved and the lock and socket removed. Registered once,
+// as late as possible, so that it runs before the toolkit's own clean-up.
+void RegisterLastWayOut();

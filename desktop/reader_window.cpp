@@ -1,0 +1,143 @@
+#include "desktop/reader_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "desktop/question_box.h"
+#include "desktop/text_widget.h"
+#include "shell/commands.h"
+#include "shell/reader.h"
+#include "shell/startup.h"
+
+const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
+
+namespace {
+
+// As wide as a handheld's screen is tall in portrait, and as tall as fits.
+QSize DefaultSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 480, 800);
+  return QSize(std::min(480, area.width()), std::min(720, area.height() * 9 / 10));
+}
+
+uint16_t ScrollCodeOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
+    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
+    case QAbstractSlider::SliderToMinimum: return kScrollTop;
+    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
+    case QAbstractSlider::SliderMove: return kScrollThumbTrack;
+    default: return kScrollEnd;
+  }
+}
+
+}  // namespace
+
+ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
+  setWindowTitle(QString::fromUtf8(kReaderTitle));
+  bar_ = BuildCommandBar(this, g_startup.fullScreen != 0, [this](uint16_t command) { RunCommand(command); });
+  addToolBar(app_.menuBarAtBottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea, bar_.bar);
+  setContextMenuPolicy(Qt::NoContextMenu);  // no menu to hide the one bar
+
+  auto* area = new QWidget(this);
+  auto* row = new QHBoxLayout(area);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  text_ = new TextWidget(app_, *this, area);
+  row->addWidget(text_);
+  if (HasScrollBar(app_)) {
+    scrollBar_ = new QScrollBar(Qt::Vertical, area);
+    scrollBar_->setRange(0, 0);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(scrollBar_);
+    ConnectScrollBar();
+  }
+  setCentralWidget(area);
+  resize(DefaultSize());
+}
+
+void ReaderWindow::Create() {
+  layout()->activate();
+  centralWidget()->layout()->activate();
+  QSize size = text_->size();
+  OnCreate(app_, *this, size.width(), size.height());
+  text_->SetViewReady();
+  OnPaint(app_);
+  text_->setFocus();
+}
+
+Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
+
+void ReaderWindow::RepaintNow() { text_->repaint(); }
+
+void ReaderWindow::SetScrollBar(int last, int position) {
+  if (!scrollBar_) return;
+  scrollBar_->setRange(0, std::max(0, last));
+  scrollBar_->setValue(position);
+}
+
+void ReaderWindow::SetCommandState(uint16_t command, bool enabled, bool checked) {
+  auto it = bar_.actions.find(command);
+  if (it == bar_.actions.end()) return;
+  it->second->setEnabled(enabled);
+  if (it->second->isCheckable()) it->second->setChecked(checked);
+}
+
+int ReaderWindow::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
+  return AskQuestion(this, text, caption, style);
+}
+
+void ReaderWindow::SetFullScreen(bool on) {
+  if (on != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void ReaderWindow::OpenAddress(std::string_view url) {
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()))));
+}
+
+// Queued, so that the loop ends once the handler has returned; a request made
+// before the loop runs ends it as soon as it starts.
+void ReaderWindow::Quit(int code) {
+  if (quitCode_ < 0) quitCode_ = code;
+  QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
+
+void ReaderWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnDestroy(app_, *this);
+}
+
+void ReaderWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate(app_, *this);
+  QMainWindow::changeEvent(event);
+}
+
+// The program owns the thumb: Qt's own move is undone before the reader
+// hears of the action, and the reader sets the position it wants.
+void ReaderWindow::ConnectScrollBar() {
+  connect(scrollBar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+    int wanted = scrollBar_->sliderPosition();
+    uint16_t code = ScrollCodeOf(action);
+    if (code != kScrollThumbTrack) scrollBar_->setSliderPosition(scrollBar_->value());
+    OnScroll(app_, *this, code, code == kScrollThumbTrack ? wanted : 0);
+  });
+  connect(scrollBar_, &QAbstractSlider::sliderReleased, this, [this] {
+    OnScroll(app_, *this, kScrollThumbPosition, scrollBar_->sliderPosition());
+    OnScroll(app_, *this, kScrollEnd, 0);
+  });
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QMainWindow>
+
+#include "desktop/command_bar.h"
+#include "shell/host.h"
+#include "state/app_state.h"
+
+class QScrollBar;
+class TextWidget;
+
+// The reader's one window: the bar with the menu and the tool buttons, the
+// text area and, when the settings ask for it, a scroll bar at its right.
+// It turns the window's events into the reader's handlers and carries out
+// what they ask through ReaderHost.
+class ReaderWindow final : public QMainWindow, public ReaderHost {
+ public:
+  explicit ReaderWindow(AppState& app);
+
+  // Builds the view on the text area, at the window's first size (after the
+  // settings are loaded).
+  void Create();
+  // The exit code asked for, or -1 while the run goes on.
+  int QuitCode() const { return quitCode_; }
+
+  Surface* TextSurface() override;
+  void RepaintNow() override;
+  void SetScrollBar(int last, int position) override;
+  void SetCommandState(uint16_t command, bool enabled, bool checked) override;
+  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override;
+  void SetFullScreen(bool on) override;
+  void OpenAddress(std::string_view url) override;
+  void Quit(int code) override;
+
+  const CommandBar& Bar() const { return bar_; }
+  TextWidget* Text() const { return text_; }
+  QScrollBar* ScrollBar() const { return scrollBar_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void RunCommand(uint16_t command);
+  void ConnectScrollBar();
+
+  AppState& app_;
+  CommandBar bar_;
+  TextWidget* text_;
+  QScrollBar* scrollBar_ = nullptr;
+  int quitCode_ = -1;
+};
+
+// The window title, which is also the single-instance key.
+extern const char kReaderTitle[];

@@ -1,0 +1,62 @@
+#include "desktop/run_reader.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+#include "desktop/hand_over.h"
+#include "desktop/last_way_out.h"
+#include "desktop/quit_signals.h"
+#include "desktop/reader_window.h"
+#include "desktop/single_instance.h"
+#include "shell/commands.h"
+#include "shell/reader.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+namespace {
+
+// How long a new start waits for the running copy, which may itself still
+// be starting.
+constexpr int kInstanceWaitMs = 10000;
+constexpr int kNotAnsweringExit = 3;
+
+}  // namespace
+
+int RunReader(const std::u16string& commandLine) {
+  BeginStartup(g_app, commandLine);
+  InstanceChannel channel(QString::fromUtf8(kReaderTitle));
+  switch (channel.Start(kInstanceWaitMs)) {
+    case InstanceChannel::kHandedOver: return 0;
+    case InstanceChannel::kNotAnswering:
+      std::fprintf(stderr, "dovrel: a copy of the reader is running but not answering; not starting another\n");
+      return kNotAnsweringExit;
+    case InstanceChannel::kFirst:
+    case InstanceChannel::kAlone: break;
+  }
+  LoadStartupSettings(g_app);
+
+  ReaderWindow window(g_app);
+  InstallAbortHandler(g_app, window);
+  window.Create();
+  if (g_startup.fullScreen)
+    window.showFullScreen();
+  else
+    window.show();
+
+  auto end = [&window] { OnDestroy(g_app, window); };
+  channel.Serve([&window](InstanceRequest request) -> std::string_view {
+    if (request == InstanceRequest::kClose) {
+      OnCommand(g_app, window, kCloseRequest);
+      return kAnswerClosing;
+    }
+    return HandOver(&window, [&window] { OnCommand(g_app, window, kCommandToday); });
+  });
+  QuitSignals quitSignals(end);
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, end);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, end);
+  RegisterLastWayOut();
+
+  int code = QApplication::exec();
+  return window.QuitCode() >= 0 ? window.QuitCode() : code;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "desktop/instance_request.h"
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// One running copy per user and key. The first copy holds a lock file and
+// answers on a local socket, both in a folder of the user's runtime folder
+// that only the user can reach. A later start sends its request there and
+// waits for the answer; a lock left by a copy that died is taken over.
+class InstanceChannel : public QObject {
+ public:
+  enum Role {
+    kFirst,         // this copy holds the lock and will answer
+    kAlone,         // the runtime folder cannot hold a lock: every copy runs alone
+    kHandedOver,    // the running copy took the hand-over
+    kNotAnswering,  // a copy holds the lock but gave no answer in time
+  };
+
+  explicit InstanceChannel(const QString& key);
+  ~InstanceChannel() override;
+
+  // Takes the lock, or hands over to the copy that holds it and waits for
+  // its answer, at most waitMs in all (a copy still starting answers once
+  // its window is up).
+  Role Start(int waitMs);
+  // The first copy starts answering: each request that is taken runs
+  // `handle`, whose answer goes back to the sender.
+  void Serve(std::function<std::string_view(InstanceRequest)> handle);
+  // Removes the socket and the lock; also done at destruction.
+  void Release();
+
+  QString Folder() const { return folder_; }
+  QString SocketPath() const;
+  QString LockPath() const;
+
+  // For the last way out (the display lost): releases the live channel.
+  static void ReleaseLiveChannel();
+
+ private:
+  bool TakeLock();
+  void Listen();
+  void Admit(QLocalSocket* socket);
+  void ReadRequest(QLocalSocket* socket);
+  void Drop(QLocalSocket* socket);
+  void WatchListening();
+
+  QString folder_;
+  QString key_;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer* server_ = nullptr;
+  std::deque<QLocalSocket*> open_;
+  std::function<std::string_view(InstanceRequest)> handle_;
+  bool serving_ = false;
+  int retryMs_ = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+#include "state/app_state.h"
+
+struct ReaderHost;
+struct Surface;
+
+// The text area: shows the image the view paints into, and hands keys,
+// clicks and the wheel to the reader's handlers. The image is as large as
+// the widget, at the screen's pixel ratio.
+class TextWidget : public QWidget {
+ public:
+  TextWidget(AppState& app, ReaderHost& host, QWidget* parent);
+  ~TextWidget() override;
+
+  Surface* TextSurface() const { return surface_; }
+  // Once the view exists, size changes reach it.
+  void SetViewReady() { viewReady_ = true; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void FitSurface();
+
+  AppState& app_;
+  ReaderHost& host_;
+  Surface* surface_;
+  QSize surfaceSize_;
+  double surfaceRatio_ = 0;
+  bool viewReady_ = false;
+  int wheelRest_ = 0;
+};
