@@ -43,6 +43,7 @@ QAction* ActionFor(CommandBar& bar, QWidget* window, uint16_t command, const std
 QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<void(uint16_t)>& run) {
   auto* menuBar = new QMenuBar(window);
   menuBar->setNativeMenuBar(false);
+  menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
   QMenu* menu = menuBar->addMenu(Text(kGoMenuTitle));
   for (const MenuItem& item : GoMenuItems()) {
     if (!item.command) {

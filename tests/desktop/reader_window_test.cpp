@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <memory>
+
+#include "desktop/reader_window.h"
+#include "desktop/text_widget.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "shell/command_table.h"
+#include "shell/commands.h"
+#include "shell/reader.h"
+#include "shell/startup.h"
+#include "view/article_view.h"
+
+namespace {
+
+QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
+
+// The reader's window on a fresh settings store (the test main gives each
+// run private folders), shown offscreen.
+class ReaderWindowTest : public ::testing::Test {
+ protected:
+  void Open(int menuBarAtBottom = 0, int fullScreen = 0) {
+    SetResourceTable(BuiltInResources());
+    BeginStartup(g_app, u"");
+    LoadStartupSettings(g_app);
+    g_app.menuBarAtBottom = menuBarAtBottom;
+    g_startup.fullScreen = fullScreen;
+    window_ = std::make_unique<ReaderWindow>(g_app);
+    window_->resize(480, 360);  // a lesson runs to several pages
+    window_->Create();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void TearDown() override {
+    if (window_) OnDestroy(g_app, *window_);
+    window_.reset();
+    g_startup = StartupState{};
+  }
+  QAction* Action(uint16_t command) { return window_->Bar().actions.at(command); }
+  const ArticleView& View() { return *g_app.articleView; }
+
+  std::unique_ptr<ReaderWindow> window_;
+};
+
+TEST_F(ReaderWindowTest, TheGoMenuAndTheButtonsComeFromTheCommandTable) {
+  Open();
+  QMenuBar* menuBar = window_->Bar().menuBar;
+  ASSERT_EQ(menuBar->actions().size(), 1);
+  EXPECT_EQ(menuBar->actions()[0]->text(), "&Go");
+  QList<QAction*> items = menuBar->actions()[0]->menu()->actions();
+  auto table = GoMenuItems();
+  ASSERT_EQ(items.size(), static_cast<qsizetype>(table.size()));
+  for (size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i]->isSeparator(), table[i].command == 0);
+    if (!table[i].command) continue;
+    EXPECT_EQ(items[i]->text(), Text(table[i].text));
+    EXPECT_EQ(items[i]->shortcut(), QKeySequence(Text(table[i].shortcut)));
+    EXPECT_EQ(items[i]->isCheckable(), table[i].checkable);
+  }
+  EXPECT_EQ(Action(kCommandFont)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+  EXPECT_EQ(Action(kCommandSearch)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F3));
+
+  // The menu bar is the first widget of the one bar; the buttons follow it.
+  QList<QAction*> bar = window_->Bar().bar->actions();
+  auto buttons = ToolButtons();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(buttons.size()) + 1);
+  EXPECT_EQ(window_->Bar().bar->widgetForAction(bar[0]), menuBar);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(bar[i + 1], Action(buttons[i].command));
+    EXPECT_EQ(bar[i + 1]->toolTip(), Text(buttons[i].tooltip));
+    EXPECT_FALSE(bar[i + 1]->icon().isNull());
+  }
+  EXPECT_EQ(window_->toolBarArea(window_->Bar().bar), Qt::TopToolBarArea);
+  EXPECT_FALSE(window_->Bar().bar->isMovable());
+  EXPECT_EQ(window_->Bar().closeAction, nullptr);
+}
+
+TEST_F(ReaderWindowTest, MissingCommandsAreGreyAndChecksFollowTheState) {
+  Open();
+  for (uint16_t command : MissingCommands()) EXPECT_FALSE(Action(command)->isEnabled()) << command;
+  EXPECT_TRUE(Action(kCommandToday)->isEnabled());
+  EXPECT_FALSE(Action(kCommandReverse)->isChecked());
+  Action(kCommandReverse)->trigger();
+  EXPECT_TRUE(Action(kCommandReverse)->isChecked());
+  EXPECT_TRUE(g_app.flags & kFlagReverse);
+  // A grey item's shortcut does nothing; Ctrl+Home (Today) does.
+  QTest::keyClick(window_->Text(), Qt::Key_Right);
+  uint16_t next = g_app.currentLesson;
+  QTest::keyClick(window_->Text(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(g_app.currentLesson, next);
+  QTest::keyClick(window_->Text(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_NE(g_app.currentLesson, next);
+  EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
+}
+
+TEST_F(ReaderWindowTest, WithTheMenuBarAtTheBottomTheBarIsBelowTheText) {
+  Open(1);
+  EXPECT_EQ(window_->toolBarArea(window_->Bar().bar), Qt::BottomToolBarArea);
+  EXPECT_GE(window_->Bar().bar->geometry().top(), window_->centralWidget()->geometry().bottom());
+}
+
+TEST_F(ReaderWindowTest, InFullScreenModeTheBarsCloseButtonEndsTheRun) {
+  Open(0, 1);
+  ASSERT_NE(window_->Bar().closeAction, nullptr);
+  window_->Bar().closeAction->trigger();
+  EXPECT_EQ(g_app.settingsState, kSettingsEnded);
+  EXPECT_EQ(window_->QuitCode(), 0);
+}
+
+TEST_F(ReaderWindowTest, TheScrollBarFollowsTheViewAndNeverMovesOnItsOwn) {
+  Open();
+  QScrollBar* bar = window_->ScrollBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->maximum(), View().lastTopLine);
+  EXPECT_GT(bar->maximum(), 0);
+  QTest::keyClick(window_->Text(), Qt::Key_PageDown);
+  int page = View().topLine;
+  EXPECT_GT(page, 1) << "Page Down moves the view";
+  ASSERT_GT(bar->maximum(), 2 * page + 1);
+  EXPECT_EQ(bar->value(), page);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  int second = View().topLine;
+  EXPECT_GT(second, page + 1);
+  EXPECT_EQ(bar->value(), second);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);  // "bottom" moves one row
+  EXPECT_EQ(View().topLine, second + 1);
+  EXPECT_EQ(bar->value(), second + 1);
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(ReaderWindowTest, AWheelNotchMovesTheDesktopsScrollLines) {
+  Open();
+  QApplication::setWheelScrollLines(3);
+  QPointF at(10, 10);
+  QWheelEvent down(at, window_->Text()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window_->Text(), &down);
+  EXPECT_EQ(View().topLine, 3);
+  EXPECT_EQ(window_->ScrollBar()->value(), 3);
+}
+
+TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
+  Open();
+  QWidget* text = window_->Text();
+  QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() / 2, text->height() - 5));
+  EXPECT_GT(View().topLine, 1);
+  window_->resize(window_->width() + 100, window_->height());
+  QTest::qWait(50);
+  EXPECT_EQ(View().width, text->width() - 2 * g_app.gutter);
+}
+
+}  // namespace
