@@ -190,6 +190,7 @@ void InstanceChannel::ReadRequest(QLocalSocket* socket) {
   }
   disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
   socket->write(QByteArray(answer.data(), static_cast<qsizetype>(answer.size())) + "\n");
+  socket->flush();  // the run may end before the loop turns again
   socket->disconnectFromServer();
 }
 
