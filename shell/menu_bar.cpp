@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "state/app_state.h"
 #include "shell/startup_state.h"
+#include "view/article_view.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int SetReverseCheck(int mode) {
     g_app.flags |= kFlagReverse;
   else
     g_app.flags &= ~kFlagReverse;
+  SetViewReverse(g_app.articleView, on != 0);
   return on;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calendar/schedule.h"
 #include "platform/accelerators.h"
+#include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/shell.h"
 #include "platform/window.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/settings_access.h"
 #include "shell/startup_state.h"
+#include "store/store_report.h"
 
 StartupState g_startup;
 
@@ -82,9 +84,15 @@ int RunMessageLoop(const AcceleratorTable* accelerators) {
   return fetched == 0 ? static_cast<int>(message.first) : 0;
 }
 
+void ShowStoreMessage(const char* message) {
+  std::u16string text(message, message + std::char_traits<char>::length(message));
+  ShowMessageBox(nullptr, text.c_str(), u"", kMessageBoxOk);
+}
+
 }  // namespace
 
 int RunProgram(const std::u16string& commandLine) {
+  SetStoreReporter(ShowStoreMessage);
   ClearAppState(g_app);
   g_startup = StartupState{};
   g_startup.ignoreActivate = SharedOption(u"IgnoreActivate", 0);

@@ -4,7 +4,7 @@
 
 #include "calendar/schedule.h"
 #include "platform/heap.h"
-#include "platform/local_date.h"
+#include "tests/support/fixed_local_date.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/registry.h"
@@ -109,7 +109,7 @@ int TakeQuitCode() {
 void ShellTest::SetUp() {
   previousResources_ = SetResourceTable(BuiltInResources());
   ForgetSettings();
-  OverrideLocalDate(kPinnedDate);
+  PinLocalDate(kPinnedDate);
   FailAllocationsAfter(-1);
   ClearMessageQueue();
   StartRecordingMessageBoxes();
@@ -119,7 +119,6 @@ void ShellTest::TearDown() {
   if (window_ && IsWindowAlive(window_)) Close();
   FailAllocationsAfter(-1);
   StopRecordingMessageBoxes();
-  OverrideLocalDate(LocalDate{0, 0, 0});
   SetResourceTable(previousResources_);
   ClearMessageQueue();
   ForgetSettings();
