@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-#include "platform/font_faces.h"
-#include "platform/qt_image_surface.h"
+#include "platform/font_faces_qt.h"
+#include "platform/image_surface_qt.h"
 #include "platform/window_record.h"
 #include "platform/window_widgets.h"
 

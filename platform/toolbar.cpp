@@ -10,7 +10,7 @@
 
 #include "platform/menu.h"
 #include "platform/menu_record.h"
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/surface.h"
 #include "platform/window_record.h"
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "platform/single_instance.h"

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/key_codes.h"
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/window_record.h"
 
 namespace {

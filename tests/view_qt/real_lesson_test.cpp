@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/image_surface.h"
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "store/packed_text.h"

@@ -1,11 +1,11 @@
-#include "platform/resolved_font.h"
+#include "platform/resolved_font_qt.h"
 
 #include <QFont>
 #include <QtMath>
 
 #include <memory>
 
-#include "platform/font_faces.h"
+#include "platform/font_faces_qt.h"
 
 // Heights: 0 is the default, an em of 16 pixels; a negative height is the
 // character (em) height in pixels; a positive height is the cell height
