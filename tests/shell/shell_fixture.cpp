@@ -1,9 +1,9 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "calendar/schedule.h"
-#include "platform/local_date.h"
 #include "platform/registry.h"
-#include "platform/test_surface.h"
+#include "tests/support/fixed_local_date.h"
+#include "tests/support/test_surface.h"
 #include "resources/builtin_resources.h"
 #include "shell/settings_access.h"
 #include "shell/startup.h"
@@ -88,7 +88,7 @@ uint16_t TodaysLesson() {
 void ShellTest::SetUp() {
   previousResources_ = SetResourceTable(BuiltInResources());
   ForgetSettings();
-  OverrideLocalDate(kPinnedDate);
+  PinLocalDate(kPinnedDate);
   surface_ = CreateTestSurface();
   host_ = std::make_unique<FakeHost>(surface_);
 }
@@ -97,7 +97,6 @@ void ShellTest::TearDown() {
   Close();
   host_.reset();
   DestroyTestSurface(surface_);
-  OverrideLocalDate(LocalDate{0, 0, 0});
   SetResourceTable(previousResources_);
   ForgetSettings();
 }
