@@ -81,7 +81,9 @@ int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
 int DiskSettingsFile::Replace(const std::string& bytes, std::string* reason) {
   if (!MakePrivateFolder(FolderOf(path_), reason)) return kSettingsFileFailed;
   QSaveFile file(Q(path_));
+  const bool fresh = !QFileInfo::exists(Q(path_));
   bool ok = file.open(QIODevice::WriteOnly) &&
+            (!fresh || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
             file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
   if (!ok || !file.commit()) {
     *reason = file.errorString().toStdString();

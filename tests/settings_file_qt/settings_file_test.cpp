@@ -56,6 +56,7 @@ TEST_F(DiskTest, AReplaceMakesThePrivateFolderOrTightensIt) {
   std::string reason;
   ASSERT_EQ(file.Replace(kStore, &reason), kSettingsFileOk) << reason;
   EXPECT_EQ(ModeOf(folder_), 0700u);
+  EXPECT_EQ(ModeOf(path_), 0600u) << "only the user reads the settings";
   EXPECT_EQ(Contents(path_), kStore);
 
   chmod(folder_.c_str(), 0755);
