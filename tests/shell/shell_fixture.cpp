@@ -8,10 +8,12 @@
 #include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "store/packed_text.h"
+#include "tests/support/memory_settings_file.h"
 
 namespace {
 
 constexpr LocalDate kPinnedDate{2026, 12, 18};
+MemorySettingsFile g_settingsFile;
 
 void StoreValue(const char16_t* keyPath, const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes) {
   RegistryKey* key = nullptr;
@@ -75,7 +77,8 @@ uint16_t LongestLesson() {
 
 void ShellTest::ForgetSettings() {
   Close();
-  std::remove(RegistryFilePath());
+  g_settingsFile = MemorySettingsFile{};
+  SetSettingsFile(&g_settingsFile);
 }
 
 uint16_t TodaysLesson() {
