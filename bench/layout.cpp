@@ -16,7 +16,6 @@
 #include "platform/image_surface.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
-#include "state/app_state.h"
 #include "store/packed_text.h"
 #include "textcode/display_text.h"
 #include "view/article_view.h"
@@ -71,7 +70,7 @@ std::vector<Paragraph> Paragraphs(const uint8_t* text) {
     if ((style & 7) == 7 || length == 0) continue;
     bool rightToLeft = style & kStyleRightToLeft;
     int extra = 0;
-    char16_t* units = ToDisplayText(body, length, rightToLeft ? kFontBaseUnicode : kFontBaseLatin, nullptr, &extra);
+    char16_t* units = ToDisplayText(body, length, rightToLeft ? kFontBaseUnicode : kFontBaseLatin, false, nullptr, &extra);
     if (rightToLeft) ReverseDisplayText(units, length + extra);  // stored order is visual
     out.push_back(Paragraph{QString::fromUtf16(units, length + extra), rightToLeft});
     std::free(units);
@@ -88,13 +87,14 @@ struct Bench {
   explicit Bench(int width) {
     StartHeadlessApplication();
     SetResourceTable(BuiltInResources());
-    SetDefaultAppState(g_app);
-    std::memcpy(g_app.font.faceName, kFace, sizeof kFace);
-    g_app.font.size = kFontSize;
+    FontDescription font{};
+    std::memcpy(font.faceName, kFace, sizeof kFace);
+    font.size = kFontSize;
+    font.fontBase = kFontBaseUnicode;
     text = LargestLesson(&lesson);
     surface = CreateImageSurface(width, kPageHeight, 1.0);
     PixelRect rect{0, 0, width, kPageHeight};
-    view = CreateArticleView(surface, &rect, g_app.font, 100);
+    view = CreateArticleView(surface, &rect, font, 100);
   }
   ~Bench() {
     DestroyArticleView(view);

@@ -6,6 +6,9 @@ void* AllocateBlock(size_t size);
 void* AllocateZeroedBlock(size_t size);
 void ReleaseBlock(void* block);
 
-// Tests make allocations fail: after `successes` more grants, every request
-// fails until the countdown is set again; -1 turns failing off.
-void FailAllocationsAfter(int successes);
+// A block, or none after the program's out-of-memory handler has run (the
+// reader's tells the user and ends the run with saving).
+void* AllocateOrAbort(size_t size);
+using OutOfMemoryHandler = void (*)(void* context);
+// None: a refused request only says so on stderr.
+void SetOutOfMemoryHandler(OutOfMemoryHandler handler, void* context);

@@ -2,17 +2,10 @@
 
 #include <ctime>
 
-namespace {
-LocalDate g_override{0, 0, 0};
-}
-
 LocalDate ReadLocalDate() {
-  if (g_override.year != 0) return g_override;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return LocalDate{static_cast<uint16_t>(local.tm_year + 1900), static_cast<uint16_t>(local.tm_mon + 1),
                    static_cast<uint16_t>(local.tm_mday)};
 }
-
-void OverrideLocalDate(LocalDate date) { g_override = date; }

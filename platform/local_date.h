@@ -7,8 +7,6 @@ struct LocalDate {
   uint16_t day;
 };
 
-// Today's date in the local time zone.
+// Today's date in the local time zone. (Tests pin it by linking
+// tests/support/fixed_local_date.cpp, which defines it in place of this.)
 LocalDate ReadLocalDate();
-
-// Tests pin "today": a date with year 0 returns to the real clock.
-void OverrideLocalDate(LocalDate date);

@@ -1,21 +1,13 @@
 #include "platform/registry.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <QChar>
-
 #include "platform/registry_format.h"
+#include "platform/settings_file.h"
 
 struct RegistryKey {
   std::u16string path;
@@ -24,50 +16,36 @@ struct RegistryKey {
 
 namespace {
 
-struct FileStamp {
-  bool exists = false;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  bool operator==(const FileStamp& o) const {
-    return exists == o.exists && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
-
-// The file's contents as last read or written; read again whenever a key is
-// opened and the file has changed since, so that edits made by hand between
-// runs are seen.
 struct Store {
   bool loaded = false;
-  FileStamp stamp;
-  std::string path;
+  // Cleared when the file is there but could not be read: it is left as it
+  // stands rather than overwritten with defaults.
+  bool writable = true;
+  std::string unwritable;
   RegistryData data;
 };
 
-Store& store() {
-  static Store s;
-  return s;
+Store g_store;
+SettingsFile* g_file = nullptr;
+
+// Names are compared the way the handheld's registry compares them: ignoring
+// the case of Latin, Greek and Cyrillic letters.
+char16_t Fold(char16_t u) {
+  if ((u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return u + 0x20;
+  if (u >= 0x100 && u <= 0x17F && u != 0x130 && u != 0x131 && u != 0x138 && u != 0x149 && u != 0x178 && u != 0x17F) {
+    bool oddPairs = (u >= 0x139 && u <= 0x148) || u >= 0x179;
+    return oddPairs ? (u % 2 ? u + 1 : u) : (u | 1);
+  }
+  if ((u >= 0x391 && u <= 0x3AB && u != 0x3A2) || (u >= 0x410 && u <= 0x42F)) return u + 0x20;
+  if (u >= 0x400 && u <= 0x40F) return u + 0x50;
+  return u;
 }
 
-std::string g_pathText;
-
-std::string ConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config) return std::string(config) + "/dovrel";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/dovrel";
+std::u16string Folded(const std::u16string& name) {
+  std::u16string key = name;
+  for (char16_t& unit : key) unit = Fold(unit);
+  return key;
 }
-
-std::string FilePath() { return ConfigFolder() + "/registry.reg"; }
-
-FileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return FileStamp{};
-  return FileStamp{true, st.st_ino, st.st_size, st.st_mtim};
-}
-
-std::u16string Folded(const std::u16string& name);
 
 bool SameName(const std::u16string& a, const std::u16string& b) {
   return a.size() == b.size() && Folded(a) == Folded(b);
@@ -83,14 +61,6 @@ RegistryValue* FindValue(RegistryKeyData& key, const std::u16string& name) {
   for (RegistryValue& v : key.values)
     if (SameName(v.name, name)) return &v;
   return nullptr;
-}
-
-// A key for looking a name up: two names with the same key are one name to
-// SameName.
-std::u16string Folded(const std::u16string& name) {
-  std::u16string key = name;
-  for (char16_t& unit : key) unit = static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit)));
-  return key;
 }
 
 // Sections of the same key, however spelt, become one; a later value wins.
@@ -116,107 +86,58 @@ RegistryData Merged(RegistryData raw) {
   return out;
 }
 
-void SetAside(const std::string& path, int line, const std::string& reason) {
-  static bool reported = false;
-  std::string bad = path + ".bad";
-  bool moved = std::rename(path.c_str(), bad.c_str()) == 0;
-  if (reported) return;
-  reported = true;
-  std::string where = line > 0 ? "line " + std::to_string(line) + ": " : std::string();
-  std::fprintf(stderr, "dovrel: settings file %s is damaged (%s%s); %s, defaults are used\n", path.c_str(),
-               where.c_str(), reason.c_str(), moved ? ("kept as " + bad).c_str() : "it could not be set aside");
+// A copy of the file as it was, before anything of it is dropped.
+std::string KeptCopy(SettingsFile& file) {
+  std::string keptAs, reason;
+  if (file.KeepCopy(&keptAs, &reason) == kSettingsFileOk) return "the file as it was is kept as " + keptAs;
+  return "no copy of it could be kept (" + reason + ")";
 }
 
-// The program's own file is a few kilobytes; anything far larger is not one.
-constexpr size_t kLargestFile = 1 << 20;
+void ReportSkipped(SettingsFile& file, const std::vector<SkippedLine>& skipped) {
+  constexpr size_t kShown = 10;
+  const std::string name = file.Name();
+  for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
+    std::fprintf(stderr, "dovrel: settings file %s, line %d skipped: %s\n", name.c_str(), skipped[i].line,
+                 skipped[i].reason.c_str());
+  if (skipped.size() > kShown)
+    std::fprintf(stderr, "dovrel: settings file %s, %zu more lines skipped\n", name.c_str(), skipped.size() - kShown);
+  std::fprintf(stderr, "dovrel: every other value is kept; %s\n", KeptCopy(file).c_str());
+}
 
-// The file's bytes; false with a reason when it is there but cannot be taken
-// as a settings file. Opened without blocking, so that a pipe put in its place
-// cannot stop the start.
-bool ReadSettingsFile(const std::string& path, bool* exists, std::string* text, std::string* reason) {
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  *exists = fd >= 0 || errno != ENOENT;
-  if (fd < 0) {
-    if (*exists) *reason = std::string("cannot be read: ") + std::strerror(errno);
-    return !*exists;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a regular file";
-  char buffer[16384];
-  while (reason->empty()) {
-    if (text->size() > kLargestFile) {
-      *reason = "too large";
-      break;
-    }
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) *reason = std::string("cannot be read: ") + std::strerror(errno);
-    if (n <= 0) break;
-    text->append(buffer, static_cast<size_t>(n));
-  }
-  close(fd);
-  return reason->empty();
+void ReportDamaged(SettingsFile& file, const std::string& reason) {
+  std::fprintf(stderr, "dovrel: settings file %s is damaged (%s); defaults are used, %s\n", file.Name().c_str(),
+               reason.c_str(), KeptCopy(file).c_str());
 }
 
 void Load(Store& s) {
-  s.data = RegistryData{};
-  std::string text, reason;
-  RegistryData raw;
-  bool exists = false;
-  int line = 0;
-  if (!ReadSettingsFile(s.path, &exists, &text, &reason)) SetAside(s.path, 0, reason);
-  else if (exists && !ParseRegistryText(text, &raw, &line, &reason)) SetAside(s.path, line, reason);
-  else s.data = Merged(std::move(raw));
-  s.stamp = StampOf(s.path);
+  s = Store{};
   s.loaded = true;
-}
-
-void Refresh() {
-  Store& s = store();
-  std::string path = FilePath();
-  if (!s.loaded || path != s.path || !(StampOf(path) == s.stamp)) {
-    s.path = path;
-    Load(s);
+  if (!g_file) {
+    s.writable = false;
+    s.unwritable = "there is no settings file";
+    return;
   }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
+  std::string bytes, reason;
+  int read = g_file->Read(&bytes, &reason);
+  if (read == kSettingsFileUnreadable) {
+    s.writable = false;
+    s.unwritable = "it could not be read at start (" + reason + "), so it is left as it is";
+    std::fprintf(stderr, "dovrel: settings file %s cannot be read (%s); it is left as it is and defaults are used\n",
+                 g_file->Name().c_str(), reason.c_str());
+    return;
   }
-  return true;
+  if (read == kSettingsFileDamaged) return ReportDamaged(*g_file, reason);
+  if (read != kSettingsFileOk) return;
+  RegistryData raw;
+  std::vector<SkippedLine> skipped;
+  if (!ParseRegistryText(bytes, &raw, &skipped, &reason)) return ReportDamaged(*g_file, reason);
+  if (!skipped.empty()) ReportSkipped(*g_file, skipped);
+  s.data = Merged(std::move(raw));
 }
 
-void SyncFolder(const std::string& folder) {
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// Temporary file beside the store, flushed to disk, then renamed over it: a
-// crash or a full disk leaves the old file or the new one, never a torn one.
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-  std::string folder = ConfigFolder();
-  std::string parent = folder.substr(0, folder.rfind('/'));
-  mkdir(parent.c_str(), 0700);
-  mkdir(folder.c_str(), 0700);
-  std::string temporary = path + ".tmp";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, text) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+Store& LoadedStore() {
+  if (!g_store.loaded) Load(g_store);
+  return g_store;
 }
 
 bool KeyExists(RegistryData& data, const std::u16string& path) {
@@ -230,15 +151,24 @@ bool KeyExists(RegistryData& data, const std::u16string& path) {
 int Open(const char16_t* path, bool writable, RegistryKey** key) {
   *key = nullptr;
   if (!path) return kRegistryMissing;
-  Refresh();
+  RegistryData& data = LoadedStore().data;
   std::u16string p(path);
-  if (!writable && !KeyExists(store().data, p)) return kRegistryMissing;
-  if (writable && !FindKey(store().data, p)) store().data.keys.push_back(RegistryKeyData{p, {}});
+  if (!writable && !KeyExists(data, p)) return kRegistryMissing;
+  if (writable && !FindKey(data, p)) data.keys.push_back(RegistryKeyData{p, {}});
   *key = new (std::nothrow) RegistryKey{p, writable};
   return *key ? kRegistryOk : kRegistryMissing;
 }
 
 }  // namespace
+
+SettingsFile* SetSettingsFile(SettingsFile* file) {
+  SettingsFile* before = g_file;
+  g_file = file;
+  CloseRegistry();
+  return before;
+}
+
+SettingsFile* CurrentSettingsFile() { return g_file; }
 
 int OpenRegistryKeyToRead(const char16_t* path, RegistryKey** key) { return Open(path, false, key); }
 
@@ -248,7 +178,7 @@ void CloseRegistryKey(RegistryKey* key) { delete key; }
 
 int QueryRegistryValue(RegistryKey* key, const char16_t* name, uint32_t* type, void* data, uint32_t* size) {
   if (!key) return kRegistryMissing;
-  RegistryKeyData* k = FindKey(store().data, key->path);
+  RegistryKeyData* k = FindKey(LoadedStore().data, key->path);
   RegistryValue* v = k ? FindValue(*k, name ? std::u16string(name) : std::u16string()) : nullptr;
   if (!v) return kRegistryMissing;
   if (type) *type = v->type;
@@ -264,22 +194,26 @@ int QueryRegistryValue(RegistryKey* key, const char16_t* name, uint32_t* type, v
 
 int SetRegistryValue(RegistryKey* key, const char16_t* name, uint32_t type, const void* data, uint32_t size) {
   if (!key || !key->writable || (size && !data)) return kRegistryMissing;
-  Store& s = store();
-  RegistryKeyData* k = FindKey(s.data, key->path);
+  RegistryData& store = LoadedStore().data;
+  RegistryKeyData* k = FindKey(store, key->path);
   if (!k) {
-    s.data.keys.push_back(RegistryKeyData{key->path, {}});
-    k = &s.data.keys.back();
+    store.keys.push_back(RegistryKeyData{key->path, {}});
+    k = &store.keys.back();
   }
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
   RegistryValue value{name ? std::u16string(name) : std::u16string(), type, std::vector<uint8_t>(bytes, bytes + size)};
-  if (RegistryValue* old = FindValue(*k, value.name)) *old = value;
-  else k->values.push_back(value);
-  if (!WriteFileAtomically(s.path, FormatRegistryText(s.data))) return kRegistryWriteFailed;
-  s.stamp = StampOf(s.path);
+  if (RegistryValue* old = FindValue(*k, value.name)) *old = std::move(value);
+  else k->values.push_back(std::move(value));
   return kRegistryOk;
 }
 
-const char* RegistryFilePath() {
-  g_pathText = FilePath();
-  return g_pathText.c_str();
+int CommitRegistry(std::string* reason) {
+  Store& s = LoadedStore();
+  if (!s.writable) return *reason = s.unwritable, kRegistryWriteFailed;
+  if (g_file->Replace(FormatRegistryText(s.data), reason) != kSettingsFileOk) return kRegistryWriteFailed;
+  return kRegistryOk;
 }
+
+void CloseRegistry() { g_store = Store{}; }
+
+std::string RegistryFileName() { return g_file ? g_file->Name() : std::string("(no settings file)"); }

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The per-user settings store, in the layout of the handheld's registry: keys
 // under the current user's root, named by paths such as
 // "Software\Vendor\Product" and compared ignoring case, holding typed values.
-// It lives in one human-readable file,
-// ${XDG_CONFIG_HOME:-$HOME/.config}/dovrel/registry.reg, which every change
-// replaces atomically.
+// It is read from the settings file (settings_file.h) at the first access and
+// kept in memory; values are read and set there, and CommitRegistry writes
+// them all back in one replace of the file.
 
 enum RegistryType : uint32_t {
   kRegistryText = 1,    // UTF-16 units and a terminating 0
@@ -33,8 +34,13 @@ void CloseRegistryKey(RegistryKey* key);
 // Type and size of a value, and its bytes when `data` is given: *size is the
 // room in `data` on entry and the value's size on return.
 int QueryRegistryValue(RegistryKey* key, const char16_t* name, uint32_t* type, void* data, uint32_t* size);
-// Stores the value and writes the file; the key must have full access.
+// Sets the value in memory; the key must have full access.
 int SetRegistryValue(RegistryKey* key, const char16_t* name, uint32_t type, const void* data, uint32_t size);
 
-// The file in use (for messages and tests).
-const char* RegistryFilePath();
+// Writes the whole store to the settings file in one replace. kRegistryWriteFailed
+// with the reason when it could not be written; the file is then as it was.
+int CommitRegistry(std::string* reason);
+// Forgets the store in memory; the next access reads the file again.
+void CloseRegistry();
+// The settings file's name, for messages.
+std::string RegistryFileName();

@@ -98,15 +98,23 @@ std::vector<uint8_t> TextBytes(const std::u16string& text) {
   return bytes;
 }
 
-bool ReadData(const std::string& v, RegistryValue* value, Failure* f) {
-  if (!v.empty() && v[0] == '"') {
+// What follows a value: nothing, or a comment.
+bool OnlyComment(const std::string& rest) {
+  std::string r = Trim(rest);
+  return r.empty() || r[0] == ';';
+}
+
+bool ReadData(const std::string& data, RegistryValue* value, Failure* f) {
+  if (!data.empty() && data[0] == '"') {
     size_t i = 0;
     std::u16string text;
-    if (!ReadQuoted(v, &i, &text) || !Trim(v.substr(i)).empty()) return f->reason = "bad text value", false;
+    if (!ReadQuoted(data, &i, &text) || !OnlyComment(data.substr(i))) return f->reason = "bad text value", false;
     value->type = 1;
     value->data = TextBytes(text);
     return true;
   }
+  // Hex digits, commas and the form's name never hold a ';'.
+  const std::string v = Trim(data.substr(0, data.find(';')));
   if (v.rfind("dword:", 0) == 0) {
     uint32_t n = 0;
     if (!ReadHexNumber(Trim(v.substr(6)), 8, &n)) return f->reason = "bad dword value", false;
@@ -152,6 +160,21 @@ bool ReadSectionLine(const std::string& line, RegistryKeyData* key, Failure* f) 
   if (!Utf8ToUtf16(below, &key->path)) return f->reason = "bad UTF-8", false;
   key->values.clear();
   return true;
+}
+
+// The registry editor exports UTF-16 by default: such a file is read as
+// UTF-16 (little-endian unless its mark says otherwise) and saved as UTF-8.
+std::string AsUtf8(const std::string& text) {
+  bool marked = text.size() >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF'));
+  bool unmarked = !marked && text.size() >= 2 && text[0] != 0 && text[1] == 0;
+  if (!marked && !unmarked) return text;
+  bool bigEndian = marked && text[0] == '\xFE';
+  std::u16string units;
+  for (size_t i = marked ? 2 : 0; i + 1 < text.size(); i += 2) {
+    uint8_t a = static_cast<uint8_t>(text[i]), b = static_cast<uint8_t>(text[i + 1]);
+    units.push_back(static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a));
+  }
+  return Utf16ToUtf8(units);
 }
 
 // Lines with a trailing backslash continue on the next line.
@@ -254,12 +277,13 @@ std::string FormatValue(const RegistryValue& v) {
 
 }  // namespace
 
-bool ParseRegistryText(const std::string& text, RegistryData* data, int* badLine, std::string* reason) {
+bool ParseRegistryText(const std::string& text, RegistryData* data, std::vector<SkippedLine>* skipped,
+                       std::string* reason) {
   data->keys.clear();
-  bool header = false;
+  skipped->clear();
+  bool header = false, inKey = false;
   Failure f;
-  for (const auto& [number, line] : LogicalLines(text)) {
-    *badLine = number;
+  for (const auto& [number, line] : LogicalLines(AsUtf8(text))) {
     if (line.empty() || line[0] == ';') continue;
     if (!header) {
       if (line != kHeader) return *reason = "not a registry export (header missing)", false;
@@ -269,19 +293,19 @@ bool ParseRegistryText(const std::string& text, RegistryData* data, int* badLine
     bool ok = false;
     if (line[0] == '[') {
       RegistryKeyData key;
-      ok = ReadSectionLine(line, &key, &f);
+      ok = inKey = ReadSectionLine(line, &key, &f);
       if (ok) data->keys.push_back(key);
     } else if (line[0] == '"' || line[0] == '@') {
       RegistryValue value;
-      ok = !data->keys.empty() && ReadValueLine(line, &value, &f);
-      if (data->keys.empty()) f.reason = "value outside a key";
+      f.reason = data->keys.empty() ? "value outside a key" : "value of a skipped key";
+      ok = inKey && ReadValueLine(line, &value, &f);
       if (ok) data->keys.back().values.push_back(value);
     } else {
       f.reason = "unreadable line";
     }
-    if (!ok) return *reason = f.reason, false;
+    if (!ok) skipped->push_back({number, f.reason});
   }
-  if (!header) return *badLine = 1, *reason = "empty file", false;
+  if (!header) return *reason = "empty file", false;
   return true;
 }
 

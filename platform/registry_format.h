@@ -31,7 +31,15 @@ struct RegistryData {
   std::vector<RegistryKeyData> keys;
 };
 
-// false with the 1-based line number and a reason when the text is not such
-// a file; sections are kept as they stand, duplicates included.
-bool ParseRegistryText(const std::string& text, RegistryData* data, int* badLine, std::string* reason);
+struct SkippedLine {
+  int line;  // 1-based
+  std::string reason;
+};
+
+// false with a reason when the text is no such file at all (its header is
+// missing). Otherwise every line that cannot be read is skipped and listed
+// and the rest is kept: sections as they stand, duplicates included. A value
+// may be followed by a comment.
+bool ParseRegistryText(const std::string& text, RegistryData* data, std::vector<SkippedLine>* skipped,
+                       std::string* reason);
 std::string FormatRegistryText(const RegistryData& data);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/resources.h"
 #include "platform/surface_backend.h"
 
 namespace {
@@ -110,6 +111,18 @@ void FillRect(Surface* surface, const PixelRect& rect, Brush* brush) {
 
 void DrawRectangle(Surface* surface, const PixelRect& rect) {
   surface->backend->Rectangle(rect, surface->state.pen, surface->state.brush);
+}
+
+Bitmap* LoadBitmapResource(uint16_t id) {
+  const ResourceEntry* entry = FindResource(kResourceBitmap, id);
+  if (!entry || !entry->bytes || entry->size == 0) return nullptr;
+  return new (std::nothrow) Bitmap{id, entry->bytes, entry->size};
+}
+
+void DeleteBitmap(Bitmap* bitmap) {
+  if (!bitmap) return;
+  if (bitmap->releaseNative) bitmap->releaseNative(bitmap->native);
+  delete bitmap;
 }
 
 void CopyBitmapBlock(Surface* surface, Bitmap* bitmap, int sourceX, int sourceY, int x, int y) {

@@ -85,7 +85,9 @@ void FillRect(Surface* surface, const PixelRect& rect, Brush* brush);
 // interior filled with the selected brush.
 void DrawRectangle(Surface* surface, const PixelRect& rect);
 
-// Bitmaps of the program's resources. Copying takes a 9 x 9 block.
+// Bitmaps of the program's resources: none when there is no such resource or
+// it is empty. A picture that cannot be decoded draws nothing. Copying takes
+// a 9 x 9 block.
 Bitmap* LoadBitmapResource(uint16_t id);
 void DeleteBitmap(Bitmap* bitmap);
 constexpr int kBitmapBlockSize = 9;

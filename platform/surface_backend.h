@@ -17,6 +17,16 @@ struct Font {
   void (*releaseNative)(void*) = nullptr;
 };
 
+// A bitmap names its resource; a backend decodes the picture the first time
+// it draws it and keeps it with the bitmap, as with a Font's native face.
+struct Bitmap {
+  uint16_t id;
+  const unsigned char* bytes;
+  uint32_t size;
+  void* native = nullptr;
+  void (*releaseNative)(void*) = nullptr;
+};
+
 struct Brush {
   Colour colour;
   bool stock;

@@ -1,7 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
-// UTF-8 and UTF-16 conversions for the text sources of templates and the
-// settings file. Bad UTF-8 gives false; unpaired surrogates become U+FFFD.
-bool Utf8ToUtf16(const std::string& in, std::u16string* out);
-std::string Utf16ToUtf8(const std::u16string& in);
+// The program's one UTF-8 codec: for the settings file, the authoring sources
+// and whatever else reads or writes UTF-8 text.
+
+// Decodes `bytes` to code points; false at the first malformed, overlong or
+// surrogate sequence, with its byte offset in `badOffset` when given.
+bool DecodeUtf8(std::string_view bytes, std::u32string* out, size_t* badOffset = nullptr);
+
+void AppendUtf8(std::string* out, char32_t c);
+std::string EncodeUtf8(std::u32string_view text);
+
+// The same for UTF-16 text: bad UTF-8 gives false; an unpaired surrogate
+// becomes U+FFFD.
+bool Utf8ToUtf16(std::string_view in, std::u16string* out);
+std::string Utf16ToUtf8(std::u16string_view in);

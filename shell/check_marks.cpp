@@ -4,6 +4,7 @@
 #include "shell/command_table.h"
 #include "shell/commands.h"
 #include "shell/host.h"
+#include "view/article_view.h"
 
 int SetMenuCheck(ReaderHost& host, int mode, uint16_t command, int value) {
   int on = mode == kCheckSet ? (value != 0) : (value == 0);
@@ -21,6 +22,7 @@ int SetReverseCheck(AppState& app, ReaderHost& host, int mode) {
     app.flags |= kFlagReverse;
   else
     app.flags &= ~kFlagReverse;
+  if (app.articleView) SetViewReverse(app.articleView, on != 0);
   return on;
 }
 

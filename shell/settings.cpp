@@ -1,15 +1,17 @@
 #include "shell/settings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/heap.h"
-#include <unistd.h>
-
-#include "shell/host.h"
+#include "platform/program_path.h"
+#include "platform/registry.h"
 #include "platform/surface.h"
+#include "platform/utf8.h"
+#include "shell/host.h"
 #include "shell/settings_access.h"
 #include "view/article_view.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr uint16_t kIndexGlyphBitmaps[3] = {201, 202, 203};
 constexpr size_t kFaceNameLimit = 31;
-constexpr int kProgramPathRoom = 260;
 constexpr size_t kSearchStringLimit = kSearchStringSize - 1;
 
 size_t TextLength(const char16_t* text) {
@@ -27,11 +28,8 @@ size_t TextLength(const char16_t* text) {
 }
 
 void WriteProgramPath() {
-  char bytes[kProgramPathRoom];
-  ssize_t n = readlink("/proc/self/exe", bytes, sizeof bytes - 1);
-  if (n <= 0) return;
-  std::u16string path(bytes, bytes + n);
-  WriteTextSetting(u"Program Path", path.c_str());
+  std::u16string path = ProgramPath();
+  if (!path.empty()) WriteTextSetting(u"Program Path", path.c_str());
 }
 
 void ReadFaceName(AppState& app) {
@@ -73,19 +71,43 @@ void WriteSettings(const AppState& app) {
   if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
 }
 
+std::u16string Wide(const std::string& text) {
+  std::u16string wide;
+  if (Utf8ToUtf16(text, &wide)) return wide;
+  wide.clear();
+  for (unsigned char c : text) wide.push_back(c);  // not UTF-8: byte by byte
+  return wide;
+}
+
+// The run's values go to the file in one write; when that fails the user
+// hears of it, as the values are then lost.
+void CommitSettings(ReaderHost& host) {
+  std::string reason;
+  if (CommitRegistry(&reason) == kRegistryOk) return;
+  const std::string name = RegistryFileName();
+  std::fprintf(stderr, "dovrel: the settings could not be saved to %s: %s\n", name.c_str(), reason.c_str());
+  host.Ask(u"The settings could not be saved to " + Wide(name) + u":\n" + Wide(reason) +
+               u"\n\nThe reading position, bookmarks and options of this run are lost.",
+           u"Error", kMessageBoxOk | kMessageBoxIconError);
+}
+
+struct AbortTarget {
+  AppState* app;
+  ReaderHost* host;
+};
+AbortTarget g_abortTarget{};
+
+void Abort(void* context) {
+  auto* target = static_cast<AbortTarget*>(context);
+  target->host->Ask(u"There is not enough memory, aborting", u"Error", kMessageBoxOk | kMessageBoxIconError);
+  SaveSettingsAndQuit(*target->app, *target->host);
+}
+
 }  // namespace
 
-ReaderHost* g_abortHost = nullptr;
-
-void InstallAbortHandler(AppState&, ReaderHost& host) { g_abortHost = &host; }
-
-void* AllocateOrAbort(size_t size) {
-  if (void* block = AllocateBlock(size)) return block;
-  if (g_abortHost) {
-    g_abortHost->Ask(u"There is not enough memory, aborting", u"Error", kMessageBoxIconError);
-    SaveSettingsAndQuit(g_app, *g_abortHost);
-  }
-  return nullptr;
+void InstallAbortHandler(AppState& app, ReaderHost& host) {
+  g_abortTarget = AbortTarget{&app, &host};
+  SetOutOfMemoryHandler(Abort, &g_abortTarget);
 }
 
 void LoadSettings(AppState& app) {
@@ -117,6 +139,7 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   }
   if (write) SaveBookmarks(app);
   FreeBookmarks(app);
+  if (write) CommitSettings(host);
   host.Quit(0);
 }
 

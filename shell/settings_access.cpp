@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/heap.h"
 #include "platform/registry.h"
-#include "shell/settings.h"
 
 const char16_t kSettingsKey[] = u"Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)";
 const char16_t kSharedOptionsKey[] = u"software\\Quenmarsh";

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <cstdio>
 #include "store/store_errors.h"
+#include "store/store_report.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ uint8_t* UnCompress(const StreamDescriptor* stream, int* errorSlot) {
   if (!text) return FailStore(errorSlot, kStoreCannotLoad);
   if (DecodeStream(stream->start, stream->length, text, textLength) != textLength) {
     std::free(text);
-    std::fputs("UnCompress() buffer error!\n", stderr);
+    ReportStoreMessage("UnCompress() buffer error!");
     return FailStore(errorSlot, kStoreShortStream);
   }
   std::memset(text + textLength, 0, kTextTailZeros);

@@ -17,8 +17,8 @@ constexpr uint32_t kTextTailZeros = 5;
 // Unpacks the stream into a fresh malloc'd buffer of outputLength bytes plus
 // kTextTailZeros zeros; the caller frees it. None on failure, with the code
 // in the optional slot: kStoreNoText for no descriptor, no stream or an
-// empty text; kStoreCannotLoad for no memory; kStoreShortStream, after the
-// "UnCompress() buffer error!" message, when the stream does not make the
+// empty text; kStoreCannotLoad for no memory; kStoreShortStream, after
+// reporting "UnCompress() buffer error!" (store_report.h), when the stream does not make the
 // whole text. A stream that is damaged (a back-reference before the text's
 // start, a two-byte code cut off at the stream's end) ends the unpacking
 // there and so counts as short.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "state/app_state.h"
 #include "textcode/code_tables.h"
 
 namespace {
@@ -60,9 +59,9 @@ char16_t Mirrored(char16_t unit) {
 
 DisplayBuffer* SharedDisplayBuffer() { return &g_sharedBuffer; }
 
-char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, DisplayBuffer* buffer, int* extraUnits) {
+char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
+                        int* extraUnits) {
   if (length < 0 || !text) length = 0;
-  if (fontBase == 0) fontBase = g_app.font.fontBase;
   char16_t* out = TakeOutput(buffer, static_cast<uint32_t>(length));
   if (!out) return nullptr;
   int consumed = 0, produced = 0;
@@ -71,7 +70,7 @@ char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, DisplayBu
   if (extraUnits) *extraUnits = produced - consumed;
   // Reverse what was produced: a text that ends early at a 0 byte, or drops or
   // pairs units, must not pull the terminator or stale units into the result.
-  if (length > 0 && fontBase != kFontBaseLatin && (g_app.flags & kFlagReverse)) ReverseDisplayText(out, produced);
+  if (length > 0 && fontBase != kFontBaseLatin && reverse) ReverseDisplayText(out, produced);
   return out;
 }
 
@@ -81,14 +80,14 @@ int ReverseDisplayText(char16_t* units, int count) {
   return 0;
 }
 
-void FromDisplayText(AppState& app, const char16_t* text) {
-  const int base = app.font.fontBase;
+void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSize) {
+  if (!out || outSize < 1) return;
   int n = 0;
-  for (const char16_t* u = text ? text : u""; *u && n < kSearchStringSize - 1; ++u) {
-    if (*u >= base && *u <= base + kHebrewLetterCount - 1)
-      app.searchString[n++] = static_cast<uint8_t>(kAlefCode + (*u - base));
+  for (const char16_t* u = text ? text : u""; *u && n < outSize - 1; ++u) {
+    if (*u >= fontBase && *u <= fontBase + kHebrewLetterCount - 1)
+      out[n++] = static_cast<uint8_t>(kAlefCode + (*u - fontBase));
     else if (*u != u' ' || u[1] != u' ')
-      app.searchString[n++] = static_cast<uint8_t>(*u & 0xFF);
+      out[n++] = static_cast<uint8_t>(*u & 0xFF);
   }
-  app.searchString[n] = 0;
+  out[n] = 0;
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-struct AppState;
-
 // Font bases: where the display font keeps alef.
 constexpr int kFontBaseLatin = 97;     // letters at the Latin lower case: bytes pass through
 constexpr int kFontBaseOneByte = 224;  // letters at 224..250: points dropped
@@ -19,19 +17,20 @@ struct DisplayBuffer {
 DisplayBuffer* SharedDisplayBuffer();
 
 // Converts at most length internal characters (stopping early at a 0 byte) to
-// 0-terminated UTF-16 for a font with the given base; 0 means the app's base.
+// 0-terminated UTF-16 for a font with the given base (97, 224 or 1488).
 // With a buffer the result lives there until the next conversion into it;
 // without one the caller frees the result with std::free. extraUnits, when
-// given, gets the units produced minus the characters consumed. With the
-// Reverse option on and a base other than 97 the result is in reading order.
-// Returns nullptr when there is no memory.
-char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, DisplayBuffer* buffer, int* extraUnits);
+// given, gets the units produced minus the characters consumed. With reverse
+// on and a base other than 97 the result is in reading order. Returns nullptr
+// when there is no memory.
+char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
+                        int* extraUnits);
 
 // Reverses count units in place and mirrors (), [] and {}. Returns 0.
 int ReverseDisplayText(char16_t* units, int count);
 
-// Writes the internal code of typed UTF-16 text, 0-terminated, into
-// app.searchString: letters of the app's font go back to 97..123, a run of
-// blanks keeps only its last blank, anything else keeps its low byte. Text
-// that does not fit is cut at the string's size.
-void FromDisplayText(AppState& app, const char16_t* text);
+// Writes the internal code of typed UTF-16 text, 0-terminated, into out, a
+// buffer of outSize bytes: letters of a font with the given base go back to
+// 97..123, a run of blanks keeps only its last blank, anything else keeps its
+// low byte. Text that does not fit is cut; an outSize below 1 writes nothing.
+void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSize);

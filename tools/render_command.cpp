@@ -140,12 +140,10 @@ uint8_t* LoadLesson(const char* lesson) {
 }
 
 int Render(const RenderOptions& o) {
-  SetDefaultAppState(g_app);
   FontDescription font{};
   std::copy(o.face.begin(), o.face.end(), font.faceName);
   font.size = o.fontSize;
   font.fontBase = o.fontBase;
-  g_app.font = font;
   uint8_t* text = LoadLesson(o.lesson);
   if (!text) return 1;
   StartHeadlessApplication();

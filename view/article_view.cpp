@@ -59,3 +59,7 @@ int SetViewFont(ArticleView* view, const FontDescription* font) {
   if (LoadViewText(view, view->text, false) != 0) return 1;
   return PaintArticleView(view, true);
 }
+
+void SetViewReverse(ArticleView* view, bool on) {
+  if (view) view->reverse = on;
+}

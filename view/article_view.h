@@ -57,6 +57,9 @@ struct StyleFont {
   uint16_t widths[kWidthTableSize];
 };
 
+// Rows a line takes: 2 with the gap bit.
+inline int RowsOf(const ViewLine& line) { return (line.style & kStyleGap) ? 2 : 1; }
+
 struct ArticleView {
   ViewLine* lines;  // lineCapacity + 1 records, closed by an all-zero one
   Surface* surface;  // not owned
@@ -73,6 +76,9 @@ struct ArticleView {
   uint16_t lastTopLine;
   uint16_t highlightStart;
   uint16_t highlightEnd;
+  // Right-to-left runs drawn as one string go in reading order, brackets
+  // mirrored (the reader's Reverse option).
+  bool reverse;
   // Stands in for a cache node that could not be allocated, so that the view
   // always has a font; every time it does, fontNodeFailures counts one.
   StyleFont spareFont;
@@ -87,3 +93,5 @@ void DestroyArticleView(ArticleView* view);
 int SetViewSize(ArticleView* view, int width, int height);
 // `font` none releases every font and returns 0.
 int SetViewFont(ArticleView* view, const FontDescription* font);
+// The next paint draws with the Reverse option on or off.
+void SetViewReverse(ArticleView* view, bool on);

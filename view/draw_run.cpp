@@ -28,19 +28,22 @@ void DrawUnit(Surface* surface, char16_t unit, int left, int right, const PixelR
 
 }  // namespace
 
-int RunFontBase(uint8_t style) { return (style & kStyleRightToLeft) ? g_app.font.fontBase : kFontBaseLatin; }
+int RunFontBase(const ArticleView* view, uint8_t style) {
+  return (style & kStyleRightToLeft) ? view->font.fontBase : kFontBaseLatin;
+}
 
 void DrawTextRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width, int height,
                  int fontBase) {
   if (fontBase == kFontBaseUnicode)
     DrawPointedRun(view, text, count, PixelRect{x, y, x + width, y + height});
   else
-    DrawRun(view->surface, text, count, x, y, width, height, fontBase);
+    DrawRun(view->surface, text, count, x, y, width, height, fontBase, view->reverse);
 }
 
-void DrawRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height, int fontBase) {
+void DrawRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height, int fontBase,
+             bool reverse) {
   int extra = 0;
-  const char16_t* units = ToDisplayText(text, count, fontBase, SharedDisplayBuffer(), &extra);
+  const char16_t* units = ToDisplayText(text, count, fontBase, reverse, SharedDisplayBuffer(), &extra);
   if (units) DrawTextCentred(surface, units, count + extra, PixelRect{x, y, x + width, y + height});
 }
 
@@ -74,10 +77,10 @@ void DrawPointedRun(ArticleView* view, const uint8_t* text, int count, const Pix
 }
 
 void DrawColouredRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height,
-                     int fontBase, Colour textColour, Colour backgroundColour) {
+                     int fontBase, bool reverse, Colour textColour, Colour backgroundColour) {
   Colour oldText = SetTextColour(surface, textColour);
   Colour oldBackground = SetBackgroundColour(surface, backgroundColour);
-  DrawRun(surface, text, count, x, y, width, height, fontBase);
+  DrawRun(surface, text, count, x, y, width, height, fontBase, reverse);
   SetTextColour(surface, oldText);
   SetBackgroundColour(surface, oldBackground);
 }

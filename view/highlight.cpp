@@ -19,7 +19,7 @@ void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x
   }
   Colour oldText = SetTextColour(surface, kBlue);
   Colour oldBackground = SetBackgroundColour(surface, kYellow);
-  DrawTextRun(view, text, count, x, y, width, line.height, RunFontBase(line.style));
+  DrawTextRun(view, text, count, x, y, width, line.height, RunFontBase(view, line.style));
   SetTextColour(surface, oldText);
   SetBackgroundColour(surface, oldBackground);
 }
@@ -78,7 +78,7 @@ int PaintSearchHighlight(ArticleView* view) {
       }
       HighlightLine(view, *line, y);
     }
-    int rows = (line->style & kStyleGap) ? 2 : 1;
+    int rows = RowsOf(*line);
     y += rows * line->height;
     room -= rows * line->height;
   }

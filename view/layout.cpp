@@ -57,7 +57,7 @@ int Measure(LayoutRun& run, const Paragraph& p, int start, int* count, int maxWi
   if (p.rightToLeft)
     MeasureByTable(run.view->widthTable, p.work + start, &width, count);
   else
-    MeasureRun(run.view->surface, p.work + start, &width, count, kFontBaseLatin);
+    MeasureRun(run.view->surface, p.work + start, &width, count, kFontBaseLatin, run.view->reverse);
   return width;
 }
 

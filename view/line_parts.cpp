@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "view/measure.h"
-#include "view/scroll.h"
 
 namespace {
 constexpr uint8_t kBlank = 0x20;

@@ -34,9 +34,9 @@ void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width,
   *count = n;
 }
 
-void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase) {
+void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase, bool reverse) {
   int extra = 0;
-  const char16_t* units = ToDisplayText(text, *count, fontBase, SharedDisplayBuffer(), &extra);
+  const char16_t* units = ToDisplayText(text, *count, fontBase, reverse, SharedDisplayBuffer(), &extra);
   if (!units) {
     *width = 0;
     *count = 0;
@@ -54,7 +54,8 @@ int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase) {
   int n = 0;
   for (; n < count && text[n]; ++n) {
     int extra = 0;
-    if (!ToDisplayText(text + n, 1, fontBase, SharedDisplayBuffer(), &extra) || used + 1 + extra > units) break;
+    if (!ToDisplayText(text + n, 1, fontBase, false, SharedDisplayBuffer(), &extra) || used + 1 + extra > units)
+      break;
     used += 1 + extra;
   }
   return n;

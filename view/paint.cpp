@@ -4,7 +4,6 @@
 #include "view/draw_run.h"
 #include "view/highlight.h"
 #include "view/line_parts.h"
-#include "view/scroll.h"
 #include "view/measure.h"
 #include "view/style_font.h"
 
@@ -19,7 +18,7 @@ void DrawRule(Surface* surface, const ViewLine& line, int y) {
 
 void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
   const uint8_t* text = view->text;
-  int base = RunFontBase(line.style);
+  int base = RunFontBase(view, line.style);
   uint16_t own = line.textOffset;
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
     PlacedRun word = PlaceRightToLeftColumnWord(view, line);
@@ -28,9 +27,9 @@ void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
     TextSpan word = LeftToRightColumnWord(text, line);
     int width = line.columnWidth;
     int count = word.length;
-    MeasureRun(view->surface, text + word.start, &width, &count, kFontBaseLatin);
+    MeasureRun(view->surface, text + word.start, &width, &count, kFontBaseLatin, view->reverse);
     DrawRun(view->surface, text + word.start, count, line.x - line.columnWidth, y, width, line.height,
-            kFontBaseLatin);
+            kFontBaseLatin, view->reverse);
     own = OwnTextAfterWord(text, word);
   }
   DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, base);

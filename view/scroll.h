@@ -15,6 +15,3 @@ int SetTopLineForOffset(ArticleView* view, uint16_t offset);
 // Moves the top line by `delta` rows. 1 when nothing moved; 3 when it moved
 // and repaint is 0; otherwise the result of the repaint.
 int ScrollViewLines(ArticleView* view, int delta, int repaint, bool clamp);
-
-// Rows a line takes: 2 with the gap bit.
-inline int RowsOf(const ViewLine& line) { return (line.style & kStyleGap) ? 2 : 1; }

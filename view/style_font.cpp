@@ -60,10 +60,10 @@ StyleFont* NodeOfFont(ArticleView* view, Font* font) {
   return nullptr;
 }
 
-// The display unit whose width stands for code c in the app's font.
-char16_t WidthUnitOf(int c) {
+// The display unit whose width stands for code c in a font of that base.
+char16_t WidthUnitOf(int c, int fontBase) {
   if (c > kLastTableCode) return static_cast<char16_t>(c);
-  switch (g_app.font.fontBase) {
+  switch (fontBase) {
     case kFontBaseUnicode: {
       UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
       return row.second ? row.second : row.first;
@@ -80,7 +80,7 @@ void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
   if (!isNew && node->widths[0] != kUnmeasuredMark16 && node->widths[1] != kUnmeasuredMark17) return;
   Font* previous = SelectFont(view->surface, node->font);
   for (int c = kWidthTableFirst; c < kWidthTableFirst + kWidthTableSize; ++c) {
-    char16_t unit = WidthUnitOf(c);
+    char16_t unit = WidthUnitOf(c, view->font.fontBase);
     node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(MeasureExtent(view->surface, &unit, 1).width);
   }
   for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node->widths[c - kWidthTableFirst] = 0;

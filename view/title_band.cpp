@@ -25,7 +25,7 @@ void DrawHeading(ArticleView* view, const HeadingDescriptor& heading, int innerL
                  int rowHeight) {
   int x = innerLeft + (innerWidth - heading.width) / 2;
   DrawColouredRun(view->surface, heading.text, heading.length, x, y, heading.width, rowHeight,
-                  RunFontBase(heading.style), kRed, kYellow);
+                  RunFontBase(view, heading.style), view->reverse, kRed, kYellow);
 }
 
 }  // namespace
@@ -68,8 +68,9 @@ void PaintTitleBand(ArticleView* view) {
     if (!h.length) continue;
     int width = view->width;
     int units = h.length;
-    MeasureRun(surface, h.text, &width, &units, RunFontBase(h.style));
-    h.length = CharactersInUnits(h.text, h.length, units, RunFontBase(h.style));
+    int base = RunFontBase(view, h.style);
+    MeasureRun(surface, h.text, &width, &units, base, view->reverse);
+    h.length = CharactersInUnits(h.text, h.length, units, base);
     h.width = width;
     widest = std::max(widest, width);
   }

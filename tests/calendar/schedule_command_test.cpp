@@ -4,10 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
-
-#include "platform/local_date.h"
 
 namespace {
 
@@ -93,9 +92,12 @@ TEST(ScheduleCommand, HelpAndToday) {
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out.rfind("usage: dovrel-tool ", 0), 0u) << args;
   }
-  LocalDate today = ReadLocalDate();
+  // The companion reads the real clock (this binary's ReadLocalDate is pinned).
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
   char date[32];
-  std::snprintf(date, sizeof date, "%04u-%02u-%02u ", today.year, today.month, today.day);
+  std::strftime(date, sizeof date, "%Y-%m-%d ", &local);
   RunResult r = RunTool("today");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind(date, 0), 0u) << r.out;

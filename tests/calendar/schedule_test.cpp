@@ -4,8 +4,8 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/schedule.h"
-#include "platform/local_date.h"
 #include "state/app_state.h"
+#include "tests/support/fixed_local_date.h"
 
 namespace {
 
@@ -104,18 +104,17 @@ TEST(ChooseLesson, StateRules) {
     app.currentLesson = c.current;
     app.lastPosition = c.position;
     if (c.byHand) app.flags |= kFlagChosenByHand;
-    OverrideLocalDate(c.today);
+    PinLocalDate(c.today);
     ChooseLesson(app, c.explicitLesson, c.force);
     EXPECT_EQ(app.currentLesson, c.expectCurrent);
     EXPECT_EQ(app.lastPosition, c.expectPosition);
     // Only the chosen-by-hand bit of Flags may change.
     EXPECT_EQ(app.flags, c.expectByHand ? kDefaultFlags | kFlagChosenByHand : kDefaultFlags);
   }
-  OverrideLocalDate(LocalDate{0, 0, 0});
 }
 
 TEST(ChooseLesson, ReadsTodayFromThePlatform) {
-  OverrideLocalDate(LocalDate{2009, 4, 9});
+  PinLocalDate(LocalDate{2009, 4, 9});
   GregorianDate today = ReadTodayGregorian();
   EXPECT_EQ(today.year, 2009);
   EXPECT_EQ(today.month, 4);
@@ -124,7 +123,6 @@ TEST(ChooseLesson, ReadsTodayFromThePlatform) {
   SetDefaultAppState(app);
   ChooseLesson(app, 0, 0);
   EXPECT_EQ(app.currentLesson, 132);
-  OverrideLocalDate(LocalDate{0, 0, 0});
 }
 
 }  // namespace

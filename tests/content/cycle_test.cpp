@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "platform/utf8.h"
 #include "resources/builtin_resources.h"
 #include "store/packed_text.h"
 #include "tools/authoring/code_encoder.h"
@@ -17,7 +18,6 @@
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/lesson_days.h"
 #include "tools/authoring/packed_text_length.h"
-#include "tools/authoring/utf8_text.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -11,13 +13,19 @@ namespace {
 
 class Bookmarks : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetDefaultAppState(app);
-    StartRecordingMessageBoxes();
-  }
-  void TearDown() override {
-    std::free(app.bookmarkList);
-    StopRecordingMessageBoxes();
+  struct Question {
+    std::u16string text, caption;
+    unsigned style;
+  };
+  void SetUp() override { SetDefaultAppState(app); }
+  void TearDown() override { std::free(app.bookmarkList); }
+  void Toggle(int isBookmarked) {
+    ToggleBookmark(app, isBookmarked, [this](std::u16string_view text, std::u16string_view caption, unsigned style) {
+      asked.push_back({std::u16string(text), std::u16string(caption), style});
+      int answer = answers.empty() ? kAnswerYes : answers.front();
+      if (!answers.empty()) answers.pop_front();
+      return answer;
+    });
   }
   void Mark(uint16_t lesson) {
     app.currentLesson = lesson;
@@ -30,6 +38,8 @@ class Bookmarks : public ::testing::Test {
     return out;
   }
   AppState app;
+  std::vector<Question> asked;
+  std::deque<int> answers;
 };
 
 TEST_F(Bookmarks, AddsInOrderOnceEachWithClosingZero) {
@@ -80,7 +90,7 @@ TEST_F(Bookmarks, AFullListStaysAsItIs) {
 TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
   app.currentLesson = 3;
   RemoveBookmark(app);
-  ToggleBookmark(app, 1);
+  Toggle(1);
   EXPECT_EQ(app.bookmarkList, nullptr);
 }
 
@@ -96,19 +106,19 @@ TEST_P(BookmarkQuestion, AnswerDecidesRemovalAndLaterQuestions) {
   const AnswerCase& c = GetParam();
   Mark(8);
   Mark(6);
-  QueueMessageBoxAnswer(c.answer);
-  ToggleBookmark(app, IsLessonBookmarked(app));
-  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  const ShownMessageBox& box = RecordedMessageBoxes()[0];
+  answers = {c.answer};
+  Toggle(IsLessonBookmarked(app));
+  ASSERT_EQ(asked.size(), 1u);
+  const Question& box = asked[0];
   EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
   EXPECT_EQ(box.caption, u"Bookmark");
   EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
   EXPECT_EQ(IsLessonBookmarked(app), c.removed ? 0 : 1);
 
   app.currentLesson = 8;
-  QueueMessageBoxAnswer(kAnswerYes);
-  ToggleBookmark(app, 1);
-  EXPECT_EQ(RecordedMessageBoxes().size(), c.asksAgain ? 2u : 1u);
+  answers = {kAnswerYes};
+  Toggle(1);
+  EXPECT_EQ(asked.size(), c.asksAgain ? 2u : 1u);
   EXPECT_EQ(IsLessonBookmarked(app), 0);
 }
 
@@ -118,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, BookmarkQuestion,
 
 TEST_F(Bookmarks, AddingWhenAlreadyMarkedAsksNothing) {
   Mark(10);
-  ToggleBookmark(app, 0);
+  Toggle(0);
   EXPECT_EQ(Entries(), (std::vector<uint16_t>{10, 0}));
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "tests/platform_surface/surface_fixture.h"
@@ -74,17 +74,21 @@ TEST_F(BitmapTest, BlockReachingPastTheBitmapCopiesOnlyWhatExists) {
   DeleteBitmap(bitmap);
 }
 
-TEST_F(BitmapTest, MissingOrUndecodableResourceGivesNoneAndCopiesNothing) {
+TEST_F(BitmapTest, MissingResourceGivesNoneAndUndecodableDataCopiesNothing) {
   EXPECT_EQ(LoadBitmapResource(9999), nullptr);
   static const unsigned char junk[] = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
   static const ResourceEntry entries[] = {{kResourceBitmap, 77, junk, sizeof junk}, {kResourceBitmap, 78, junk, 0}};
   static const ResourceTable table{entries, 2};
   SetResourceTable(&table);
-  EXPECT_EQ(LoadBitmapResource(77), nullptr);
   EXPECT_EQ(LoadBitmapResource(78), nullptr);
+  Bitmap* junkBitmap = LoadBitmapResource(77);
+  ASSERT_NE(junkBitmap, nullptr);
+  EXPECT_EQ(ImageOfBitmap(junkBitmap), nullptr);
   SurfacePtr surface = MakeSurface(20, 20);
+  CopyBitmapBlock(surface.get(), junkBitmap, 0, 0, 0, 0);
   CopyBitmapBlock(surface.get(), nullptr, 0, 0, 0, 0);
   EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 0);
+  DeleteBitmap(junkBitmap);
   DeleteBitmap(nullptr);
 }
 

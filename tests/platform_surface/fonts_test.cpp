@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/font_faces.h"
+#include "platform/font_faces_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/platform_surface/surface_fixture.h"
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 
 SurfacePtr MakeSurface(int width, int height, double ratio) {
   return SurfacePtr(CreateImageSurface(width, height, ratio));

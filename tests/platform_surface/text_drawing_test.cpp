@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/font_faces.h"
-#include "platform/qt_image_surface.h"
+#include "platform/font_faces_qt.h"
+#include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {

@@ -1,17 +1,19 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "calendar/schedule.h"
-#include "platform/local_date.h"
 #include "platform/registry.h"
-#include "platform/test_surface.h"
+#include "tests/support/fixed_local_date.h"
+#include "tests/support/test_surface.h"
 #include "resources/builtin_resources.h"
 #include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "store/packed_text.h"
+#include "tests/support/memory_settings_file.h"
 
 namespace {
 
 constexpr LocalDate kPinnedDate{2026, 12, 18};
+MemorySettingsFile g_settingsFile;
 
 void StoreValue(const char16_t* keyPath, const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes) {
   RegistryKey* key = nullptr;
@@ -75,7 +77,8 @@ uint16_t LongestLesson() {
 
 void ShellTest::ForgetSettings() {
   Close();
-  std::remove(RegistryFilePath());
+  g_settingsFile = MemorySettingsFile{};
+  SetSettingsFile(&g_settingsFile);
 }
 
 uint16_t TodaysLesson() {
@@ -88,7 +91,7 @@ uint16_t TodaysLesson() {
 void ShellTest::SetUp() {
   previousResources_ = SetResourceTable(BuiltInResources());
   ForgetSettings();
-  OverrideLocalDate(kPinnedDate);
+  PinLocalDate(kPinnedDate);
   surface_ = CreateTestSurface();
   host_ = std::make_unique<FakeHost>(surface_);
 }
@@ -97,7 +100,6 @@ void ShellTest::TearDown() {
   Close();
   host_.reset();
   DestroyTestSurface(surface_);
-  OverrideLocalDate(LocalDate{0, 0, 0});
   SetResourceTable(previousResources_);
   ForgetSettings();
 }

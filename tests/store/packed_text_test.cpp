@@ -39,7 +39,7 @@ class LoadPackedTextTest : public testing::Test {
  protected:
   Resources resources;
   ResourceTableScope scope{resources.Entries()};
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
 };
 
 TEST_F(LoadPackedTextTest, FindsLessonsAndIndexByNumber) {
@@ -89,7 +89,7 @@ TEST_F(LoadPackedTextTest, BodyLengthBeyondTheResourceIsCutToIt) {
 // The stream claims 12 bytes but the resource ends after 5 of them; the bytes
 // behind it in memory would unpack if they were read.
 TEST(PackedBlockBounds, StreamIsCutAtTheResourceEnd) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   Bytes stream(12, 'x');
   for (uint16_t u : {5, 6, 12}) {
     Bytes memory = MakeResource(MakeBody(12, u, stream, 0), 4 + 12);
@@ -108,7 +108,7 @@ TEST(PackedBlockBounds, StreamIsCutAtTheResourceEnd) {
 }
 
 TEST(PackedBlockBounds, StreamIsCutAtTheBodyEnd) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   Bytes body = MakeBody(12, 6, Bytes(12, 'x'), 0);
   int slot = 0;
   EXPECT_EQ(OpenPackedBlock(body.data(), 4 + 5, &slot), nullptr);

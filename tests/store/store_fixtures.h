@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "platform/resources.h"
 #include "store/big_endian.h"
+#include "store/store_report.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -39,11 +40,18 @@ inline Bytes TakeText(uint8_t* text, size_t length) {
   return out;
 }
 
-// Records message boxes for the test and ends recording after.
-struct MessageBoxRecording {
-  MessageBoxRecording() { StartRecordingMessageBoxes(); }
-  ~MessageBoxRecording() { StopRecordingMessageBoxes(); }
-  size_t count() const { return RecordedMessageBoxes().size(); }
+// Records what the store reports during the test, and puts the reporter
+// before it back after.
+struct StoreReportRecording {
+  static std::vector<std::string>& Messages() {
+    static std::vector<std::string> messages;
+    return messages;
+  }
+  static void Record(const char* message) { Messages().push_back(message); }
+  StoreReporter previous;
+  StoreReportRecording() : previous(SetStoreReporter(Record)) { Messages().clear(); }
+  ~StoreReportRecording() { SetStoreReporter(previous); }
+  size_t count() const { return Messages().size(); }
 };
 
 // Puts a table of packed-data resources in force, and the old one back after.

@@ -50,7 +50,7 @@ void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
 class UnCompressGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(UnCompressGood, MakesTheTextAndZerosAfterIt) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   const GoodCase& c = GetParam();
   Unpacked r = Unpack(c.stream, c.u);
   ASSERT_TRUE(r.ok) << "code " << r.code;
@@ -100,16 +100,12 @@ void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 class UnCompressShort : public testing::TestWithParam<BadCase> {};
 
 TEST_P(UnCompressShort, FailsWithCodeFiveAndTheMessage) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   Unpacked r = Unpack(GetParam().stream, GetParam().u);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.code, kStoreShortStream);
   ASSERT_EQ(boxes.count(), 1u);
-  const ShownMessageBox& box = RecordedMessageBoxes()[0];
-  EXPECT_EQ(box.owner, nullptr);
-  EXPECT_EQ(box.text, u"UnCompress() buffer error!");
-  EXPECT_EQ(box.caption, u"");
-  EXPECT_EQ(box.style, kMessageBoxOk);
+  EXPECT_EQ(StoreReportRecording::Messages()[0], "UnCompress() buffer error!");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnCompress, NothingToUnpackIsCodeFourWithoutMessage) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   const uint8_t stream[] = {'a'};
   StreamDescriptor noText{stream, 1, 0};
   StreamDescriptor noStream{nullptr, 1, 1};
@@ -191,7 +187,7 @@ Bytes HostileStream(std::mt19937& rng, uint32_t seed) {
 }
 
 TEST(UnCompress, HostileStreamsFailCleanly) {
-  MessageBoxRecording boxes;
+  StoreReportRecording boxes;
   size_t failures = 0;
   for (uint32_t seed = 0; seed < 3000; ++seed) {
     std::mt19937 rng(seed);
@@ -208,6 +204,18 @@ TEST(UnCompress, HostileStreamsFailCleanly) {
   }
   EXPECT_EQ(boxes.count(), failures);
   EXPECT_GT(failures, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoreReport, WithoutAReporterOfItsOwnTheMessageGoesToStderr) {
+  SetStoreReporter(nullptr);
+  testing::internal::CaptureStderr();
+  Unpacked r = Unpack(B("abc"), 4);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "UnCompress() buffer error!\n");
+  EXPECT_EQ(r.code, kStoreShortStream);
 }
 
 }  // namespace

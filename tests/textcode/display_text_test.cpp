@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
 #include "textcode/display_text.h"
 
 namespace {
@@ -13,13 +12,11 @@ using Bytes = std::vector<uint8_t>;
 
 class DisplayTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetDefaultAppState(g_app); }
-  void TearDown() override { SetDefaultAppState(g_app); }
-
   // Converts without a buffer and frees the block, returning the text.
-  static std::u16string Convert(const Bytes& text, int fontBase, int* extra = nullptr, int length = -1) {
+  static std::u16string Convert(const Bytes& text, int fontBase, bool reverse = false, int* extra = nullptr,
+                                int length = -1) {
     if (length < 0) length = static_cast<int>(text.size());
-    char16_t* out = ToDisplayText(text.data(), length, fontBase, nullptr, extra);
+    char16_t* out = ToDisplayText(text.data(), length, fontBase, reverse, nullptr, extra);
     EXPECT_NE(out, nullptr);
     std::u16string result = out ? out : u"";
     std::free(out);
@@ -52,12 +49,11 @@ const ConversionCase kConversions[] = {
 TEST_F(DisplayTextTest, ConvertsPerFontBase) {
   for (const ConversionCase& c : kConversions) {
     SCOPED_TRACE(c.name);
-    g_app.flags = c.reverse ? kDefaultFlags | kFlagReverse : kDefaultFlags;
     int extra = 99;
-    EXPECT_EQ(Convert(c.text, c.fontBase, &extra), c.expected);
+    EXPECT_EQ(Convert(c.text, c.fontBase, c.reverse, &extra), c.expected);
     EXPECT_EQ(extra, c.extra);
     // Without a counter the whole result is still reversed.
-    EXPECT_EQ(Convert(c.text, c.fontBase), c.expected);
+    EXPECT_EQ(Convert(c.text, c.fontBase, c.reverse), c.expected);
   }
 }
 
@@ -68,47 +64,39 @@ TEST_F(DisplayTextTest, CodesWithoutMeaningUnchangedInEveryFont) {
   std::u16string widened(text.begin(), text.end());
   for (int base : {97, 224, 1488}) {
     int extra = 99;
-    EXPECT_EQ(Convert(text, base, &extra), widened) << base;
+    EXPECT_EQ(Convert(text, base, false, &extra), widened) << base;
     EXPECT_EQ(extra, 0) << base;
   }
 }
 
 TEST_F(DisplayTextTest, StopsAtLengthOrAtZeroByte) {
-  g_app.flags |= kFlagReverse;
   int extra = 99;
-  EXPECT_EQ(Convert({97, 98, 99}, 1488, &extra, 0), u"");
+  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, &extra, 0), u"");
   EXPECT_EQ(extra, 0);
-  EXPECT_EQ(Convert({97, 98, 99}, 1488, &extra, 2), u"\u05D1\u05D0");
+  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, &extra, 2), u"\u05D1\u05D0");
   // A text ending early must not pull its terminator into the reversal.
-  EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488, &extra), u"\u05D1\u05D0");
+  EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488, true, &extra), u"\u05D1\u05D0");
   EXPECT_EQ(extra, 0);
-  EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488), u"\u05D1\u05D0");
-}
-
-TEST_F(DisplayTextTest, ZeroBaseMeansAppFontBase) {
-  g_app.font.fontBase = 224;
-  EXPECT_EQ(Convert({97, 21}, 0), u"\u00E0");
-  g_app.font.fontBase = 1488;
-  EXPECT_EQ(Convert({97, 21}, 0), u"\u05D0\u05B4");
+  EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488, true), u"\u05D1\u05D0");
 }
 
 TEST_F(DisplayTextTest, BufferGrowsAndIsReused) {
   DisplayBuffer buffer{nullptr, 0};
   const Bytes pairs(40, 16);  // every code a pair: the largest output
-  char16_t* first = ToDisplayText(pairs.data(), 4, 1488, &buffer, nullptr);
+  char16_t* first = ToDisplayText(pairs.data(), 4, 1488, false, &buffer, nullptr);
   ASSERT_EQ(first, buffer.units);
   EXPECT_EQ(buffer.capacity, 4u);
   EXPECT_EQ(std::u16string(first).size(), 8u);
 
-  EXPECT_EQ(ToDisplayText(pairs.data(), 3, 1488, &buffer, nullptr), first);
+  EXPECT_EQ(ToDisplayText(pairs.data(), 3, 1488, false, &buffer, nullptr), first);
   EXPECT_EQ(buffer.capacity, 4u);
 
-  char16_t* grown = ToDisplayText(pairs.data(), 40, 1488, &buffer, nullptr);
+  char16_t* grown = ToDisplayText(pairs.data(), 40, 1488, false, &buffer, nullptr);
   EXPECT_EQ(grown, buffer.units);
   EXPECT_EQ(buffer.capacity, 40u);
   EXPECT_EQ(std::u16string(grown).size(), 80u);
 
-  EXPECT_EQ(ToDisplayText(pairs.data(), 1, 1488, &buffer, nullptr), grown);
+  EXPECT_EQ(ToDisplayText(pairs.data(), 1, 1488, false, &buffer, nullptr), grown);
   EXPECT_EQ(buffer.capacity, 40u);
   EXPECT_EQ(std::u16string(grown), u"\u05B8\u05DA");
   std::free(buffer.units);
@@ -118,7 +106,7 @@ TEST_F(DisplayTextTest, SharedBufferHoldsLatestConversion) {
   DisplayBuffer* shared = SharedDisplayBuffer();
   ASSERT_EQ(shared, SharedDisplayBuffer());
   const Bytes text{97, 98};
-  char16_t* out = ToDisplayText(text.data(), 2, 1488, shared, nullptr);
+  char16_t* out = ToDisplayText(text.data(), 2, 1488, false, shared, nullptr);
   EXPECT_EQ(out, shared->units);
   EXPECT_EQ(std::u16string(out), u"\u05D0\u05D1");
 }
@@ -131,12 +119,13 @@ TEST(ReverseDisplayText, ReversesInPlaceAndMirrors) {
   EXPECT_EQ(units, u"c[b)a{");
 }
 
-class FromDisplayTextTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetDefaultAppState(app); }
-  std::string SearchString() const { return reinterpret_cast<const char*>(app.searchString); }
-  AppState app;
-};
+// Converts into a buffer of `size` bytes filled with 'x' beforehand, so that
+// a byte written past the terminator shows.
+std::string FromDisplay(const std::u16string& typed, int fontBase, int size) {
+  std::vector<uint8_t> out(size + 4, 'x');
+  FromDisplayText(typed.c_str(), fontBase, out.data(), size);
+  return std::string(out.begin(), out.end());
+}
 
 struct TypedCase {
   const char* name;
@@ -154,29 +143,25 @@ const TypedCase kTyped[] = {
     {"empty", 1488, u"", ""},
 };
 
-TEST_F(FromDisplayTextTest, ConvertsTypedText) {
+TEST(FromDisplayText, ConvertsTypedText) {
   for (const TypedCase& c : kTyped) {
     SCOPED_TRACE(c.name);
-    app.font.fontBase = c.fontBase;
-    FromDisplayText(app, c.typed.c_str());
-    EXPECT_EQ(SearchString(), c.expected);
+    EXPECT_EQ(FromDisplay(c.typed, c.fontBase, 34).c_str(), c.expected);
   }
 }
 
-TEST_F(FromDisplayTextTest, LongTextStopsAtSearchStringSize) {
-  auto* sentinel = reinterpret_cast<ArticleView*>(0x5a5a5a5a);
-  app.articleView = sentinel;
+TEST(FromDisplayText, CutsAtTheBufferSizeAndWritesNothingBeyond) {
   std::u16string typed(100, u'\u05D3');
-  FromDisplayText(app, typed.c_str());
-  EXPECT_EQ(SearchString(), std::string(33, 'd'));
-  EXPECT_EQ(app.searchString[33], 0);
-  EXPECT_EQ(app.articleView, sentinel);
+  EXPECT_EQ(FromDisplay(typed, 1488, 34), std::string(33, 'd') + '\0' + "xxxx");
+  EXPECT_EQ(FromDisplay(typed, 1488, 1), std::string(1, '\0') + "xxxx");
+  EXPECT_EQ(FromDisplay(typed, 1488, 0), "xxxx");
 }
 
-TEST_F(FromDisplayTextTest, NullTextGivesEmptyString) {
-  app.searchString[0] = 'x';
-  FromDisplayText(app, nullptr);
-  EXPECT_EQ(app.searchString[0], 0);
+TEST(FromDisplayText, NullTextGivesEmptyString) {
+  std::vector<uint8_t> out{'x', 'x'};
+  FromDisplayText(nullptr, 1488, out.data(), 2);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(out[1], 'x');
 }
 
 }  // namespace

@@ -225,7 +225,6 @@ TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
 namespace {
 
 TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) {
-  SetDefaultAppState(g_app);
   Surface* surface = CreateTestSurface();
   PixelRect rect{2, 3, 102, 53};
   FontDescription font{};

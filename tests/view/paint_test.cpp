@@ -135,10 +135,9 @@ TEST_F(PaintTest, FontBaseDecidesBetweenGlyphsAndStrings) {
       {1488, true, {u"\u05d2", u"\u05d1", u"\u05b8"}},
   };
   for (const Case& c : cases) {
-    SetDefaultAppState(g_app);
-    g_app.font.fontBase = c.fontBase;
-    if (c.reverse) g_app.flags |= kFlagReverse;
+    fontBase = c.fontBase;
     MakeView(100, 100);
+    SetViewReverse(view, c.reverse);
     ASSERT_EQ(Load({{0x30, 0, stored}}), 0);
     Paint();
     std::vector<TestDrawRecord> texts = Texts();

@@ -136,7 +136,7 @@ TEST_F(TitleBandTest, HeadingsAreDrawnByCharactersNotByDisplayUnits) {
       {1488, 60, std::string(10, 'Z'), std::u16string(7, u'\u05dc')},
   };
   for (const Case& c : cases) {
-    g_app.font.fontBase = c.fontBase;
+    fontBase = c.fontBase;
     MakeView(c.viewWidth, 100);
     ASSERT_EQ(Load({{209, 0, c.heading}}), 0);
     PaintBand();

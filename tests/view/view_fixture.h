@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_surface.h"
-#include "state/app_state.h"
+#include "tests/support/test_surface.h"
+#include "textcode/display_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
 #include "view/view_heap.h"
@@ -50,8 +50,6 @@ inline uint16_t TextOffsetOf(const std::vector<Record>& records, size_t index) {
 
 class ViewTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetDefaultAppState(g_app); }
-
   void TearDown() override {
     FailViewAllocationsAfter(-1);
     DropView();
@@ -66,13 +64,13 @@ class ViewTest : public ::testing::Test {
   }
 
   // A view at (left, top) of width x height on a fresh test surface; fonts of
-  // `size` pixels for the plain keys.
+  // `size` pixels for the plain keys, of the fixture's font base.
   void MakeView(int width, int height, int size = 10, TestSurfaceMetrics metrics = TestSurfaceMetrics(),
                 int left = 0, int top = 0) {
     surface = CreateTestSurface(metrics);
     FontDescription font{};
     font.size = size;
-    font.fontBase = g_app.font.fontBase;
+    font.fontBase = fontBase;
     PixelRect rect{left, top, left + width, top + height};
     view = CreateArticleView(surface, &rect, font, 100);
     ASSERT_NE(view, nullptr);
@@ -96,6 +94,7 @@ class ViewTest : public ::testing::Test {
     return out;
   }
 
+  int fontBase = kFontBaseUnicode;
   Surface* surface = nullptr;
   ArticleView* view = nullptr;
   std::vector<Record> records_;

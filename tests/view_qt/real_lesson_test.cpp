@@ -7,10 +7,9 @@
 #include <cstring>
 
 #include "platform/image_surface.h"
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
-#include "state/app_state.h"
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
@@ -27,12 +26,12 @@ struct Page {
 
   Page(int width, int fontBase, const char16_t* face = u"") {
     SetResourceTable(BuiltInResources());
-    SetDefaultAppState(g_app);
-    g_app.font.fontBase = fontBase;
-    for (int i = 0; face[i] && i < 31; ++i) g_app.font.faceName[i] = face[i];
+    FontDescription font{};
+    font.fontBase = fontBase;
+    for (int i = 0; face[i] && i < 31; ++i) font.faceName[i] = face[i];
     surface = CreateImageSurface(width, kViewHeight, 1.0);
     PixelRect rect{0, 0, width, kViewHeight};
-    view = CreateArticleView(surface, &rect, g_app.font, 100);
+    view = CreateArticleView(surface, &rect, font, 100);
   }
   ~Page() {
     DestroyArticleView(view);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tools/authoring/utf8_text.h"
+#include "platform/utf8.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/utf8.h"
 #include "tools/authoring/packer.h"
-#include "tools/authoring/utf8_text.h"
 
 namespace {
 

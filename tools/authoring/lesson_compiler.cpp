@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "platform/utf8.h"
 #include "tools/authoring/packer.h"
 #include "tools/authoring/paragraph_words.h"
-#include "tools/authoring/utf8_text.h"
 
 namespace {
 

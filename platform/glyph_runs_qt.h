@@ -1,7 +1,7 @@
 #pragma once
 #include <QPainter>
 
-#include "platform/resolved_font.h"
+#include "platform/resolved_font_qt.h"
 
 // Units laid out exactly in the order given, left to right, each advancing
 // by its whole-pixel width: no shaping, no reordering, no mirroring. Measuring

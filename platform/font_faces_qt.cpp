@@ -1,4 +1,4 @@
-#include "platform/font_faces.h"
+#include "platform/font_faces_qt.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "platform/test_surface.h"
+#include "tests/support/test_surface.h"
 
 #include <cstdint>
 #include <new>

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/font_faces.h"
+#include "platform/font_faces_qt.h"
 #include "platform/surface_backend.h"
 
 // A Font made real: its face at its pixel size, the faces it borrows glyphs

@@ -1,11 +1,11 @@
-#include "platform/resolved_font.h"
+#include "platform/resolved_font_qt.h"
 
 #include <QFont>
 #include <QtMath>
 
 #include <memory>
 
-#include "platform/font_faces.h"
+#include "platform/font_faces_qt.h"
 
 // Heights: 0 is the default, an em of 16 pixels; a negative height is the
 // character (em) height in pixels; a positive height is the cell height
@@ -90,11 +90,19 @@ UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
   return glyphs;
 }
 
+// The widest of the face's own characters: a glyph borrowed from another
+// family must not widen the font, or the columns the layout derives from this
+// figure would move with whatever other fonts happen to be installed. A face
+// that has none of them (none loadable) takes every unit it can draw.
 int WidestCharacter(ResolvedFont& font) {
-  int widest = 0;
+  int widest = 0, widestOwn = 0;
   for (const auto& range : kWidthRanges)
-    for (char16_t unit = range[0]; unit <= range[1]; ++unit) widest = qMax(widest, GlyphsOfUnit(font, unit).advance);
-  return widest;
+    for (char16_t unit = range[0]; unit <= range[1]; ++unit) {
+      const UnitGlyphs& glyphs = GlyphsOfUnit(font, unit);
+      widest = qMax(widest, glyphs.advance);
+      if (glyphs.partCount > 0 && glyphs.parts[0].face == 0) widestOwn = qMax(widestOwn, glyphs.advance);
+    }
+  return widestOwn > 0 ? widestOwn : widest;
 }
 
 std::unique_ptr<ResolvedFont> Resolve(const Font& font) {

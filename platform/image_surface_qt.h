@@ -16,5 +16,6 @@ const QImage& ImageOfSurface(Surface* surface);
 // a widget can schedule its repaint. An empty function stops the calls.
 void SetSurfaceChangeListener(Surface* surface, std::function<void(const QRect&)> listener);
 
-// The picture of a loaded bitmap resource; none for none.
-const QImage* ImageOfBitmap(const Bitmap* bitmap);
+// The picture of a loaded bitmap resource, decoded on first use and kept
+// with the bitmap; none for none or for data that is not a picture.
+const QImage* ImageOfBitmap(Bitmap* bitmap);

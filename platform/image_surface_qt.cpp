@@ -8,11 +8,10 @@
 #include <memory>
 #include <new>
 
-#include "platform/font_faces.h"
-#include "platform/glyph_runs.h"
-#include "platform/qt_image_surface.h"
+#include "platform/font_faces_qt.h"
+#include "platform/glyph_runs_qt.h"
+#include "platform/image_surface_qt.h"
 #include "platform/surface_backend.h"
-#include "platform/surface_bitmap.h"
 
 namespace {
 
@@ -82,10 +81,12 @@ class ImageSurfaceBackend final : public SurfaceBackend {
   }
 
   void CopyBitmapBlock(Bitmap* bitmap, int sourceX, int sourceY, int x, int y) override {
-    QRect source = QRect(sourceX, sourceY, kBitmapBlockSize, kBitmapBlockSize).intersected(bitmap->image.rect());
+    const QImage* picture = ImageOfBitmap(bitmap);
+    if (!picture) return;
+    QRect source = QRect(sourceX, sourceY, kBitmapBlockSize, kBitmapBlockSize).intersected(picture->rect());
     if (source.isEmpty()) return;
     QRect target(x + source.left() - sourceX, y + source.top() - sourceY, source.width(), source.height());
-    Painter().drawImage(target, bitmap->image, source);
+    Painter().drawImage(target, *picture, source);
     Changed(target);
   }
 

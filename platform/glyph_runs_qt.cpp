@@ -1,4 +1,4 @@
-#include "platform/glyph_runs.h"
+#include "platform/glyph_runs_qt.h"
 
 #include <QGlyphRun>
 

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// The full path of the running program file; empty when the system does not
+// say.
+std::u16string ProgramPath();

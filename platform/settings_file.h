@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+// The one file that holds the settings store between runs. The store reads it
+// once and writes it once per save; how the bytes reach the disk is the
+// implementation's business (the desktop's is settings_file_qt.h, tests use one
+// in memory).
+
+enum SettingsFileResult : int {
+  kSettingsFileOk = 0,
+  kSettingsFileMissing = -1,     // no file yet
+  kSettingsFileDamaged = -2,     // there, but no settings file of ours (far too large)
+  kSettingsFileUnreadable = -3,  // there, but it cannot be read (permissions, not a plain file)
+  kSettingsFileFailed = -6,      // a write or copy that did not happen
+};
+
+struct SettingsFile {
+  virtual ~SettingsFile() = default;
+  // Where the file lives, for messages.
+  virtual std::string Name() const = 0;
+  // The whole file; a reason with every result but Ok and Missing.
+  virtual int Read(std::string* bytes, std::string* reason) = 0;
+  // Puts `bytes` in the file's place in one step: afterwards the file holds
+  // the old bytes or the new ones, never a mix. A link is followed, not
+  // replaced.
+  virtual int Replace(const std::string& bytes, std::string* reason) = 0;
+  // Copies the file as it stands to a new name beside it that no earlier
+  // copy holds; *keptAs is that name.
+  virtual int KeepCopy(std::string* keptAs, std::string* reason) = 0;
+};
+
+// Makes `file` the store's file (none: no file at all) and returns the one in
+// force before. The store forgets what it had read from the file before.
+SettingsFile* SetSettingsFile(SettingsFile* file);
+SettingsFile* CurrentSettingsFile();

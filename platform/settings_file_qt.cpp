@@ -1,0 +1,123 @@
+#include "platform/settings_file_qt.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+// The program's own file is a few kilobytes; anything far larger is not one.
+constexpr off_t kLargestFile = 1 << 20;
+
+std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+QString Q(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Makes the folder and any missing parents private to the user, and takes
+// group and other access away from a folder that has it.
+bool MakePrivateFolder(const std::string& folder, std::string* reason) {
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+    mkdir(folder.substr(0, slash).c_str(), 0700);
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return *reason = Failure("cannot make the folder"), false;
+  struct stat st {};
+  if (stat(folder.c_str(), &st) == 0 && (st.st_mode & 077) && st.st_uid == getuid()) chmod(folder.c_str(), 0700);
+  return true;
+}
+
+// The rename is only on disk once the folder is.
+void SyncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Where a replace lands: the file a link in the file's place points to.
+std::string FinalPath(const std::string& path) {
+  QFileInfo info(Q(path));
+  return info.isSymLink() ? info.symLinkTarget().toLocal8Bit().toStdString() : path;
+}
+
+}  // namespace
+
+int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
+  bytes->clear();
+  int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return kSettingsFileMissing;
+  if (fd < 0) return *reason = std::strerror(errno), kSettingsFileUnreadable;
+  struct stat st {};
+  int result = kSettingsFileOk;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a plain file", result = kSettingsFileUnreadable;
+  else if (st.st_size > kLargestFile) *reason = "far too large", result = kSettingsFileDamaged;
+  char buffer[16384];
+  while (result == kSettingsFileOk) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) *reason = std::strerror(errno), result = kSettingsFileUnreadable;
+    if (n <= 0) break;
+    bytes->append(buffer, static_cast<size_t>(n));
+    if (static_cast<off_t>(bytes->size()) > kLargestFile) *reason = "far too large", result = kSettingsFileDamaged;
+  }
+  close(fd);
+  return result;
+}
+
+int DiskSettingsFile::Replace(const std::string& bytes, std::string* reason) {
+  if (!MakePrivateFolder(FolderOf(path_), reason)) return kSettingsFileFailed;
+  QSaveFile file(Q(path_));
+  const bool fresh = !QFileInfo::exists(Q(path_));
+  bool ok = file.open(QIODevice::WriteOnly) &&
+            (!fresh || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
+            file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+  if (!ok || !file.commit()) {
+    *reason = file.errorString().toStdString();
+    file.cancelWriting();
+    return kSettingsFileFailed;
+  }
+  SyncFolder(FolderOf(FinalPath(path_)));
+  return kSettingsFileOk;
+}
+
+int DiskSettingsFile::KeepCopy(std::string* keptAs, std::string* reason) {
+  const std::string stem = path_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  for (int n = 1; n <= 100; ++n) {
+    std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
+    if (QFileInfo::exists(Q(name)) || QFileInfo(Q(name)).isSymLink()) continue;
+    QFile source(Q(path_));
+    if (!source.copy(Q(name))) return *reason = source.errorString().toStdString(), kSettingsFileFailed;
+    *keptAs = name;
+    return kSettingsFileOk;
+  }
+  return *reason = "every name for a copy is taken", kSettingsFileFailed;
+}
+
+std::string SettingsFilePath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return std::string(config) + "/dovrel/registry.reg";
+  const char* home = std::getenv("HOME");
+  std::string folder = home && *home ? home : "";
+  if (folder.empty())
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) folder = entry->pw_dir;
+  return folder + "/.config/dovrel/registry.reg";
+}
+
+SettingsFile* DesktopSettingsFile() {
+  static DiskSettingsFile file(SettingsFilePath());
+  return &file;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/settings_file.h"
+
+// The settings file on disk. Reads never block (a pipe in its place is no
+// file) and take at most a megabyte; a replace writes a fresh file beside it,
+// flushes it, renames it over the old one and flushes the folder, so a crash
+// leaves the old store or the new one. A link in the file's place is kept and
+// the file it points to replaced. The folder is made private to the user.
+class DiskSettingsFile : public SettingsFile {
+ public:
+  explicit DiskSettingsFile(std::string path) : path_(std::move(path)) {}
+  std::string Name() const override { return path_; }
+  int Read(std::string* bytes, std::string* reason) override;
+  int Replace(const std::string& bytes, std::string* reason) override;
+  int KeepCopy(std::string* keptAs, std::string* reason) override;
+
+ private:
+  std::string path_;
+};
+
+// ${XDG_CONFIG_HOME}/dovrel/registry.reg when that is an absolute path, else
+// .config/dovrel/registry.reg in the home folder: HOME, or the password
+// database's entry when HOME is unset.
+std::string SettingsFilePath();
+
+// The reader's file, at SettingsFilePath() as it was at the first call.
+SettingsFile* DesktopSettingsFile();

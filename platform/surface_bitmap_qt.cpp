@@ -1,0 +1,28 @@
+#include <QImage>
+
+#include <new>
+
+#include "platform/image_surface_qt.h"
+#include "platform/surface_backend.h"
+
+namespace {
+
+void ReleaseImage(void* native) { delete static_cast<QImage*>(native); }
+
+}  // namespace
+
+const QImage* ImageOfBitmap(Bitmap* bitmap) {
+  if (!bitmap) return nullptr;
+  if (bitmap->native && bitmap->releaseNative != ReleaseImage) {
+    bitmap->releaseNative(bitmap->native);
+    bitmap->native = nullptr;
+  }
+  if (!bitmap->native) {
+    QImage image = QImage::fromData(bitmap->bytes, static_cast<int>(bitmap->size));
+    if (image.isNull()) return nullptr;
+    bitmap->native = new (std::nothrow) QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (!bitmap->native) return nullptr;
+    bitmap->releaseNative = ReleaseImage;
+  }
+  return static_cast<const QImage*>(bitmap->native);
+}

@@ -1,0 +1,19 @@
+#include "store/store_report.h"
+
+#include <cstdio>
+
+namespace {
+
+void WriteToStderr(const char* message) { std::fprintf(stderr, "%s\n", message); }
+
+StoreReporter g_reporter = WriteToStderr;
+
+}  // namespace
+
+StoreReporter SetStoreReporter(StoreReporter reporter) {
+  StoreReporter previous = g_reporter;
+  g_reporter = reporter ? reporter : WriteToStderr;
+  return previous;
+}
+
+void ReportStoreMessage(const char* message) { g_reporter(message); }

@@ -1,0 +1,247 @@
+// What a run reads from the settings store at start and leaves in it at exit.
+#include <cstring>
+#include <functional>
+
+#include "platform/heap.h"
+#include "tests/support/test_surface.h"
+#include "shell/settings.h"
+#include "tests/settings/settings_fixture.h"
+#include "tests/support/failing_heap.h"
+#include "view/article_view.h"
+
+namespace {
+
+std::u16string FaceName() { return std::u16string(g_app.font.faceName); }
+
+std::vector<uint16_t> BookmarkEntries() {
+  std::vector<uint16_t> out;
+  if (g_app.bookmarkList)
+    for (uint16_t i = 0; i <= g_app.bookmarkCount; ++i) out.push_back(g_app.bookmarkList[i]);
+  return out;
+}
+
+using Settings = SettingsTest;
+
+TEST_F(Settings, FirstRunStartsFromDefaultsAndSavesWhatItHasInOneWrite) {
+  Load();
+  EXPECT_EQ(FaceName(), u"");
+  EXPECT_EQ(g_app.font.size, 0);
+  EXPECT_EQ(g_app.font.fontBase, 1488);
+  EXPECT_EQ(g_app.flags, kDefaultFlags);
+  EXPECT_EQ(g_app.currentLesson, 0);
+  EXPECT_EQ(g_app.searchString[0], 0);
+  EXPECT_EQ(g_app.bookmarkList, nullptr);
+  EXPECT_EQ(file_.replaces, 0) << "nothing is written while the program runs";
+
+  g_app.currentLesson = 17;
+  EXPECT_EQ(Save(), 1);
+  EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
+  EXPECT_TRUE(host_.questions.empty());
+  uint32_t type = 0;
+  EXPECT_EQ(Stored(u"Flags", &type), NumberBytes(kDefaultFlags));
+  EXPECT_EQ(type, kRegistryNumber);
+  EXPECT_EQ(Stored(u"FontAsciiBase"), NumberBytes(1488));
+  EXPECT_EQ(Stored(u"Lesson"), NumberBytes(17));
+  EXPECT_EQ(Stored(u"Bookmarks", &type), (Bytes{0, 0}));
+  EXPECT_EQ(type, kRegistryBytes);
+  ASSERT_TRUE(Stored(u"Program Path", &type));
+  EXPECT_EQ(type, kRegistryText);
+  for (const char16_t* absent : {u"FontName", u"SearchString", u"FontSize", u"LastPosition"})
+    EXPECT_FALSE(Stored(absent)) << std::string(absent, absent + std::char_traits<char16_t>::length(absent));
+
+  EXPECT_EQ(Save(), 0) << "only the first save after a load writes";
+  EXPECT_EQ(host_.quitCodes, (std::vector<int>{0, 0}));
+}
+
+TEST_F(Settings, StoredValuesAreReadAsTheStoreHoldsThem) {
+  std::u16string face40;
+  for (int i = 0; i < 40; ++i) face40.push_back(static_cast<char16_t>(u'A' + i % 26));
+  Bytes search50;
+  for (int i = 0; i < 50; ++i) search50.push_back(static_cast<uint8_t>(0x61 + i % 27));
+  const struct {
+    const char* name;
+    const char16_t* value;
+    uint32_t type;
+    Bytes bytes;
+    std::function<void()> check;
+  } cases[] = {
+      {"number as text", u"FontAsciiBase", kRegistryText, TextBytes(u"1488"), [] { EXPECT_EQ(g_app.font.fontBase, 1488); }},
+      {"number as text, a letter taken as a digit", u"FontAsciiBase", kRegistryText, TextBytes(u"12a"),
+       [] { EXPECT_EQ(g_app.font.fontBase, 169); }},
+      {"number as text of odd length", u"FontAsciiBase", kRegistryBytes, {'9', 0, '7', 0, '1'},
+       [] { EXPECT_EQ(g_app.font.fontBase, 97); }},
+      {"number as empty text", u"FontAsciiBase", kRegistryText, {}, [] { EXPECT_EQ(g_app.font.fontBase, 0); }},
+      {"lesson keeps its low 16 bits", u"Lesson", kRegistryNumber, NumberBytes(0x10032),
+       [] { EXPECT_EQ(g_app.currentLesson, 50); }},
+      {"face of 40 characters", u"FontName", kRegistryText, TextBytes(face40),
+       [&] { EXPECT_EQ(FaceName(), face40.substr(0, 31)); }},
+      {"face without its NUL", u"FontName", kRegistryText, {'S', 0, 'e', 0}, [] { EXPECT_EQ(FaceName(), u"Se"); }},
+      {"face ends at its NUL", u"FontName", kRegistryText, {'S', 0, 0, 0, 'e', 0, 0, 0},
+       [] { EXPECT_EQ(FaceName(), u"S"); }},
+      {"search string of 50 bytes", u"SearchString", kRegistryBytes, search50,
+       [&] {
+         EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(g_app.searchString)), 33u);
+         EXPECT_EQ(std::memcmp(g_app.searchString, search50.data(), 33), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    file_.text.reset();
+    installed_.Restart();
+    Store(c.value, c.type, c.bytes);
+    Load();
+    c.check();
+    Save();
+  }
+}
+
+TEST_F(Settings, EmptyValuesAtExitLeaveTheStoredOnesAlone) {
+  const Bytes search{'a', 'b', 'c', 0};
+  Store(u"SearchString", kRegistryBytes, search);
+  StoreNumber(u"FontSize", 24);
+  StoreNumber(u"Lesson", 77);
+  StoreNumber(u"LastPosition", 5);
+  Store(u"FontName", kRegistryText, TextBytes(u"Serif"));
+  Load();
+  g_app.searchString[0] = 0;
+  g_app.font.size = 0;
+  g_app.font.faceName[0] = 0;
+  g_app.currentLesson = 0;
+  Save();
+  EXPECT_EQ(Stored(u"SearchString"), search);
+  EXPECT_EQ(Stored(u"FontSize"), NumberBytes(24));
+  EXPECT_EQ(Stored(u"Lesson"), NumberBytes(77));
+  EXPECT_EQ(Stored(u"LastPosition"), NumberBytes(5)) << "no view, no position written";
+  EXPECT_EQ(Stored(u"FontName"), TextBytes(u"Serif"));
+}
+
+TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
+  StoreNumber(u"LastPosition", 3);
+  Load();
+  EXPECT_EQ(g_app.lastPosition, 3);
+  Surface* surface = CreateTestSurface();
+  g_app.articleView = CreateArticleView(surface, nullptr, g_app.font, 64);
+  ASSERT_NE(g_app.articleView, nullptr);
+  g_app.articleView->topLine = 7;
+  Save();
+  EXPECT_EQ(g_app.articleView, nullptr) << "the save releases the view";
+  DestroyTestSurface(surface);
+  EXPECT_EQ(Stored(u"LastPosition"), NumberBytes(7));
+}
+
+TEST_F(Settings, BookmarksAreStoredInOrderAndReadBack) {
+  Load();
+  static uint16_t list[] = {12, 3, 0};
+  g_app.bookmarkList = static_cast<uint16_t*>(std::malloc(sizeof list));
+  std::memcpy(g_app.bookmarkList, list, sizeof list);
+  g_app.bookmarkCount = 2;
+  Save();
+  EXPECT_EQ(g_app.bookmarkList, nullptr);
+  EXPECT_EQ(Stored(u"Bookmarks"), (Bytes{0x0C, 0x00, 0x03, 0x00, 0x00, 0x00}));
+  Load();
+  EXPECT_EQ(g_app.bookmarkCount, 2);
+  EXPECT_EQ(BookmarkEntries(), (std::vector<uint16_t>{12, 3, 0}));
+}
+
+TEST_F(Settings, StoredBookmarkValuesAreReadWithinTheirBytes) {
+  const struct {
+    const char* name;
+    Bytes stored;
+    std::vector<uint16_t> entries;  // with the closing 0
+    Bytes written;                  // at the next exit
+  } cases[] = {
+      {"two zero bytes: a list of none", {0, 0}, {0}, {0, 0}},
+      {"empty value", {}, {0}, {0, 0}},
+      {"one byte", {0x0C}, {0}, {0, 0}},
+      {"odd length", {0x0C, 0, 0x03, 0, 0}, {12, 0}, {0x0C, 0, 0, 0}},
+      {"no closing 0", {0x0C, 0, 0x03, 0}, {12, 0}, {0x0C, 0, 0, 0}},
+      {"a 0 before the end", {0x0C, 0, 0, 0, 0x03, 0, 0, 0}, {12, 0}, {0x0C, 0, 0, 0}},
+      {"a clean list of three", {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}, {5, 245, 1, 0}, {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store(u"Bookmarks", kRegistryBytes, c.stored);
+    Load();
+    ASSERT_NE(g_app.bookmarkList, nullptr);
+    EXPECT_EQ(BookmarkEntries(), c.entries);
+    Save();
+    EXPECT_EQ(Stored(u"Bookmarks"), c.written);
+  }
+}
+
+TEST_F(Settings, OutOfMemoryTellsTheUserThenSavesAndQuits) {
+  StoreNumber(u"Lesson", 50);
+  Load();
+  InstallAbortHandler(g_app, host_);
+  g_app.flags |= kFlagReverse;
+  FailAllocationsAfter(0);
+  EXPECT_EQ(AllocateOrAbort(64), nullptr);
+  FailAllocationsAfter(-1);
+
+  ASSERT_EQ(host_.questions.size(), 1u);
+  EXPECT_EQ(host_.questions[0].text, u"There is not enough memory, aborting");
+  EXPECT_EQ(host_.questions[0].caption, u"Error");
+  EXPECT_EQ(host_.questions[0].style, unsigned{kMessageBoxOk | kMessageBoxIconError});
+  EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
+  EXPECT_EQ(file_.replaces, 2) << "the fixture's store and the abort's save";
+  EXPECT_EQ(Stored(u"Flags"), NumberBytes(kDefaultFlags | kFlagReverse));
+  EXPECT_EQ(Save(), 0) << "the way out after the abort saves nothing more";
+}
+
+TEST_F(Settings, OutOfMemoryWhileLoadingLeavesTheStoreAsItWas) {
+  Store(u"Bookmarks", kRegistryBytes, {12, 0, 3, 0, 0, 0});
+  StoreNumber(u"Lesson", 50);
+  const std::string before = *file_.text;
+  InstallAbortHandler(g_app, host_);
+  installed_.Restart();
+  ClearAppState(g_app);
+  FailAllocationsAfter(0);
+  LoadSettings(g_app);
+  FailAllocationsAfter(-1);
+  ASSERT_FALSE(host_.questions.empty()) << "every refused request tells the user";
+  for (const FakeHost::Question& q : host_.questions) EXPECT_EQ(q.text, u"There is not enough memory, aborting");
+  EXPECT_EQ(host_.quitCodes.size(), host_.questions.size());
+  EXPECT_EQ(Save(), 0);
+  EXPECT_EQ(*file_.text, before);
+}
+
+// A run whose values cannot reach the file says so once on stderr and once
+// in a message box, and leaves the file as it was.
+TEST_F(Settings, ASaveThatCannotBeWrittenIsToldAndTheFileKeptWhole) {
+  const struct {
+    const char* name;
+    bool unreadable;
+    bool refuseWrites;
+    const char16_t* reason;
+  } cases[] = {
+      {"the disk is full", false, true, u"No space left on device"},
+      {"the file could not be read at start", true, false, u"Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_ = FakeHost(nullptr);
+    file_ = MemorySettingsFile{};
+    installed_.Restart();
+    StoreNumber(u"Lesson", 50);
+    const std::string before = *file_.text;
+    file_.unreadable = c.unreadable;
+    file_.refuseWrites = c.refuseWrites;
+    testing::internal::CaptureStderr();
+    Load();
+    g_app.currentLesson = 51;
+    Save();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(*file_.text, before);
+    EXPECT_TRUE(file_.copies.empty());
+    EXPECT_NE(said.find("could not be saved to memory/registry.reg"), std::string::npos) << said;
+    ASSERT_EQ(host_.questions.size(), 1u);
+    const FakeHost::Question& q = host_.questions[0];
+    EXPECT_EQ(q.caption, u"Error");
+    EXPECT_EQ(q.style, unsigned{kMessageBoxOk | kMessageBoxIconError});
+    EXPECT_NE(q.text.find(u"memory/registry.reg"), std::u16string::npos);
+    EXPECT_NE(q.text.find(c.reason), std::u16string::npos);
+    EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
+  }
+}
+
+}  // namespace

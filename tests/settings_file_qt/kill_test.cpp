@@ -1,0 +1,64 @@
+// A save killed at any moment leaves the store of the save before or of the
+// one being made, whole: never a mix of two saves or a torn file.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "platform/registry.h"
+#include "platform/registry_format.h"
+#include "tests/settings_file_qt/disk_fixture.h"
+
+namespace {
+
+// The round every value of the loop's key holds, or -1 when they differ or
+// the file is not whole.
+int64_t RoundOfStore(const std::string& text) {
+  RegistryData data;
+  std::vector<SkippedLine> skipped;
+  std::string reason;
+  if (!ParseRegistryText(text, &data, &skipped, &reason) || !skipped.empty() || data.keys.size() != 1) return -1;
+  const std::vector<RegistryValue>& values = data.keys[0].values;
+  if (values.size() != 41 || values[0].data.size() != 4) return -1;
+  const std::vector<uint8_t>& number = values[0].data;
+  const uint32_t round = number[0] | number[1] << 8 | number[2] << 16 | static_cast<uint32_t>(number[3]) << 24;
+  for (const RegistryValue& v : values) {
+    bool blob = v.name == u"Blob";
+    if (blob ? v.data != std::vector<uint8_t>(3000, static_cast<uint8_t>(round)) : v.data != number) return -1;
+  }
+  return round;
+}
+
+TEST_F(DiskTest, KilledSavesLeaveTheOldOrTheNewStoreWhole) {
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<int> pause(1, 30);
+  int64_t last = 0;
+  int found = 0;
+  for (int kill = 0; kill < 40; ++kill) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl(SAVE_LOOP_PATH, SAVE_LOOP_PATH, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the loop ended by itself: " << WEXITSTATUS(status);
+    if (access(path_.c_str(), F_OK) != 0) {
+      EXPECT_EQ(last, 0) << "a store once written never disappears";
+      continue;
+    }
+    ++found;
+    int64_t round = RoundOfStore(Contents(path_));
+    ASSERT_GE(round, last) << "kill " << kill << ": a mixed, torn or older store";
+    last = round;
+  }
+  EXPECT_GT(found, 30);
+  EXPECT_GT(last, 40) << "too few saves to have been killed in the middle of one";
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The settings file on disk, against files and folders a user or an attacker
+// may have left in its place.
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+
+#include <vector>
+
+#include "platform/registry.h"
+#include "tests/settings_file_qt/disk_fixture.h"
+
+namespace {
+
+const char kStore[] = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\T]\n\"Lesson\"=dword:00000032\n";
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+std::vector<std::string> Names(const std::string& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).rfind(prefix, 0) == 0) names.push_back(folder + "/" + e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+// The store on the disk file, as a run uses it: it reads the file, sets a
+// value and commits.
+class StoreOnDisk : public DiskTest {
+ protected:
+  void SetUp() override {
+    DiskTest::SetUp();
+    file_ = std::make_unique<DiskSettingsFile>(path_);
+    before_ = SetSettingsFile(file_.get());
+  }
+  void TearDown() override { SetSettingsFile(before_); }
+  int RunAndSave(uint32_t lesson, std::string* reason) {
+    CloseRegistry();
+    RegistryKey* key = nullptr;
+    if (CreateRegistryKey(u"Software\\T", &key) != kRegistryOk) return kRegistryMissing;
+    SetRegistryValue(key, u"Lesson", kRegistryNumber, &lesson, 4);
+    CloseRegistryKey(key);
+    return CommitRegistry(reason);
+  }
+
+  std::unique_ptr<DiskSettingsFile> file_;
+  SettingsFile* before_ = nullptr;
+};
+
+TEST_F(DiskTest, AReplaceMakesThePrivateFolderOrTightensIt) {
+  DiskSettingsFile file(path_);
+  std::string reason;
+  ASSERT_EQ(file.Replace(kStore, &reason), kSettingsFileOk) << reason;
+  EXPECT_EQ(ModeOf(folder_), 0700u);
+  EXPECT_EQ(ModeOf(path_), 0600u) << "only the user reads the settings";
+  EXPECT_EQ(Contents(path_), kStore);
+
+  chmod(folder_.c_str(), 0755);
+  ASSERT_EQ(file.Replace("x", &reason), kSettingsFileOk) << reason;
+  EXPECT_EQ(ModeOf(folder_), 0700u);
+  std::string bytes;
+  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileOk);
+  EXPECT_EQ(bytes, "x");
+}
+
+TEST_F(DiskTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+  const std::string victim = home_.path().toStdString() + "/victim";
+  Put(victim, "precious");
+  Put(path_, kStore);
+  for (const char* name : {".tmp", ".new", "~"}) ASSERT_EQ(symlink(victim.c_str(), (path_ + name).c_str()), 0);
+  DiskSettingsFile file(path_);
+  std::string reason;
+  ASSERT_EQ(file.Replace("new store", &reason), kSettingsFileOk) << reason;
+  EXPECT_EQ(Contents(victim), "precious");
+  EXPECT_EQ(Contents(path_), "new store");
+}
+
+TEST_F(DiskTest, ALinkInTheFilesPlaceIsKeptAndItsFileReplaced) {
+  const std::string real = home_.path().toStdString() + "/dotfiles/dovrel.reg";
+  Put(real, kStore);
+  QDir().mkpath(QString::fromStdString(folder_));
+  ASSERT_EQ(symlink("../../dotfiles/dovrel.reg", path_.c_str()), 0);
+  DiskSettingsFile file(path_);
+  std::string reason;
+  ASSERT_EQ(file.Replace("new store", &reason), kSettingsFileOk) << reason;
+  struct stat st {};
+  ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(Contents(real), "new store");
+}
+
+TEST_F(DiskTest, WhatIsNoPlainFileIsUnreadableAndNeverBlocks) {
+  DiskSettingsFile file(path_);
+  std::string bytes, reason;
+  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileMissing);
+  QDir().mkpath(QString::fromStdString(folder_));
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileUnreadable);
+  EXPECT_EQ(reason, "not a plain file");
+  unlink(path_.c_str());
+  Put(path_, std::string((1 << 20) + 1, 'x'));
+  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileDamaged);
+}
+
+TEST_F(DiskTest, WithoutXdgConfigHomeTheHomeFolderHoldsTheFile) {
+  const std::string xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const struct {
+    const char* name;
+    const char* xdg;
+    const char* home;
+    std::string expected;
+  } cases[] = {
+      {"XDG_CONFIG_HOME", "/x/config", "/h", "/x/config/dovrel/registry.reg"},
+      {"a relative XDG_CONFIG_HOME is ignored", "config", "/h", "/h/.config/dovrel/registry.reg"},
+      {"HOME alone", nullptr, "/h", "/h/.config/dovrel/registry.reg"},
+      {"neither: the password database", nullptr, nullptr, std::string(entry->pw_dir) + "/.config/dovrel/registry.reg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.xdg ? setenv("XDG_CONFIG_HOME", c.xdg, 1) : unsetenv("XDG_CONFIG_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(SettingsFilePath(), c.expected);
+  }
+  setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+  home ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST_F(StoreOnDisk, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (AsRoot()) GTEST_SKIP() << "root writes into any folder";
+  Put(path_, kStore);
+  chmod(folder_.c_str(), 0500);
+  std::string reason;
+  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_FALSE(reason.empty());
+  chmod(folder_.c_str(), 0700);
+  EXPECT_EQ(Contents(path_), kStore);
+}
+
+TEST_F(StoreOnDisk, AnUnreadableFileStaysWhereItIsUntouched) {
+  if (AsRoot()) GTEST_SKIP() << "root reads any file";
+  Put(path_, kStore);
+  chmod(path_.c_str(), 0);
+  std::string reason;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot be read (Permission denied)"), std::string::npos) << said;
+  chmod(path_.c_str(), 0600);
+  EXPECT_EQ(Contents(path_), kStore);
+  EXPECT_TRUE(Names(folder_, "registry.reg.").empty());
+}
+
+TEST_F(StoreOnDisk, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+  std::string reason;
+  testing::internal::CaptureStderr();
+  for (const char* damaged : {"first damaged file", "second damaged file", "third"}) {
+    Put(path_, damaged);
+    ASSERT_EQ(RunAndSave(50, &reason), kRegistryOk) << reason;
+  }
+  testing::internal::GetCapturedStderr();
+  std::vector<std::string> copies;
+  for (const std::string& name : Names(folder_, "registry.reg.bad-")) copies.push_back(Contents(name));
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, (std::vector<std::string>{"first damaged file", "second damaged file", "third"}));
+  EXPECT_NE(Contents(path_).find("\"Lesson\"=dword:00000032"), std::string::npos);
+}
+
+}  // namespace
