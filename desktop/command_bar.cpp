@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "platform/surface.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/qt_image_surface.h"
+#include "platform/image_surface_qt.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
 
