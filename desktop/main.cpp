@@ -9,6 +9,7 @@
 #include "desktop/options.h"
 #include "desktop/run_reader.h"
 #include "platform/resources.h"
+#include "platform/settings_file_qt.h"
 #include "resources/builtin_resources.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
   }
   SetResourceTable(BuiltInResources());
+  SetSettingsFile(DesktopSettingsFile());
   PrepareReaderApplication();
   QApplication application(argc, argv);
   SetUpReaderApplication(application);

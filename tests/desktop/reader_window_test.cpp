@@ -19,6 +19,7 @@
 #include "shell/commands.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
 namespace {
@@ -49,6 +50,7 @@ class ReaderWindowTest : public ::testing::Test {
   QAction* Action(uint16_t command) { return window_->Bar().actions.at(command); }
   const ArticleView& View() { return *g_app.articleView; }
 
+  InstalledMemoryFile settings_;
   std::unique_ptr<ReaderWindow> window_;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The reader under a real X server: start on an empty settings store, page and
-# step with real key presses, close, check the stored settings, then check
-# that a second start hands over to the first and exits 0.
+# step with real key presses, close, check the stored settings and that the
+# next start shows them; the same after kill -TERM; then check that a second
+# start hands over to the first and exits 0.
 # usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW
 set -euo pipefail
 dovrel=$1 tool=$2 close_window=$3
@@ -41,10 +42,15 @@ value_of() { grep -i "^\"$1\"=" "$registry" | head -1 | cut -d= -f2-; }
 win=$(wait_for_window) || fail "no window titled '$title'"
 focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
-for key in Next Next Prior Down Up Right; do
-  xdotool key "$key"
-  sleep 0.3
-done
+press() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+press Next Next Prior Down Up Right
+# On the lesson picked by hand: a page and two rows down.
+press Next Down Down
 "$close_window" "$win"
 wait "$first" || fail "the reader exited with $?"
 [ -f "$registry" ] || fail "no settings file at $registry"
@@ -54,15 +60,39 @@ expected=$(( today % 245 + 1 ))
 lesson=$(value_of Lesson); flags=$(value_of Flags); position=$(value_of LastPosition)
 [ "$lesson" = "$(printf 'dword:%08x' "$expected")" ] || fail "Lesson is $lesson, want lesson $expected"
 (( (16#${flags#dword:} & 0x4) != 0 )) || fail "Flags $flags lacks the chosen-by-hand bit"
-[ "$position" = "dword:00000000" ] || fail "LastPosition is $position"
+row=$(( 16#${position#dword:} ))
+(( row > 2 )) || fail "LastPosition is $position after a page and two rows"
 
-# The next start opens the lesson picked by hand (were it today's, that is
-# what it would store at exit).
+# The next start opens the lesson picked by hand at that row: closed without
+# a key, it stores them again.
 "$dovrel" & first=$!
 win=$(wait_for_window) || fail "no window on the second run"
 "$close_window" "$win"
 wait "$first" || fail "the second run exited with $?"
 [ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$expected")" ] || fail "the next start did not open lesson $expected"
+[ "$(value_of LastPosition)" = "$position" ] || fail "the next start did not show row $row, stored $(value_of LastPosition)"
+
+# kill -TERM ends the run as the close request does: exit code 0, lesson and
+# row stored, no lock or socket left, and the next start shows them.
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window on the run ended by SIGTERM"
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.5
+press Right Next Down
+kill -TERM "$first"
+code=0; wait "$first" || code=$?
+[ "$code" -eq 0 ] || fail "after SIGTERM the reader exited with $code"
+sigterm_lesson=$(value_of Lesson); sigterm_position=$(value_of LastPosition)
+[ "$sigterm_lesson" = "$(printf 'dword:%08x' $(( expected % 245 + 1 )))" ] || fail "after SIGTERM Lesson is $sigterm_lesson"
+(( 16#${sigterm_position#dword:} > 1 )) || fail "after SIGTERM LastPosition is $sigterm_position"
+left=$(find "$XDG_RUNTIME_DIR" -name '*.lock' -o -name '*.socket' | head -1)
+[ -z "$left" ] || fail "left behind after SIGTERM: $left"
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window after the SIGTERM run"
+"$close_window" "$win"
+wait "$first" || fail "the run after SIGTERM exited with $?"
+[ "$(value_of Lesson)" = "$sigterm_lesson" ] && [ "$(value_of LastPosition)" = "$sigterm_position" ] ||
+  fail "the next start did not show what SIGTERM stored"
 
 # A second start while the first copy is in front: it exits 0, and the first
 # goes to today's lesson.
@@ -77,4 +107,6 @@ kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
 "$close_window" "$win"
 wait "$first" || fail "the first copy exited with $?"
 [ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$today")" ] || fail "the first copy did not go to today's lesson $today"
+left=$(find "$XDG_RUNTIME_DIR" -name '*.lock' -o -name '*.socket' | head -1)
+[ -z "$left" ] || fail "left behind after a clean exit: $left"
 echo "reader_e2e: passed"
