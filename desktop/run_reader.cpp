@@ -3,9 +3,12 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "desktop/hand_over.h"
 #include "desktop/last_way_out.h"
+#include "desktop/question_box.h"
 #include "desktop/quit_signals.h"
 #include "desktop/reader_window.h"
 #include "desktop/single_instance.h"
@@ -13,6 +16,7 @@
 #include "shell/reader.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "store/store_report.h"
 
 namespace {
 
@@ -21,9 +25,17 @@ namespace {
 constexpr int kInstanceWaitMs = 10000;
 constexpr int kNotAnsweringExit = 3;
 
+// The store's messages (a packed text that does not unpack whole) are the
+// user's to see, over whichever window is in front.
+void ReportInMessageBox(const char* message) {
+  std::u16string text(message, message + std::strlen(message));
+  AskQuestion(QApplication::activeWindow(), text, u"", kMessageBoxOk);
+}
+
 }  // namespace
 
 int RunReader(const std::u16string& commandLine) {
+  SetStoreReporter(ReportInMessageBox);
   BeginStartup(g_app, commandLine);
   InstanceChannel channel(QString::fromUtf8(kReaderTitle));
   switch (channel.Start(kInstanceWaitMs)) {
