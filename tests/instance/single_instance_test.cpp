@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -171,9 +172,25 @@ TEST_F(OneInstance, IdlePeersCannotHoldTheChannel) {
   EXPECT_EQ(RunSecond().said, "handed-over");
 }
 
+// A signal is delivered when its target next runs; the test goes on once the
+// kernel shows the copy stopped.
+bool StopAndWait(QProcess* p) {
+  ::kill(static_cast<pid_t>(p->processId()), SIGSTOP);
+  QFile stat(QString("/proc/%1/stat").arg(p->processId()));
+  for (int i = 0; i < 500; ++i) {
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    QByteArray fields = stat.readAll();
+    stat.close();
+    int paren = fields.lastIndexOf(')');
+    if (paren > 0 && fields.mid(paren + 2, 1) == "T") return true;
+    QThread::msleep(10);
+  }
+  return false;
+}
+
 TEST_F(OneInstance, AStoppedFirstCopyIsNotAnsweringAndNoSecondCopyStarts) {
   QProcess* first = StartFirst();
-  ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
+  ASSERT_TRUE(StopAndWait(first));
   Ending second = RunSecond(1500);
   EXPECT_EQ(second.said, "not-answering");
   EXPECT_NE(second.code, 0);
