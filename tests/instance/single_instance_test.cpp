@@ -26,7 +26,10 @@ class OneInstance : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(runtime_.isValid()); }
   void TearDown() override {
+    // A finished process has pid 0, and kill(0, ...) would reach every
+    // process of the group: other tests that ctest runs beside this one.
     for (auto& p : running_) {
+      if (p->state() == QProcess::NotRunning || p->processId() <= 0) continue;
       ::kill(static_cast<pid_t>(p->processId()), SIGCONT);
       p->kill();
       p->waitForFinished(3000);
