@@ -36,7 +36,9 @@ TEST_F(DiskTest, KilledSavesLeaveTheOldOrTheNewStoreWhole) {
   std::uniform_int_distribution<int> pause(1, 30);
   int64_t last = 0;
   int found = 0;
-  for (int kill = 0; kill < 40; ++kill) {
+  // At least 40 kills, and on until the loop has saved often enough that
+  // kills land in the middle of saves however fast this machine saves.
+  for (int kill = 0; kill < 400 && (kill < 40 || last <= 40); ++kill) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
