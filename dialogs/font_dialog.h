@@ -45,15 +45,15 @@ struct FontDialogHost {
 };
 
 struct FontDialog {
-  FacePool pool;
-  Font* previewFont;
-  char16_t previewFace[kFaceNameUnits];
-  int32_t previewHeight;
-  FontDescription* font;  // the caller's
-  char16_t previewLetters[kPreviewLetters + 1];
+  FacePool pool{};
+  Font* previewFont = nullptr;
+  char16_t previewFace[kFaceNameUnits] = {};
+  int32_t previewHeight = 0;
+  FontDescription* font = nullptr;  // the caller's
+  char16_t previewLetters[kPreviewLetters + 1] = {};
   ChoiceList faces{{}, -1, true};
   ChoiceList sizes;
-  uint16_t checkedButton;  // 0: none
+  uint16_t checkedButton = 0;  // 0: none
 };
 
 // Opening with the caller's description: a font base of 0 becomes 1488 at
