@@ -29,14 +29,13 @@ TEST_F(FontChoice, OkAppliesTheFontAtOnceAndKeepsTheTextAtTheTop) {
   Key(kKeyNext);
   Key(kKeyNext);
   int offset = TopOffset();
-  int row = View().topLine;
   int repaints = Host().repaints;
   Answer(1, 28);
   EXPECT_TRUE(Command(kCommandFont));
   ASSERT_EQ(Host().fontDialogs.size(), 1u);
   EXPECT_EQ(View().font.size, 28);
   EXPECT_GT(Host().repaints, repaints);
-  EXPECT_TRUE(TopShows(offset));
+  EXPECT_TRUE(TopShows(offset));  // rows that move with the font: tests/dialogs_qt
   EXPECT_EQ(Host().scrollBar.position, View().topLine);
 }
 
