@@ -25,6 +25,8 @@ struct StderrHost final : ReaderHost {
   void SetFullScreen(bool) override {}
   void OpenAddress(std::string_view) override {}
   void Quit(int) override {}
+  int RunFontDialog(FontDescription&) override { return 2; }
+  void RunAboutBox() override {}
 };
 
 void LastWayOut() {

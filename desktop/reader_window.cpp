@@ -3,17 +3,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolBar>
-#include <QUrl>
 
 #include <algorithm>
 
+#include "desktop/about_box.h"
+#include "desktop/font_dialog.h"
+#include "desktop/open_in_shell.h"
 #include "desktop/question_box.h"
 #include "desktop/text_widget.h"
 #include "shell/commands.h"
@@ -67,6 +69,9 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   }
   setCentralWidget(area);
   resize(DefaultSize());
+  // Help (F1) opens the About box.
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          [this] { RunCommand(kCommandAbout); });
 }
 
 void ReaderWindow::Create() {
@@ -104,9 +109,11 @@ void ReaderWindow::SetFullScreen(bool on) {
   if (on != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void ReaderWindow::OpenAddress(std::string_view url) {
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()))));
-}
+void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(url); }
+
+int ReaderWindow::RunFontDialog(FontDescription& font) { return ::RunFontDialog(this, TextSurface(), font); }
+
+void ReaderWindow::RunAboutBox() { ::RunAboutBox(this); }
 
 // Queued, so that the loop ends once the handler has returned; a request made
 // before the loop runs ends it as soon as it starts.

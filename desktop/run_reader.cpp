@@ -13,6 +13,7 @@
 #include "desktop/reader_window.h"
 #include "desktop/single_instance.h"
 #include "shell/commands.h"
+#include "shell/font_choice.h"
 #include "shell/reader.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -69,6 +70,9 @@ int RunReader(const std::u16string& commandLine) {
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, end);
   RegisterLastWayOut();
 
+  OfferFontOnFirstRun(g_app, window);
+  // A way out taken while the first-run dialog was open ended its loop.
+  if (window.QuitCode() >= 0) return window.QuitCode();
   int code = QApplication::exec();
   return window.QuitCode() >= 0 ? window.QuitCode() : code;
 }

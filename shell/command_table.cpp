@@ -31,8 +31,7 @@ constexpr ToolButton kToolButtons[] = {
     {6, kCommandChooseArticle, u"Choose Article"},
 };
 
-constexpr uint16_t kMissingCommands[] = {kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex,
-                                         kCommandCheckForUpdates, kCommandAbout, kCommandFont};
+constexpr uint16_t kMissingCommands[] = {kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 
+struct FontDescription;
 struct Surface;
 
 // What the reader asks of the window it runs in. The desktop's main window
@@ -24,6 +25,11 @@ struct ReaderHost {
   virtual void SetFullScreen(bool on) = 0;
   // Hands an address to the desktop's opener.
   virtual void OpenAddress(std::string_view url) = 0;
+  // Runs the font dialog modally over the window on `font`, which it changes
+  // on OK; the DialogResult.
+  virtual int RunFontDialog(FontDescription& font) = 0;
+  // Runs the About box modally over the window.
+  virtual void RunAboutBox() = 0;
   // Ends the event loop with this exit code once the current handler returns.
   virtual void Quit(int code) = 0;
 };

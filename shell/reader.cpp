@@ -1,7 +1,9 @@
 #include "shell/reader.h"
 
 #include "index/bookmarks.h"
+#include "shell/about_commands.h"
 #include "shell/check_marks.h"
+#include "shell/font_choice.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
@@ -128,6 +130,9 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
                      });
       SetBookmarkCheck(app, host, kCheckSet);
       break;
+    case kCommandFont: ChooseFont(app, host); break;
+    case kCommandAbout: host.RunAboutBox(); break;
+    case kCommandCheckForUpdates: CheckForUpdates(host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -2,7 +2,8 @@
 # The reader under a real X server: start on an empty settings store, page and
 # step with real key presses, close, check the stored settings and that the
 # next start shows them; the same after kill -TERM; then check that a second
-# start hands over to the first and exits 0.
+# start hands over to the first and exits 0. Before all that, the first
+# starts show the font dialog and the About box.
 # usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW
 set -euo pipefail
 dovrel=$1 tool=$2 close_window=$3
@@ -19,7 +20,7 @@ fail() { echo "reader_e2e: $*" >&2; exit 1; }
 
 wait_for_window() {
   for _ in $(seq 100); do
-    id=$(xdotool search --name "$pattern" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    id=$(xdotool search --name "${1:-$pattern}" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
@@ -38,16 +39,52 @@ focus_window() {
 
 value_of() { grep -i "^\"$1\"=" "$registry" | head -1 | cut -d= -f2-; }
 
-"$dovrel" & first=$!
-win=$(wait_for_window) || fail "no window titled '$title'"
-focus_window "$win" || fail "the window never took the focus"
-sleep 0.5
 press() {
   for key in "$@"; do
     xdotool key "$key"
     sleep 0.3
   done
 }
+
+# The first start, with an empty store, shows the font dialog over the
+# window. Cancelled, it leaves the face unstored and comes again at the next
+# start; there the last face and the largest size, with OK, change the page
+# at once.
+font_dialog_run() {
+  "$dovrel" & first=$!
+  dialog=$(wait_for_window "^Choose Font\$") || fail "a start without a stored face shows no font dialog"
+  win=$(wait_for_window) || fail "no window under the font dialog"
+  focus_window "$dialog" || fail "the font dialog never took the focus"
+  sleep 0.5
+  press "$@"
+  sleep 0.5
+  xwd -silent -id "$win" > "$work/page-$#.xwd"
+}
+font_dialog_run Escape
+"$close_window" "$win"
+wait "$first" || fail "the run with the font dialog cancelled exited with $?"
+[ -z "$(value_of FontName)" ] || fail "a cancelled first-run dialog stored FontName $(value_of FontName)"
+font_dialog_run End Tab End Return
+cmp -s "$work/page-1.xwd" "$work/page-4.xwd" && fail "the face and size chosen did not change the page"
+# F1 opens the About box (its caption is the window's title); Escape closes it.
+focus_window "$win" || fail "the window never took the focus back"
+press F1
+sleep 0.5
+about=$(xdotool search --name "$pattern" | grep -vx "$win" | head -1) || true
+[ -n "$about" ] || fail "F1 did not open the About box"
+focus_window "$about" || fail "the About box never took the focus"
+press Escape
+sleep 0.3
+[ "$(xdotool search --name "$pattern" | wc -l)" -eq 1 ] || fail "Escape did not close the About box"
+"$close_window" "$win"
+wait "$first" || fail "the run with the font chosen exited with $?"
+[ -n "$(value_of FontName)" ] || fail "the face chosen was not stored"
+
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window titled '$title'"
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.5
+xdotool search --name "^Choose Font\$" >/dev/null 2>&1 && fail "the font dialog came again with a face stored"
 press Next Next Prior Down Up Right
 # On the lesson picked by hand: a page and two rows down.
 press Next Down Down

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "shell/host.h"
+#include "state/app_state.h"
 
 struct Surface;
 
@@ -48,6 +50,11 @@ class FakeHost : public ReaderHost {
   void SetFullScreen(bool on) override { fullScreenRequests.push_back(on); }
   void OpenAddress(std::string_view url) override { addresses.emplace_back(url); }
   void Quit(int code) override { quitCodes.push_back(code); }
+  int RunFontDialog(FontDescription& font) override {
+    fontDialogs.push_back(font);
+    return fontDialog ? fontDialog(font) : 2;
+  }
+  void RunAboutBox() override { ++aboutBoxes; }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -58,6 +65,11 @@ class FakeHost : public ReaderHost {
   std::vector<bool> fullScreenRequests;
   std::vector<std::string> addresses;
   std::vector<int> quitCodes;
+  // The font dialog's part: changes the description and answers; none
+  // cancels. Each opening records the description it was handed.
+  std::function<int(FontDescription&)> fontDialog;
+  std::vector<FontDescription> fontDialogs;
+  int aboutBoxes = 0;
 
  private:
   Surface* surface_;

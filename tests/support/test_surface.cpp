@@ -66,7 +66,7 @@ class TestBackend : public SurfaceBackend {
     records.push_back(r);
   }
 
-  int VerticalPixelsPerInch() override { return 96; }
+  int VerticalPixelsPerInch() override { return metrics_.pixelsPerInch; }
 
   void EnumerateFontFamilies(FontFamilyCallback callback, void* context) override {
     callback(u"Test Hebrew", kHebrewCharset, context);

@@ -14,12 +14,13 @@
 // - a font is exactly as high as asked (the magnitude of a negative height),
 //   `defaultHeight` (16) for height 0 and for no font;
 // - the maximum character width of every font is `maxCharWidth` (8);
-// - 96 vertical pixels per inch; one family, "Test Hebrew", Hebrew charset.
+// - `pixelsPerInch` (96) vertical pixels per inch; one family, "Test Hebrew", Hebrew charset.
 
 struct TestSurfaceMetrics {
   int unitWidth = 8;
   int maxCharWidth = 8;
   int defaultHeight = 16;
+  int pixelsPerInch = 96;
 };
 
 enum TestDrawKind { kDrawText, kDrawFill, kDrawRectangle, kDrawBitmap };

@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+
+#include "dialogs/about_box.h"
+
+class LinkButton;
+
+// The About box's window: the name, the picture, the version, the notice and
+// the link, whose font, size and drawing come from the model.
+class AboutBoxWindow final : public QDialog, public AboutBoxHost {
+ public:
+  explicit AboutBoxWindow(QWidget* parent);
+  ~AboutBoxWindow() override;
+
+  Surface* LinkSurface() override;
+  bool LinkControlFont(char16_t (&face)[32], int* height) override;
+  std::u16string LinkText() override;
+  void SetLinkFont(Font* font) override;
+  void ResizeLink(int width, int height) override;
+  WindowEdge Edge() override;
+  void OpenAddress(std::string_view address) override;
+  void EndDialog(int result) override;
+
+  void accept() override;
+  void reject() override;
+
+  LinkButton* Link() const { return link_; }
+
+ private:
+  AboutBox model_{};
+  LinkButton* link_;
+  bool ended_ = false;
+};
+
+void RunAboutBox(QWidget* parent);

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDialog>
+
+#include <map>
+
+#include "dialogs/font_dialog.h"
+
+class QAbstractButton;
+class QDialogButtonBox;
+class QListWidget;
+class LettersPreview;
+struct Surface;
+
+// The font dialog's window: the face and size lists, the font-base buttons
+// and the preview, placed by the model's layout rule; every event goes to
+// the model and the model's requests change the widgets.
+class FontDialogWindow final : public QDialog, public FontDialogHost {
+ public:
+  // `surface`: the parent window's, whose families the face list offers.
+  FontDialogWindow(QWidget* parent, Surface* surface, FontDescription& font);
+  ~FontDialogWindow() override;
+
+  void EnumerateFamilies(FontFamilyCallback callback, void* context) override;
+  void ShowList(uint16_t id, const ChoiceList& list) override;
+  void SetFieldText(uint16_t id, const char16_t* text) override;
+  void SetFieldFont(uint16_t id, Font* font) override;
+  void SetCheck(uint16_t id, bool checked) override;
+  void MoveControl(uint16_t id, int x, int y, int width, int height) override;
+  void SetFocus(uint16_t id) override;
+  void EndDialog(int result) override;
+
+  void accept() override;
+  void reject() override;
+
+  QListWidget* FaceList() const { return faces_; }
+  QListWidget* SizeList() const { return sizes_; }
+  LettersPreview* Preview() const { return preview_; }
+  QAbstractButton* BaseButton(uint16_t id) const { return buttons_.at(id); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QListWidget* AddList(uint16_t id);
+  QWidget* Control(uint16_t id) const;
+
+  FontDialog model_;
+  Surface* surface_;
+  QListWidget* faces_;
+  QListWidget* sizes_;
+  LettersPreview* preview_;
+  std::map<uint16_t, QAbstractButton*> buttons_;
+  QDialogButtonBox* box_;
+  bool ended_ = false;
+};
+
+// Runs the dialog modally over `parent` (sized as it); the DialogResult.
+int RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font);

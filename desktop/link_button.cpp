@@ -1,0 +1,37 @@
+#include "desktop/link_button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+LinkButton::LinkButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+  setText(text);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkButton::SetLinkFont(Font* font) {
+  font_ = font;
+  SelectFont(surface_.Get(), font);
+  update();
+}
+
+Surface* LinkButton::MeasuringSurface() {
+  SelectFont(surface_.Get(), font_);
+  return surface_.Get();
+}
+
+QSize LinkButton::sizeHint() const { return size(); }
+
+void LinkButton::paintEvent(QPaintEvent*) {
+  Surface* surface = surface_.Fit(*this);
+  SelectFont(surface, font_);
+  if (draw_) draw_(surface, PixelRect{0, 0, width(), height()});
+  QPainter painter(this);
+  surface_.Show(painter);
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}

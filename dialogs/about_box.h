@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/surface.h"
+
+// The About box: the program's name, picture and version, a notice, and a
+// link that hands the maker's website to the desktop's opener.
+
+constexpr uint16_t kLinkButton = 1025;
+constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
+constexpr char16_t kAboutCaption[] = u"Dovrel - 5769 (heb ZOVU)";
+constexpr char16_t kAboutTitle[] = u"Dovrel - 5769 (Hebrew ZOVU)";
+constexpr char16_t kAboutVersion[] = u"Version 1.84b";
+constexpr char16_t kAboutNotice[] = u"Free to read, copy and share";
+constexpr char16_t kLinkFallbackFace[] = u"Tahoma";
+
+struct WindowEdge {
+  int width;
+  int height;
+};
+
+// What the About box's model asks of its dialog.
+struct AboutBoxHost {
+  virtual ~AboutBoxHost() = default;
+  // The link control's drawing surface, with the font it uses now selected.
+  virtual Surface* LinkSurface() = 0;
+  // The face and height of the control's font; false when it has none that
+  // the surfaces can name.
+  virtual bool LinkControlFont(char16_t (&face)[32], int* height) = 0;
+  virtual std::u16string LinkText() = 0;
+  // The control draws and measures with `font` from now on.
+  virtual void SetLinkFont(Font* font) = 0;
+  // Keeps the link's place, shows it at this size.
+  virtual void ResizeLink(int width, int height) = 0;
+  virtual WindowEdge Edge() = 0;
+  // Hands the address to the desktop's opener, with the link as owner.
+  virtual void OpenAddress(std::string_view address) = 0;
+  virtual void EndDialog(int result) = 0;
+};
+
+struct AboutBox {
+  Font* linkFont;  // held while the box is open
+};
+
+void OnAboutBoxOpen(AboutBox& box, AboutBoxHost& host);
+// 1 when the command ended the box (OK or Cancel).
+int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id);
+// Draws control `id` (the link) into `surface` over `item`.
+void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item);
+
+// The link's font: underlined, heavy, the control's face (else Tahoma) and
+// height (else 10 points at the surface's resolution); the control takes it
+// and is sized to its text. None when no font can be made.
+Font* SetUpLinkButton(AboutBoxHost& host);
+// The text in blue on white, half an edge in from the left.
+void DrawLinkButton(AboutBoxHost& host, Surface* surface, const PixelRect& item);
+// 10 points at `pixelsPerInch`, as a (negative) character height.
+int LinkFontHeight(int pixelsPerInch);
+void OpenWebsite(AboutBoxHost& host);

@@ -1,0 +1,5 @@
+#pragma once
+
+// How a modal dialog ended: its OK or Cancel button (or Escape, the window's
+// close button).
+enum DialogResult { kDialogOk = 1, kDialogCancel = 2 };

@@ -1,0 +1,54 @@
+#include "dialogs/face_pool.h"
+
+#include "platform/heap.h"
+#include "platform/surface.h"
+
+namespace {
+
+bool SameName(const char16_t* a, const char16_t* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+}  // namespace
+
+int CollectFaceName(const char16_t* face, uint8_t charset, void* context) {
+  auto& pool = *static_cast<FacePool*>(context);
+  if (charset != kHebrewCharset) return 1;
+  if (pool.freeCount == 0) {
+    auto* block = static_cast<FaceEntry*>(AllocateZeroedBlock(kFacePoolBlock * sizeof(FaceEntry)));
+    if (!block) return 0;
+    block->blockStart = 1;
+    pool.nextFree = block;
+    pool.freeCount = kFacePoolBlock;
+  }
+  FaceEntry* entry = pool.nextFree++;
+  --pool.freeCount;
+  int i = 0;
+  for (; i < kFaceNameUnits - 1 && face[i]; ++i) entry->faceName[i] = face[i];
+  entry->faceName[i] = 0;
+  entry->charset = charset;
+  if (pool.tail)
+    pool.tail->next = entry;
+  else
+    pool.head = entry;
+  pool.tail = entry;
+  return 1;
+}
+
+void ReleaseFacePool(FacePool& pool) {
+  FaceEntry* block = pool.head;
+  while (block) {
+    FaceEntry* next = block->next;
+    while (next && !next->blockStart) next = next->next;
+    ReleaseBlock(block);
+    block = next;
+  }
+  pool = FacePool{};
+}
+
+const FaceEntry* FindFace(const FacePool& pool, const char16_t* face) {
+  for (const FaceEntry* e = pool.head; e; e = e->next)
+    if (SameName(e->faceName, face)) return e;
+  return nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+// The font families found when the font dialog opens, in the order they were
+// found, kept in blocks of 25 entries taken from the heap as needed.
+
+constexpr int kFaceNameUnits = 32;
+constexpr int kFacePoolBlock = 25;
+
+struct FaceEntry {
+  FaceEntry* next;
+  char16_t faceName[kFaceNameUnits];  // NUL-terminated
+  uint8_t charset;
+  uint8_t blockStart;  // 1 on the first entry of each block
+};
+
+struct FacePool {
+  FaceEntry* head;
+  FaceEntry* tail;
+  FaceEntry* nextFree;
+  int freeCount;  // left in the current block
+};
+
+// The family enumeration's callback (FontFamilyCallback) with the pool as
+// context. Only families that draw pointed Hebrew are kept, so that a reader
+// cannot pick a face that shows empty boxes. 0 (stop) when no block can be had.
+int CollectFaceName(const char16_t* face, uint8_t charset, void* pool);
+// Frees every block and leaves the pool empty.
+void ReleaseFacePool(FacePool& pool);
+// The first entry of exactly that name; none when there is none.
+const FaceEntry* FindFace(const FacePool& pool, const char16_t* face);

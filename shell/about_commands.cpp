@@ -1,0 +1,6 @@
+#include "shell/about_commands.h"
+
+#include "dialogs/update_check.h"
+#include "shell/host.h"
+
+void CheckForUpdates(ReaderHost& host) { host.OpenAddress(UpdateAddress()); }

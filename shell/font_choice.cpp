@@ -1,0 +1,38 @@
+#include "shell/font_choice.h"
+
+#include "dialogs/dialog_result.h"
+#include "shell/host.h"
+#include "shell/navigation.h"
+#include "view/article_view.h"
+#include "view/line_parts.h"
+#include "view/scroll.h"
+
+namespace {
+
+// The text offset of the line at the top of the page; -1 without a text.
+int TopTextOffset(ArticleView* view) {
+  if (!view->lines || !view->text) return -1;
+  const ViewLine* line = FindFirstVisible(view).line;
+  return line->style ? line->textOffset : -1;
+}
+
+}  // namespace
+
+void ChooseFont(AppState& app, ReaderHost& host) {
+  if (host.RunFontDialog(app.font) == kDialogOk) ApplyViewFont(app, host);
+}
+
+void OfferFontOnFirstRun(AppState& app, ReaderHost& host) {
+  if (app.font.faceName[0]) return;
+  host.RunFontDialog(app.font);
+  ApplyViewFont(app, host);
+}
+
+void ApplyViewFont(AppState& app, ReaderHost& host) {
+  ArticleView* view = app.articleView;
+  if (!view) return;
+  int offset = TopTextOffset(view);
+  SetViewFont(view, &app.font);
+  if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+  RepaintNow(app, host);
+}

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/font_dialog.h"
+#include "platform/surface_backend.h"
+#include "tests/support/failing_heap.h"
+
+namespace {
+
+struct Family {
+  std::u16string name;
+  uint8_t charset;
+};
+
+// The dialog's widgets as the model last set them.
+class FakeFontDialogHost : public FontDialogHost {
+ public:
+  void EnumerateFamilies(FontFamilyCallback callback, void* context) override {
+    for (const Family& f : families)
+      if (!callback(f.name.c_str(), f.charset, context)) break;
+  }
+  void ShowList(uint16_t id, const ChoiceList& list) override { lists[id] = list; }
+  void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
+  void SetFieldFont(uint16_t, Font* font) override { previewFont = font; }
+  void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
+  void MoveControl(uint16_t id, int x, int y, int width, int height) override { places[id] = {id, x, y, width, height}; }
+  void SetFocus(uint16_t id) override { focus = id; }
+  void EndDialog(int code) override { result = code; }
+
+  std::vector<Family> families = {{u"Sans Latin", 0}, {u"frank Hebrew", kHebrewCharset}, {u"David Hebrew", kHebrewCharset},
+                                  {u"Ezra Hebrew", kHebrewCharset}};
+  std::map<uint16_t, ChoiceList> lists;
+  std::vector<std::u16string> previewTexts;
+  Font* previewFont = nullptr;
+  std::map<uint16_t, bool> checks;
+  std::map<uint16_t, ControlPlace> places;
+  uint16_t focus = 0;
+  int result = 0;
+};
+
+FontDescription Description(const char16_t* face, int size, int base) {
+  FontDescription d{};
+  std::char_traits<char16_t>::copy(d.faceName, face, std::char_traits<char16_t>::length(face) + 1);
+  d.size = size;
+  d.fontBase = base;
+  return d;
+}
+
+std::u16string Letters(int base) {
+  std::u16string s;
+  for (int i = 26; i >= 0; --i) s += static_cast<char16_t>(base + i);
+  return s;
+}
+
+class FontDialogTest : public ::testing::Test {
+ protected:
+  void Open(FontDescription d) {
+    font_ = d;
+    OnFontDialogOpen(dialog_, host_, font_);
+  }
+  void TearDown() override {
+    if (!host_.result) OnFontDialogCommand(dialog_, host_, kDialogCancel);
+    FailAllocationsAfter(-1);
+  }
+  int Command(uint16_t id) { return OnFontDialogCommand(dialog_, host_, id); }
+  void Pick(uint16_t list, const std::u16string& text) {
+    const auto& entries = host_.lists[list].entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i] == text) return OnFontDialogSelect(dialog_, host_, list, static_cast<int>(i));
+    FAIL() << "no entry";
+  }
+  const std::u16string* Selected(uint16_t list) { return SelectedChoice(host_.lists[list]); }
+  uint16_t Checked() {
+    uint16_t checked = 0;
+    for (auto [id, on] : host_.checks)
+      if (on) checked = checked ? 0xffff : id;
+    return checked;
+  }
+
+  FakeFontDialogHost host_;
+  FontDialog dialog_;
+  FontDescription font_{};
+};
+
+TEST_F(FontDialogTest, OpeningChecksTheButtonOfTheBaseAndShowsItsLetters) {
+  struct Case {
+    int base;
+    int keptBase;
+    uint16_t checked;
+    int letters;
+  } cases[] = {
+      {0, 1488, kBase1488Button, 1488},
+      {1488, 1488, kBase1488Button, 1488},
+      {224, 224, kBase224Button, 224},
+      {97, 97, 0, 97},  // no button of its own: neither is checked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    host_ = FakeFontDialogHost{};
+    Open(Description(u"David Hebrew", 12, c.base));
+    EXPECT_EQ(font_.fontBase, c.keptBase);
+    EXPECT_EQ(Checked(), c.checked);
+    ASSERT_EQ(host_.previewTexts.size(), 1u);
+    EXPECT_EQ(host_.previewTexts[0], Letters(c.letters));
+    EXPECT_EQ(host_.focus, kFaceList);
+    EXPECT_EQ(Command(kDialogOk), 1);
+    EXPECT_EQ(host_.result, kDialogOk);
+    EXPECT_EQ(font_.fontBase, c.keptBase);
+  }
+  EXPECT_EQ(Letters(1488).back(), u'\u05D0');  // alef at the right
+  EXPECT_EQ(Letters(97).front(), u'{');
+}
+
+TEST_F(FontDialogTest, ABaseOfZeroBecomesUnicodeEvenOnCancel) {
+  Open(Description(u"David Hebrew", 12, 0));
+  EXPECT_EQ(Command(kDialogCancel), 1);
+  EXPECT_EQ(host_.result, kDialogCancel);
+  EXPECT_EQ(font_.fontBase, 1488);
+  EXPECT_EQ(font_.size, 12);
+}
+
+TEST_F(FontDialogTest, TheSizeListAndWhatOkKeeps) {
+  const std::u16string listed[] = {u"10", u"11", u"12", u"14", u"16", u"18", u"20",
+                                   u"22", u"24", u"26", u"28", u"32", u"52", u"72"};
+  struct Case {
+    int size;
+    const char16_t* first;  // the entry above "10", if any
+    const char16_t* selected;
+  } cases[] = {
+      {8, u"8", u"8"},
+      {3, u"3", u"3"},  // not "32"
+      {13, nullptr, nullptr},
+      {100, nullptr, nullptr},
+      {14, nullptr, u"14"},
+      {0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    host_ = FakeFontDialogHost{};
+    Open(Description(u"David Hebrew", c.size, 1488));
+    std::vector<std::u16string> want;
+    if (c.first) want.push_back(c.first);
+    want.insert(want.end(), std::begin(listed), std::end(listed));
+    EXPECT_EQ(host_.lists[kSizeList].entries, want);
+    const std::u16string* selected = Selected(kSizeList);
+    if (c.selected) {
+      ASSERT_TRUE(selected);
+      EXPECT_EQ(*selected, c.selected);
+    } else {
+      EXPECT_FALSE(selected);
+    }
+    Command(kDialogOk);
+    EXPECT_EQ(font_.size, c.size);
+  }
+}
+
+TEST_F(FontDialogTest, TheFaceListHoldsTheHebrewFamiliesSortedWithTheStoredOneSelected) {
+  struct Case {
+    const char16_t* stored;
+    const char16_t* selected;  // none: nothing matched
+  } cases[] = {
+      {u"Ezra Hebrew", u"Ezra Hebrew"},
+      {u"FRANK", u"frank Hebrew"},     // by prefix, ignoring case
+      {u"", u"David Hebrew"},          // an empty name matches the first entry
+      {u"Sans Latin", nullptr},        // not offered: it has no Hebrew
+      {u"Gone Face", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored, c.stored + std::char_traits<char16_t>::length(c.stored)));
+    host_ = FakeFontDialogHost{};
+    Open(Description(c.stored, 12, 1488));
+    EXPECT_EQ(host_.lists[kFaceList].entries,
+              (std::vector<std::u16string>{u"David Hebrew", u"Ezra Hebrew", u"frank Hebrew"}));
+    const std::u16string* selected = Selected(kFaceList);
+    EXPECT_EQ(selected ? *selected : u"", c.selected ? c.selected : u"");
+    Command(kDialogOk);
+    EXPECT_EQ(std::u16string(font_.faceName), c.selected ? c.selected : c.stored);
+  }
+}
+
+TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
+  Open(Description(u"David Hebrew", 12, 224));
+  ASSERT_EQ(Checked(), kBase224Button);
+  Pick(kFaceList, u"Ezra Hebrew");
+  EXPECT_EQ(Checked(), kBase1488Button);
+  EXPECT_EQ(host_.previewTexts.back(), Letters(1488));
+  ASSERT_TRUE(host_.previewFont);
+  EXPECT_EQ(host_.previewFont->face, u"Ezra Hebrew");
+  EXPECT_EQ(host_.previewFont->height, 12);
+
+  size_t shown = host_.previewTexts.size();
+  Pick(kFaceList, u"frank Hebrew");  // already Unicode: the letters stay
+  EXPECT_EQ(host_.previewTexts.size(), shown);
+  EXPECT_EQ(host_.previewFont->face, u"frank Hebrew");
+
+  Pick(kSizeList, u"52");
+  EXPECT_EQ(host_.previewFont->height, 52);
+  Command(kDialogOk);
+  EXPECT_EQ(font_.fontBase, 1488);
+  EXPECT_EQ(std::u16string(font_.faceName), u"frank Hebrew");
+  EXPECT_EQ(font_.size, 52);
+  EXPECT_EQ(host_.previewFont, nullptr);  // released before the end
+}
+
+TEST_F(FontDialogTest, TheBaseButtonsShowTheirLettersAndOkTakesTheCheckedOne) {
+  Open(Description(u"David Hebrew", 13, 1488));
+  EXPECT_EQ(Command(kBase224Button), 0);
+  EXPECT_EQ(Checked(), kBase224Button);
+  EXPECT_EQ(host_.previewTexts.back(), Letters(224));
+  ASSERT_TRUE(host_.previewFont);
+  EXPECT_EQ(host_.previewFont->face, u"David Hebrew");
+  EXPECT_EQ(host_.previewFont->height, 0);  // no size read yet: the default
+  Command(kDialogOk);
+  EXPECT_EQ(font_.fontBase, 224);
+  EXPECT_EQ(font_.size, 13);
+}
+
+TEST_F(FontDialogTest, CancelLeavesTheDescriptionAsItWas) {
+  Open(Description(u"David Hebrew", 12, 224));
+  Pick(kFaceList, u"Ezra Hebrew");
+  Pick(kSizeList, u"20");
+  Command(kDialogCancel);
+  EXPECT_EQ(std::u16string(font_.faceName), u"David Hebrew");
+  EXPECT_EQ(font_.size, 12);
+  EXPECT_EQ(font_.fontBase, 224);
+  EXPECT_EQ(host_.previewFont, nullptr);
+  EXPECT_EQ(dialog_.pool.head, nullptr);
+}
+
+TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) {
+  host_.families.clear();
+  for (int i = 0; i < 60; ++i) {
+    std::string name = "Face " + std::to_string(100 + i);
+    host_.families.push_back({std::u16string(name.begin(), name.end()), kHebrewCharset});
+  }
+  Open(Description(u"", 12, 1488));
+  EXPECT_EQ(host_.lists[kFaceList].entries.size(), 60u);
+  Command(kDialogCancel);
+  EXPECT_EQ(dialog_.pool.head, nullptr);
+
+  host_ = FakeFontDialogHost{};
+  host_.families.assign(30, Family{u"Same Hebrew", kHebrewCharset});
+  FailAllocationsAfter(1);  // the second block is refused
+  Open(Description(u"", 12, 1488));
+  EXPECT_EQ(host_.lists[kFaceList].entries.size(), 25u);
+}
+
+TEST_F(FontDialogTest, TheLayoutFollowsTheClientSize) {
+  struct Case {
+    int width, height;
+    ControlPlace face, sizes, preview, b224;
+  } cases[] = {
+      {254, 314, {kFaceList, 7, 7, 153, 193}, {kSizeList, 167, 59, 80, 141}, {kPreviewField, 7, 200, 240, 100},
+       {kBase224Button, 167, 24, 80, 10}},
+      {480, 640, {kFaceList, 7, 7, 303, 410}, {kSizeList, 317, 59, 156, 358}, {kPreviewField, 7, 417, 466, 209},
+       {kBase224Button, 317, 24, 156, 10}},
+      {800, 600, {kFaceList, 7, 7, 517, 383}, {kSizeList, 531, 59, 262, 331}, {kPreviewField, 7, 390, 786, 196},
+       {kBase224Button, 531, 24, 262, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    OnFontDialogSize(dialog_, host_, c.width, c.height);
+    for (const ControlPlace& want : {c.face, c.sizes, c.preview, c.b224}) {
+      const ControlPlace& got = host_.places.at(want.id);
+      EXPECT_EQ(std::vector<int>({got.x, got.y, got.width, got.height}),
+                std::vector<int>({want.x, want.y, want.width, want.height}))
+          << want.id;
+    }
+    EXPECT_EQ(host_.places.at(kBase97Button).y, 7);
+    EXPECT_EQ(host_.places.at(kBase1488Button).y, 41);
+  }
+  host_.result = kDialogCancel;  // never opened
+}
+
+}  // namespace

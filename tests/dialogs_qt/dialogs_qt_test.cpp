@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QObject>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+#include "desktop/about_box.h"
+#include "desktop/font_dialog.h"
+#include "desktop/letters_preview.h"
+#include "desktop/link_button.h"
+#include "dialogs/web_addresses.h"
+#include "platform/image_surface.h"
+#include "platform/resources.h"
+#include "platform/surface_backend.h"
+#include "resources/builtin_resources.h"
+#include "shell/font_choice.h"
+#include "shell/reader.h"
+#include "shell/startup.h"
+#include "desktop/reader_window.h"
+#include "tests/support/memory_settings_file.h"
+#include "view/line_parts.h"
+
+// Stands in for the desktop's opener: records each address, opens nothing.
+class OpenerRecord : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+namespace {
+
+FontDescription Unicode12() {
+  FontDescription d{};
+  d.size = 12;
+  d.fontBase = 1488;
+  return d;
+}
+
+class DialogsQt : public ::testing::Test {
+ protected:
+  void SetUp() override { surface_ = CreateImageSurface(100, 100, 1.0); }
+  void TearDown() override { DestroyImageSurface(surface_); }
+  Surface* surface_ = nullptr;
+};
+
+TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
+  for (int end : {1, 2}) {
+    SCOPED_TRACE(end);
+    FontDescription font = Unicode12();
+    FontDialogWindow dialog(nullptr, surface_, font);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_GT(dialog.FaceList()->count(), 0);  // the offered faces draw pointed Hebrew
+    EXPECT_EQ(dialog.FaceList()->currentRow(), 0);
+    EXPECT_EQ(dialog.Preview()->Units().back(), u'\u05D0');
+    EXPECT_TRUE(dialog.BaseButton(kBase1488Button)->isChecked());
+    // The layout rule places the widgets, scaled to the desktop's font.
+    EXPECT_GT(dialog.SizeList()->geometry().left(), dialog.FaceList()->geometry().right());
+    EXPECT_GT(dialog.Preview()->geometry().top(), dialog.FaceList()->geometry().bottom());
+
+    dialog.SizeList()->setCurrentRow(dialog.SizeList()->count() - 1);  // "72"
+    ASSERT_TRUE(dialog.Preview()->PreviewFont());
+    EXPECT_EQ(dialog.Preview()->PreviewFont()->height, 72);
+    dialog.BaseButton(kBase224Button)->click();
+    EXPECT_TRUE(dialog.BaseButton(kBase224Button)->isChecked());
+    EXPECT_FALSE(dialog.BaseButton(kBase1488Button)->isChecked());
+    EXPECT_EQ(dialog.Preview()->Units().back(), u'\u00E0');
+
+    if (end == 1)
+      dialog.accept();
+    else
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), end);
+    EXPECT_EQ(font.size, end == 1 ? 72 : 12);
+    EXPECT_EQ(font.fontBase, end == 1 ? 224 : 1488);
+    EXPECT_EQ(font.faceName[0] != 0, end == 1);
+  }
+}
+
+TEST_F(DialogsQt, TheAboutBoxLinkHandsTheWebsiteToTheOpenerAndOkEndsIt) {
+  OpenerRecord opener;
+  QDesktopServices::setUrlHandler("https", &opener, "Open");
+  for (bool byEscape : {false, true}) {
+    AboutBoxWindow box(nullptr);
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    LinkButton* link = box.Link();
+    ASSERT_TRUE(link->LinkFont());
+    EXPECT_TRUE(link->LinkFont()->underline);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QImage shown = link->grab().toImage();
+    bool blue = false;
+    for (int x = 0; x < shown.width() && !blue; ++x)
+      for (int y = 0; y < shown.height() && !blue; ++y) blue = shown.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_TRUE(box.isVisible());
+    if (byEscape)
+      QTest::keyClick(&box, Qt::Key_Escape);
+    else
+      box.accept();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(link->LinkFont(), nullptr);
+  }
+  QDesktopServices::unsetUrlHandler("https");
+  EXPECT_EQ(opener.urls, (QList<QUrl>{QUrl(kWebsiteAddress), QUrl(kWebsiteAddress)}));
+}
+
+// Real fonts wrap differently at another size: the text at the top stays.
+TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
+  InstalledMemoryFile settings;
+  SetResourceTable(BuiltInResources());
+  BeginStartup(g_app, u"");
+  LoadStartupSettings(g_app);
+  ReaderWindow window(g_app);
+  window.resize(480, 360);
+  window.Create();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ArticleView& view = *g_app.articleView;
+  for (int i = 0; i < 3; ++i) OnKey(g_app, window, kKeyNext);
+  const ViewLine* top = FindFirstVisible(&view).line;
+  int offset = top->textOffset;
+  int row = view.topLine;
+  ASSERT_GT(row, 0);
+  g_app.font.size = 40;
+  ApplyViewFont(g_app, window);
+  const ViewLine* now = FindFirstVisible(&view).line;
+  EXPECT_LE(now->textOffset, offset);
+  EXPECT_GE(LineEnd(view.text, *now), offset);
+  EXPECT_GT(view.topLine, row);
+  OnDestroy(g_app, window);
+  g_startup = StartupState{};
+}
+
+}  // namespace
+
+#include "dialogs_qt_test.moc"
