@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "index/index_list.h"
+#include "state/app_state.h"
+
+// The contents dialog as handlers over a small host: the dialog window that
+// shows the list's surface beside its own vertical scroll bar.
+
+struct IndexDialogHost {
+  virtual ~IndexDialogHost() = default;
+  // The list area's drawing surface, as large as the area.
+  virtual Surface* ListSurface() = 0;
+  // Shows what the list painted into the surface.
+  virtual void ShowList() = 0;
+  // The dialog's scroll bar: range 0..last, the thumb at position.
+  virtual void SetScrollBar(int last, int position) = 0;
+  // Ends the modal dialog with kIndexDialogOk or kIndexDialogCancel.
+  virtual void EndDialog(int code) = 0;
+};
+
+enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
+
+// The keys and scroll requests the dialog answers (the reader's own numbers).
+enum IndexDialogInput : uint16_t {
+  kIndexKeyPrior = 33,
+  kIndexKeyNext = 34,
+  kIndexKeyUp = 38,
+  kIndexKeyDown = 40,
+  kIndexScrollLineUp = 0,
+  kIndexScrollLineDown = 1,
+  kIndexScrollPageUp = 2,
+  kIndexScrollPageDown = 3,
+  kIndexScrollThumbPosition = 4,
+  kIndexScrollThumbTrack = 5,
+  kIndexScrollTop = 6,
+  kIndexScrollBottom = 7,
+};
+
+constexpr uint16_t kIndexListCapacity = 100;
+
+struct IndexDialogState {
+  uint16_t result;  // the lesson to return; starts as the one it opened with
+  IndexDialogHost* host;
+  Surface* surface;
+  PixelRect listRect;
+  IndexList* list;
+  const AppState* app;  // font, bookmarks and glyphs
+};
+
+// Clears the state, runs the modal dialog through `runModal` (which drives
+// the handlers below until the host ends it) and returns the result: 0 on
+// Cancel, the opening lesson on OK, a tapped lesson otherwise.
+uint16_t RunIndexDialog(IndexDialogState& state, const AppState& app,
+                        const std::function<void(IndexDialogState&)>& runModal);
+
+// The list area's size in pixels; the host keeps its scroll bar beside it.
+void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width, int height);
+// The index with the bookmark section, laid out, opened to the lesson.
+void FillIndexDialog(IndexDialogState& state);
+void UpdateIndexScrollBar(IndexDialogState& state);
+// A new size keeps what was shown and expanded.
+void OnIndexDialogSize(IndexDialogState& state, int width, int height);
+void OnIndexDialogPaint(IndexDialogState& state);
+// 0 for a scroll key, 1 for any other.
+int OnIndexDialogKey(IndexDialogState& state, uint16_t key);
+void OnIndexDialogCommand(IndexDialogState& state, int command);
+void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);
+void OnIndexDialogTap(IndexDialogState& state, int x, int y);
+void OnIndexDialogDestroy(IndexDialogState& state);
