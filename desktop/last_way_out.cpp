@@ -25,6 +25,7 @@ struct StderrHost final : ReaderHost {
   void SetFullScreen(bool) override {}
   void OpenAddress(std::string_view) override {}
   void Quit(int) override {}
+  uint16_t ChooseFromIndex(const AppState&) override { return 0; }
 };
 
 void LastWayOut() {

@@ -23,20 +23,18 @@ struct IndexDialogHost {
 enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
 
 // The keys and scroll requests the dialog answers (the reader's own numbers).
-enum IndexDialogInput : uint16_t {
-  kIndexKeyPrior = 33,
-  kIndexKeyNext = 34,
-  kIndexKeyUp = 38,
-  kIndexKeyDown = 40,
-  kIndexScrollLineUp = 0,
-  kIndexScrollLineDown = 1,
-  kIndexScrollPageUp = 2,
-  kIndexScrollPageDown = 3,
-  kIndexScrollThumbPosition = 4,
-  kIndexScrollThumbTrack = 5,
-  kIndexScrollTop = 6,
-  kIndexScrollBottom = 7,
-};
+constexpr uint16_t kIndexKeyPrior = 33;
+constexpr uint16_t kIndexKeyNext = 34;
+constexpr uint16_t kIndexKeyUp = 38;
+constexpr uint16_t kIndexKeyDown = 40;
+constexpr uint16_t kIndexScrollLineUp = 0;
+constexpr uint16_t kIndexScrollLineDown = 1;
+constexpr uint16_t kIndexScrollPageUp = 2;
+constexpr uint16_t kIndexScrollPageDown = 3;
+constexpr uint16_t kIndexScrollThumbPosition = 4;
+constexpr uint16_t kIndexScrollThumbTrack = 5;
+constexpr uint16_t kIndexScrollTop = 6;
+constexpr uint16_t kIndexScrollBottom = 7;
 
 constexpr uint16_t kIndexListCapacity = 100;
 

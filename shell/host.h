@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 
+struct AppState;
 struct Surface;
 
 // What the reader asks of the window it runs in. The desktop's main window
@@ -26,4 +27,7 @@ struct ReaderHost {
   virtual void OpenAddress(std::string_view url) = 0;
   // Ends the event loop with this exit code once the current handler returns.
   virtual void Quit(int code) = 0;
+  // Runs the contents dialog over the window; the lesson picked, the current
+  // one for OK, 0 for Cancel.
+  virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "index/bookmarks.h"
 #include "shell/check_marks.h"
+#include "shell/choose_lesson.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
@@ -128,6 +129,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
                      });
       SetBookmarkCheck(app, host, kCheckSet);
       break;
+    case kCommandChooseArticle:
+    case kCommandIndex: ChooseLessonFromIndex(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/host.h"
+#include "state/app_state.h"
 
 struct Surface;
 
@@ -48,6 +49,8 @@ class FakeHost : public ReaderHost {
   void SetFullScreen(bool on) override { fullScreenRequests.push_back(on); }
   void OpenAddress(std::string_view url) override { addresses.emplace_back(url); }
   void Quit(int code) override { quitCodes.push_back(code); }
+  // Records the lesson it opened on; answers from indexAnswers, else OK.
+  uint16_t ChooseFromIndex(const AppState& app) override;
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -58,7 +61,17 @@ class FakeHost : public ReaderHost {
   std::vector<bool> fullScreenRequests;
   std::vector<std::string> addresses;
   std::vector<int> quitCodes;
+  std::vector<uint16_t> indexOpenedOn;
+  std::deque<uint16_t> indexAnswers;
 
  private:
   Surface* surface_;
 };
+
+inline uint16_t FakeHost::ChooseFromIndex(const AppState& app) {
+  indexOpenedOn.push_back(app.currentLesson);
+  if (indexAnswers.empty()) return app.currentLesson;
+  uint16_t answer = indexAnswers.front();
+  indexAnswers.pop_front();
+  return answer;
+}
