@@ -27,7 +27,8 @@ class IndexDialogTest : public ::testing::Test {
   void SetUp() override {
     previous_ = SetResourceTable(BuiltInResources());
     surface_ = CreateTestSurface();
-      app_.font.size = 16;
+    host_.surface = surface_;
+    app_.font.size = 16;
     app_.font.fontBase = 1488;
     app_.currentLesson = 1;
   }
