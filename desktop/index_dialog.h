@@ -20,7 +20,8 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
   void SetScrollBar(int last, int position) override;
   void EndDialog(int code) override;
 
-  IndexListWidget* List() const { return list_; }
+  // The list area, where clicks and keys go.
+  QWidget* List() const;
   QScrollBar* ScrollBar() const { return scrollBar_; }
 
   void accept() override;
