@@ -117,6 +117,8 @@ IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
   list_->setFocus();
 }
 
+IndexDialog::~IndexDialog() { OnIndexDialogDestroy(state_); }
+
 QWidget* IndexDialog::List() const { return list_; }
 
 Surface* IndexDialog::ListSurface() { return list_->ListSurface(); }

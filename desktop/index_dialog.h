@@ -14,6 +14,8 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
  public:
   // `size` is the size the dialog opens with; it can be changed.
   IndexDialog(IndexDialogState& state, QWidget* parent, QSize size);
+  // The list goes before the surface it was drawn on.
+  ~IndexDialog() override;
 
   Surface* ListSurface() override;
   void ShowList() override;
