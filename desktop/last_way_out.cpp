@@ -27,6 +27,7 @@ struct StderrHost final : ReaderHost {
   void Quit(int) override {}
   int RunFontDialog(FontDescription&) override { return 2; }
   void RunAboutBox() override {}
+  uint16_t ChooseFromIndex(const AppState&) override { return 0; }
 };
 
 void LastWayOut() {

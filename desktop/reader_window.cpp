@@ -16,7 +16,9 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
+#include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
+#include "desktop/scroll_requests.h"
 #include "desktop/text_widget.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
@@ -31,19 +33,6 @@ QSize DefaultSize() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 480, 800);
   return QSize(std::min(480, area.width()), std::min(720, area.height() * 9 / 10));
-}
-
-uint16_t ScrollCodeOf(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
-    case QAbstractSlider::SliderToMinimum: return kScrollTop;
-    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
-    case QAbstractSlider::SliderMove: return kScrollThumbTrack;
-    default: return kScrollEnd;
-  }
 }
 
 }  // namespace
@@ -122,6 +111,8 @@ void ReaderWindow::Quit(int code) {
   QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
+uint16_t ReaderWindow::ChooseFromIndex(const AppState& app) { return RunIndexDialogOver(this, text_->size(), app); }
+
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
 
 void ReaderWindow::closeEvent(QCloseEvent* event) {
@@ -134,17 +125,6 @@ void ReaderWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-// The program owns the thumb: Qt's own move is undone before the reader
-// hears of the action, and the reader sets the position it wants.
 void ReaderWindow::ConnectScrollBar() {
-  connect(scrollBar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
-    int wanted = scrollBar_->sliderPosition();
-    uint16_t code = ScrollCodeOf(action);
-    if (code != kScrollThumbTrack) scrollBar_->setSliderPosition(scrollBar_->value());
-    OnScroll(app_, *this, code, code == kScrollThumbTrack ? wanted : 0);
-  });
-  connect(scrollBar_, &QAbstractSlider::sliderReleased, this, [this] {
-    OnScroll(app_, *this, kScrollThumbPosition, scrollBar_->sliderPosition());
-    OnScroll(app_, *this, kScrollEnd, 0);
-  });
+  ConnectScrollRequests(scrollBar_, this, [this](uint16_t code, int thumb) { OnScroll(app_, *this, code, thumb); });
 }

@@ -32,6 +32,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void Quit(int code) override;
   int RunFontDialog(FontDescription& font) override;
   void RunAboutBox() override;
+  uint16_t ChooseFromIndex(const AppState& app) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 
 struct FontDescription;
+struct AppState;
 struct Surface;
 
 // What the reader asks of the window it runs in. The desktop's main window
@@ -32,4 +33,7 @@ struct ReaderHost {
   virtual void RunAboutBox() = 0;
   // Ends the event loop with this exit code once the current handler returns.
   virtual void Quit(int code) = 0;
+  // Runs the contents dialog over the window; the lesson picked, the current
+  // one for OK, 0 for Cancel.
+  virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
 };

@@ -4,6 +4,7 @@
 #include "shell/about_commands.h"
 #include "shell/check_marks.h"
 #include "shell/font_choice.h"
+#include "shell/choose_lesson.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
@@ -133,6 +134,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandFont: ChooseFont(app, host); break;
     case kCommandAbout: host.RunAboutBox(); break;
     case kCommandCheckForUpdates: CheckForUpdates(host); break;
+    case kCommandChooseArticle:
+    case kCommandIndex: ChooseLessonFromIndex(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -7,6 +7,7 @@ int RunTodayCommand(int argc, char** argv);
 int RunPackCommand(int argc, char** argv);
 int RunUnpackCommand(int argc, char** argv);
 int RunRenderCommand(int argc, char** argv);
+int RunRenderIndexCommand(int argc, char** argv);
 int RunCompileCommand(int argc, char** argv);  // in tools/authoring/compile_command.cpp
 int RunLessonCommand(int argc, char** argv);
 int RunIndexCommand(int argc, char** argv);

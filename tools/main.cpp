@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"pack", RunPackCommand, "pack IN OUT          bytes to a packed block"},
     {"unpack", RunUnpackCommand, "unpack IN [OUT]      packed block back to bytes"},
     {"render", RunRenderCommand, "render LESSON OUT    a lesson painted as the reader shows it, as PNG"},
+    {"render-index", RunRenderIndexCommand, "render-index OUT    the contents list as the index dialog shows it, as PNG"},
     {"compile", RunCompileCommand, "compile OUTDIR ID:SOURCE...  lesson and index sources to packed resources"},
     {"lesson", RunLessonCommand, "lesson N             lesson N printed as source"},
     {"index", RunIndexCommand, "index                the index printed as source"},

@@ -100,7 +100,7 @@ TEST_F(ReaderWindowTest, MissingCommandsAreGreyAndChecksFollowTheState) {
   // A grey item's shortcut does nothing; Ctrl+Home (Today) does.
   QTest::keyClick(window_->Text(), Qt::Key_Right);
   uint16_t next = g_app.currentLesson;
-  QTest::keyClick(window_->Text(), Qt::Key_D, Qt::ControlModifier);
+  QTest::keyClick(window_->Text(), Qt::Key_F3);
   EXPECT_EQ(g_app.currentLesson, next);
   QTest::keyClick(window_->Text(), Qt::Key_Home, Qt::ControlModifier);
   EXPECT_NE(g_app.currentLesson, next);

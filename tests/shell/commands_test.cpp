@@ -85,14 +85,15 @@ TEST_F(Commands, BookmarkMarkFollowsTheLessonOnScreen) {
 TEST_F(Commands, CommandsWithoutTheirDialogsAreGreyAndDoNothing) {
   Open();
   const std::set<uint16_t> missing(MissingCommands().begin(), MissingCommands().end());
-  EXPECT_EQ(missing, (std::set<uint16_t>{kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex}));
+  EXPECT_EQ(missing, (std::set<uint16_t>{kCommandSearch, kCommandSearchAgain}));
   for (uint16_t command : missing) {
     SCOPED_TRACE(command);
     EXPECT_FALSE(Host().commands[command].enabled);
     EXPECT_FALSE(Command(command));
   }
   for (uint16_t command : {kCommandToday, kCommandNextArticle, kCommandPreviousArticle, kCommandReverse,
-                           kCommandBookmark, kCommandExit, kCommandFont, kCommandAbout, kCommandCheckForUpdates}) {
+                           kCommandBookmark, kCommandExit, kCommandFont, kCommandAbout, kCommandCheckForUpdates,
+                           kCommandChooseArticle, kCommandIndex}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(Host().commands.count(command) == 0 || Host().commands[command].enabled);
   }

@@ -55,6 +55,8 @@ class FakeHost : public ReaderHost {
     return fontDialog ? fontDialog(font) : 2;
   }
   void RunAboutBox() override { ++aboutBoxes; }
+  // Records the lesson it opened on; answers from indexAnswers, else OK.
+  uint16_t ChooseFromIndex(const AppState& app) override;
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -70,7 +72,17 @@ class FakeHost : public ReaderHost {
   std::function<int(FontDescription&)> fontDialog;
   std::vector<FontDescription> fontDialogs;
   int aboutBoxes = 0;
+  std::vector<uint16_t> indexOpenedOn;
+  std::deque<uint16_t> indexAnswers;
 
  private:
   Surface* surface_;
 };
+
+inline uint16_t FakeHost::ChooseFromIndex(const AppState& app) {
+  indexOpenedOn.push_back(app.currentLesson);
+  if (indexAnswers.empty()) return app.currentLesson;
+  uint16_t answer = indexAnswers.front();
+  indexAnswers.pop_front();
+  return answer;
+}

@@ -59,9 +59,10 @@ class TestBackend : public SurfaceBackend {
     records.push_back(r);
   }
 
-  void CopyBitmapBlock(Bitmap*, int, int, int x, int y) override {
+  void CopyBitmapBlock(Bitmap* bitmap, int, int, int x, int y) override {
     TestDrawRecord r;
     r.kind = kDrawBitmap;
+    r.bitmapId = bitmap->id;
     r.rect = PixelRect{x, y, x + kBitmapBlockSize, y + kBitmapBlockSize};
     records.push_back(r);
   }

@@ -37,6 +37,7 @@ struct TestDrawRecord {
   BackgroundMode mode = kBackgroundOpaque;  // text only
   int fontHeight = 0;      // text: height of the font drawn with
   int fontWeight = 0;
+  uint16_t bitmapId = 0;   // bitmap only
 };
 
 Surface* CreateTestSurface(const TestSurfaceMetrics& metrics = TestSurfaceMetrics());

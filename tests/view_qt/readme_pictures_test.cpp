@@ -21,7 +21,7 @@ struct PictureCommand {
 std::vector<PictureCommand> ReadmePictureCommands() {
   std::ifstream readme(DOVREL_SOURCE_DIR "/README.md");
   std::vector<PictureCommand> commands;
-  const std::string prefix = "    dovrel-tool render ";
+  const std::string prefix = "    dovrel-tool render";  // render and render-index
   for (std::string line; std::getline(readme, line);) {
     if (line.rfind(prefix, 0) != 0) continue;
     size_t start = line.find("docs/");
@@ -49,7 +49,7 @@ TEST(ReadmePictures, EachCommandReproducesItsPicture) {
     std::string rendered = out.filePath("picture.png").toStdString();
     std::string line = c.line;
     line.replace(line.find(c.picture), c.picture.size(), rendered);
-    std::string command = std::string(DOVREL_BUILD_DIR "/") + line + " 2>/dev/null";
+    std::string command = std::string(DOVREL_BUILD_DIR "/") + line + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     QImage expected(QString::fromStdString(std::string(DOVREL_SOURCE_DIR "/") + c.picture));
     QImage got(QString::fromStdString(rendered));

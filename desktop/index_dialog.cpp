@@ -1,0 +1,145 @@
+#include "desktop/index_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "desktop/scroll_requests.h"
+#include "platform/image_surface_qt.h"
+
+constexpr int kWheelNotch = 120;
+
+// The list area: shows the image the list paints into; keys, clicks and the
+// wheel go to the model.
+class IndexListWidget final : public QWidget {
+ public:
+  IndexListWidget(IndexDialogState& state, QWidget* parent)
+      : QWidget(parent), state_(state), surface_(CreateImageSurface(1, 1, 1.0)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  ~IndexListWidget() override { DestroyImageSurface(surface_); }
+  Surface* ListSurface() const { return surface_; }
+
+  // The model starts once the widget has its first size.
+  void Start(IndexDialogHost& host) {
+    FitSurface();
+    OnIndexDialogInit(state_, host, width(), height());
+    OnIndexDialogPaint(state_);
+    started_ = true;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (!started_) return;
+    FitSurface();
+    OnIndexDialogSize(state_, width(), height());
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QImage& image = ImageOfSurface(surface_);
+    double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    if (!image.isNull()) painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    uint16_t key = 0;
+    switch (event->key()) {
+      case Qt::Key_PageUp: key = kIndexKeyPrior; break;
+      case Qt::Key_PageDown: key = kIndexKeyNext; break;
+      case Qt::Key_Up: key = kIndexKeyUp; break;
+      case Qt::Key_Down: key = kIndexKeyDown; break;
+      default: break;
+    }
+    if (!key || OnIndexDialogKey(state_, key)) QWidget::keyPressEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    QPoint p = event->position().toPoint();
+    OnIndexDialogTap(state_, std::max(0, p.x()), std::max(0, p.y()));
+  }
+  // A notch moves as many rows as the desktop's scroll-lines setting, each as
+  // the arrow key would, as in the text area.
+  void wheelEvent(QWheelEvent* event) override {
+    wheelRest_ += event->angleDelta().y();
+    while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
+      uint16_t key = wheelRest_ > 0 ? kIndexKeyUp : kIndexKeyDown;
+      wheelRest_ += wheelRest_ > 0 ? -kWheelNotch : kWheelNotch;
+      for (int i = 0; i < QApplication::wheelScrollLines(); ++i) OnIndexDialogKey(state_, key);
+    }
+    event->accept();
+  }
+
+ private:
+  void FitSurface() {
+    QSize size = this->size().expandedTo(QSize(1, 1));
+    ResizeImageSurface(surface_, size.width(), size.height(), devicePixelRatioF());
+  }
+
+  IndexDialogState& state_;
+  Surface* surface_;
+  bool started_ = false;
+  int wheelRest_ = 0;
+};
+
+IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
+    : QDialog(parent), state_(state), list_(new IndexListWidget(state, this)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+  setWindowTitle(QStringLiteral("Choose Section"));
+  setSizeGripEnabled(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  row->addWidget(list_, 1);
+  scrollBar_->setRange(0, 0);
+  scrollBar_->setFocusPolicy(Qt::NoFocus);
+  row->addWidget(scrollBar_);
+  column->addLayout(row, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &IndexDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &IndexDialog::reject);
+  column->addWidget(buttons);
+  ConnectScrollRequests(scrollBar_, this, [this](uint16_t code, int thumb) {
+    OnIndexDialogScroll(state_, code, thumb);
+  });
+  resize(size);
+  layout()->activate();
+  list_->Start(*this);
+  list_->setFocus();
+}
+
+IndexDialog::~IndexDialog() { OnIndexDialogDestroy(state_); }
+
+QWidget* IndexDialog::List() const { return list_; }
+
+Surface* IndexDialog::ListSurface() { return list_->ListSurface(); }
+
+void IndexDialog::ShowList() { list_->update(); }
+
+void IndexDialog::SetScrollBar(int last, int position) {
+  scrollBar_->setRange(0, std::max(0, last));
+  scrollBar_->setValue(position);
+}
+
+void IndexDialog::EndDialog(int code) { QDialog::done(code == kIndexDialogOk ? Accepted : Rejected); }
+
+void IndexDialog::accept() { OnIndexDialogCommand(state_, kIndexDialogOk); }
+
+void IndexDialog::reject() { OnIndexDialogCommand(state_, kIndexDialogCancel); }
+
+uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
+  static IndexDialogState state;
+  return RunIndexDialog(state, app, [parent, size](IndexDialogState& s) {
+    IndexDialog dialog(s, parent, size);
+    dialog.exec();
+  });
+}

@@ -1,0 +1,35 @@
+#include "desktop/scroll_requests.h"
+
+#include <QScrollBar>
+
+#include "shell/commands.h"
+
+namespace {
+
+uint16_t ScrollCodeOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
+    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
+    case QAbstractSlider::SliderToMinimum: return kScrollTop;
+    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
+    case QAbstractSlider::SliderMove: return kScrollThumbTrack;
+    default: return kScrollEnd;
+  }
+}
+
+}  // namespace
+
+void ConnectScrollRequests(QScrollBar* bar, QObject* context, std::function<void(uint16_t, int)> onScroll) {
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, context, [bar, onScroll](int action) {
+    int wanted = bar->sliderPosition();
+    uint16_t code = ScrollCodeOf(action);
+    if (code != kScrollThumbTrack) bar->setSliderPosition(bar->value());
+    onScroll(code, code == kScrollThumbTrack ? wanted : 0);
+  });
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, context, [bar, onScroll] {
+    onScroll(kScrollThumbPosition, bar->sliderPosition());
+    onScroll(kScrollEnd, 0);
+  });
+}

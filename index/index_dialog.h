@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "index/index_list.h"
+#include "state/app_state.h"
+
+// The contents dialog as handlers over a small host: the dialog window that
+// shows the list's surface beside its own vertical scroll bar.
+
+struct IndexDialogHost {
+  virtual ~IndexDialogHost() = default;
+  // The list area's drawing surface, as large as the area.
+  virtual Surface* ListSurface() = 0;
+  // Shows what the list painted into the surface.
+  virtual void ShowList() = 0;
+  // The dialog's scroll bar: range 0..last, the thumb at position.
+  virtual void SetScrollBar(int last, int position) = 0;
+  // Ends the modal dialog with kIndexDialogOk or kIndexDialogCancel.
+  virtual void EndDialog(int code) = 0;
+};
+
+enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
+
+// The keys and scroll requests the dialog answers (the reader's own numbers).
+constexpr uint16_t kIndexKeyPrior = 33;
+constexpr uint16_t kIndexKeyNext = 34;
+constexpr uint16_t kIndexKeyUp = 38;
+constexpr uint16_t kIndexKeyDown = 40;
+constexpr uint16_t kIndexScrollLineUp = 0;
+constexpr uint16_t kIndexScrollLineDown = 1;
+constexpr uint16_t kIndexScrollPageUp = 2;
+constexpr uint16_t kIndexScrollPageDown = 3;
+constexpr uint16_t kIndexScrollThumbPosition = 4;
+constexpr uint16_t kIndexScrollThumbTrack = 5;
+constexpr uint16_t kIndexScrollTop = 6;
+constexpr uint16_t kIndexScrollBottom = 7;
+
+constexpr uint16_t kIndexListCapacity = 100;
+
+struct IndexDialogState {
+  uint16_t result;  // the lesson to return; starts as the one it opened with
+  IndexDialogHost* host;
+  Surface* surface;
+  PixelRect listRect;
+  IndexList* list;
+  const AppState* app;  // font, bookmarks and glyphs
+};
+
+// Clears the state, runs the modal dialog through `runModal` (which drives
+// the handlers below until the host ends it) and returns the result: 0 on
+// Cancel, the opening lesson on OK, a tapped lesson otherwise.
+uint16_t RunIndexDialog(IndexDialogState& state, const AppState& app,
+                        const std::function<void(IndexDialogState&)>& runModal);
+
+// The list area's size in pixels; the host keeps its scroll bar beside it.
+void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width, int height);
+// The index with the bookmark section, laid out, opened to the lesson.
+void FillIndexDialog(IndexDialogState& state);
+void UpdateIndexScrollBar(IndexDialogState& state);
+// A new size keeps what was shown and expanded.
+void OnIndexDialogSize(IndexDialogState& state, int width, int height);
+void OnIndexDialogPaint(IndexDialogState& state);
+// 0 for a scroll key, 1 for any other.
+int OnIndexDialogKey(IndexDialogState& state, uint16_t key);
+void OnIndexDialogCommand(IndexDialogState& state, int command);
+void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);
+void OnIndexDialogTap(IndexDialogState& state, int x, int y);
+void OnIndexDialogDestroy(IndexDialogState& state);

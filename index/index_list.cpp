@@ -1,0 +1,307 @@
+#include "index/index_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/heap.h"
+#include "textcode/code_tables.h"
+#include "view/draw_run.h"
+#include "view/measure.h"
+#include "view/style_font.h"
+
+namespace {
+
+constexpr uint8_t kHeadingFontKey = 0x01;
+constexpr uint16_t kGrowStep = 128;
+constexpr uint8_t kBlank = 0x20;
+constexpr uint8_t kBlueStyle = 0x0C;
+
+void ReleaseFonts(IndexList* list) {
+  for (IndexFont* f = list->fonts; f;) {
+    IndexFont* next = f->next;
+    DeleteSurfaceFont(f->font);
+    ReleaseBlock(f);
+    f = next;
+  }
+  list->fonts = nullptr;
+}
+
+bool GrowRows(IndexList* list) {
+  if (list->capacity > UINT16_MAX - 2 * kGrowStep) return false;
+  size_t count = list->capacity + kGrowStep + 1u;
+  auto* rows = static_cast<IndexLine*>(AllocateOrAbort(count * sizeof(IndexLine)));
+  if (!rows) return false;
+  if (list->rows) std::memcpy(rows, list->rows, list->rowCount * sizeof(IndexLine));
+  ReleaseBlock(list->rows);
+  list->rows = rows;
+  list->capacity = static_cast<uint16_t>(list->capacity + kGrowStep);
+  return true;
+}
+
+// What the layout of one record needs.
+struct RowCutter {
+  IndexList* list;
+  const uint8_t* copy;  // the record's text in reading order
+  int length;
+  int available;  // list width less the indent
+  int fontBase;
+};
+
+// Characters of `count` from `start` that fit, and their width.
+int Fit(const RowCutter& c, int start, int count, int maxWidth, int* width) {
+  *width = maxWidth;
+  int units = count;
+  MeasureRun(c.list->surface, c.copy + start, width, &units, c.fontBase, false);
+  return CharactersInUnits(c.copy + start, count, units, c.fontBase);
+}
+
+// Length of the row starting at `start` (not a blank); its width in *width.
+int CutRow(const RowCutter& c, int start, int* width) {
+  int remaining = c.length - start;
+  int fit = Fit(c, start, remaining, c.available, width);
+  if (fit == 0) {
+    // Not one character fits: the row takes one anyway, with its points, so
+    // that the walk advances; it is drawn clipped to the room there is.
+    fit = 1;
+    while (fit < remaining && IsPointCode(c.copy[start + fit])) ++fit;
+    Fit(c, start, fit, INT16_MAX, width);
+    *width = std::min(*width, c.available);
+    return fit;
+  }
+  if (fit == remaining || c.copy[start + fit] == kBlank) return fit;
+  for (int i = fit - 1; i >= 1; --i) {
+    if (c.copy[start + i] != kBlank) continue;
+    Fit(c, start, i, c.available, width);
+    return i;
+  }
+  return fit;
+}
+
+// Rows of the record at `offset`; false when the row table cannot grow.
+bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, int height) {
+  const uint8_t* record = data.bytes + offset;
+  const uint8_t* text = record + kIndexRecordHead;
+  int length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+  int indent = record[3] * kIndexIndentStep;
+  if (indent >= list->width) indent = 0;
+  auto* copy = static_cast<uint8_t*>(AllocateOrAbort(length + 1u));
+  if (!copy) return false;
+  for (int i = 0; i < length; ++i) copy[i] = text[length - 1 - i];
+  RowCutter cutter{list, copy, length, list->width - indent, list->font.fontBase};
+  bool done = true;
+  for (int start = 0; start < length;) {
+    if (copy[start] == kBlank) {
+      ++start;
+      continue;
+    }
+    if (list->rowCount == list->capacity && !GrowRows(list)) {
+      done = false;
+      break;
+    }
+    int width = 0;
+    int count = CutRow(cutter, start, &width);
+    IndexLine& row = list->rows[list->rowCount++];
+    row.textOffset = static_cast<uint16_t>(offset + kIndexRecordHead + length - start - count);
+    row.length = static_cast<uint16_t>(count);
+    row.width = static_cast<uint16_t>(width);
+    row.height = static_cast<uint16_t>(height);
+    row.key = IndexKeyAt(record);
+    row.style = record[2];
+    row.x = static_cast<uint16_t>(list->left + list->width - indent - width);
+    if (row.style & kIndexVisible) ++list->visibleRows;
+    start += count;
+  }
+  ReleaseBlock(copy);
+  return done;
+}
+
+// Records that sit wholly within 16-bit offsets; a longer run is cut there.
+uint32_t NextRecord(const IndexData& data, uint32_t offset) {
+  uint32_t length = IndexRecordLength(data, offset);
+  return (length && offset + length <= kIndexSizeLimit) ? length : 0;
+}
+
+int LayOutRows(IndexList* list, const IndexData& data) {
+  list->rowCount = 0;
+  if ((!list->rows || list->capacity == 0) && !GrowRows(list)) return -2;
+  Font* previous = SelectIndexFont(list, kHeadingFontKey, false);
+  int height = GetFontMetrics(list->surface).height;
+  uint8_t fontKey = kHeadingFontKey;
+  int result = 0;
+  for (uint32_t offset = 0, length; (length = NextRecord(data, offset)); offset += length) {
+    uint8_t style = data.bytes[offset + 2];
+    if ((style & kIndexFontKeyMask) != fontKey) {
+      fontKey = style & kIndexFontKeyMask;
+      SelectIndexFont(list, style, false);
+      height = GetFontMetrics(list->surface).height;
+    }
+    if (!LayOutRecord(list, data, offset, height)) {
+      result = -2;
+      break;
+    }
+  }
+  list->rows[list->rowCount] = IndexLine{};
+  SelectFont(list->surface, previous);
+  return result;
+}
+
+void DrawGlyph(IndexList* list, const IndexLine& row, int y) {
+  int which = kIndexGlyphLeaf;
+  if (row.key & kIndexBranchBit) which = (row.style & kIndexExpanded) ? kIndexGlyphExpanded : kIndexGlyphCollapsed;
+  Bitmap* glyph = list->glyphs[which];
+  if (!glyph) return;
+  int offset = (row.height - kBitmapBlockSize) / 2;
+  CopyBitmapBlock(list->surface, glyph, 0, 0, row.x + row.width + 4, offset > 0 ? y + offset : y);
+}
+
+}  // namespace
+
+IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                           Bitmap* const* glyphs, uint16_t capacity) {
+  if (!surface) return nullptr;
+  auto* list = static_cast<IndexList*>(AllocateOrAbort(sizeof(IndexList)));
+  if (!list) return nullptr;
+  *list = IndexList{};
+  list->surface = surface;
+  list->font = font;
+  if (rect) {
+    list->left = rect->left;
+    list->top = rect->top;
+    list->width = rect->right - rect->left;
+    list->height = rect->bottom - rect->top;
+  }
+  if (glyphs) std::copy(glyphs, glyphs + 3, list->glyphs);
+  if (capacity > 0 && capacity < UINT16_MAX) {
+    list->rows = static_cast<IndexLine*>(AllocateOrAbort((capacity + 1u) * sizeof(IndexLine)));
+    if (list->rows) {
+      list->rows[0] = IndexLine{};
+      list->capacity = capacity;
+    }
+  }
+  return list;
+}
+
+void DestroyIndexList(IndexList* list, bool releaseList) {
+  if (!list) return;
+  ReleaseIndexData(list->data);
+  ReleaseBlock(list->rows);
+  list->rows = nullptr;
+  list->rowCount = list->capacity = 0;
+  ReleaseFonts(list);
+  if (releaseList) ReleaseBlock(list);
+}
+
+int LayOutIndex(IndexList* list, IndexData data, bool releaseOld) {
+  if (!list) return -1;
+  list->visibleRows = 0;
+  list->lastTopRow = 0;
+  if (!data.bytes) {
+    if (releaseOld) ReleaseIndexData(list->data);
+    return 2;
+  }
+  if (!IndexRecordLength(data, 0) || data.bytes[kIndexRecordHead] == 0) return -4;
+  if (releaseOld && list->data.bytes != data.bytes) ReleaseIndexData(list->data);
+  int result = LayOutRows(list, data);
+  if (result != 0) {
+    list->visibleRows = 0;
+    return result;
+  }
+  list->data = data;
+  ComputeIndexLastTop(list);
+  return 0;
+}
+
+int SetIndexListSize(IndexList* list, int width, int height) {
+  if (!list) return -1;
+  list->width = width;
+  list->height = height;
+  return LayOutIndex(list, list->data, false);
+}
+
+Font* SelectIndexFont(IndexList* list, uint8_t style, bool withColour) {
+  uint8_t key = style & kIndexFontKeyMask;
+  IndexFont* record = list->fonts;
+  while (record && !(record->key == key && record->font)) record = record->next;
+  if (!record) {
+    record = static_cast<IndexFont*>(AllocateOrAbort(sizeof(IndexFont)));
+    if (record) {
+      *record = IndexFont{list->fonts, nullptr, key};
+      list->fonts = record;
+      record->font = CreateSurfaceFont(StyleFontHeight(list->font.size, key), StyleFontWeight(key), false,
+                                       list->font.faceName);
+    }
+  }
+  if (withColour)
+    SetTextColour(list->surface, (key & kBlueStyle) == kBlueStyle ? MakeColour(0, 0, 255) : MakeColour(0, 0, 0));
+  return SelectFont(list->surface, record ? record->font : nullptr);
+}
+
+int ComputeIndexLastTop(IndexList* list) {
+  if (!list || !list->rows || list->rowCount == 0 || list->visibleRows == 0) return -1;
+  int space = list->height;
+  int counted = 0;
+  for (int i = list->rowCount - 1; i >= 0; --i) {
+    const IndexLine& row = list->rows[i];
+    if (row.height > space) break;
+    if (!(row.style & kIndexVisible)) continue;
+    ++counted;
+    space -= row.height;
+  }
+  list->lastTopRow = static_cast<uint16_t>(list->visibleRows - counted);
+  return list->lastTopRow;
+}
+
+int IndexStartRow(const IndexList& list) {
+  int row = 0;
+  for (int passed = 0; passed < list.topRow && list.rows[row].style; ++row)
+    if (list.rows[row].style & kIndexVisible) ++passed;
+  return row;
+}
+
+int PaintIndexList(IndexList* list, bool erase) {
+  if (!list || !list->data.bytes || !list->rows) return -1;
+  list->rowsPainted = 0;
+  if (list->topRow > list->visibleRows) list->topRow = list->lastTopRow;
+  int start = IndexStartRow(*list);
+  Surface* surface = list->surface;
+  Colour colour = GetTextColour(surface);
+  uint8_t fontKey = list->rows[start].style & kIndexFontKeyMask;
+  Font* previous = SelectIndexFont(list, list->rows[start].style, true);
+  if (erase)
+    FillRect(surface, PixelRect{list->left, list->top, list->left + list->width, list->top + list->height},
+             GetStockBrush(kWhiteBrush));
+  int y = list->top;
+  int space = list->height;
+  uint16_t glyphKey = 0;
+  for (const IndexLine* row = list->rows + start; row->style; ++row) {
+    if (row->height > space) break;
+    if (!(row->style & kIndexVisible)) continue;
+    if ((row->style & kIndexFontKeyMask) != fontKey) {
+      fontKey = row->style & kIndexFontKeyMask;
+      SelectIndexFont(list, row->style, true);
+    }
+    if (row->key != glyphKey) {
+      DrawGlyph(list, *row, y);
+      glyphKey = row->key;
+    }
+    DrawRun(surface, list->data.bytes + row->textOffset, row->length, row->x, y, row->width, row->height,
+            list->font.fontBase, false);
+    y += row->height;
+    space -= row->height;
+    ++list->rowsPainted;
+  }
+  SelectFont(surface, previous);
+  SetTextColour(surface, colour);
+  return 0;
+}
+
+int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp) {
+  if (!list) return -1;
+  int top = list->topRow + rows;
+  if (top < 0) top = 0;
+  else if (clamp || top > list->visibleRows) top = std::min(top, static_cast<int>(list->lastTopRow));
+  if (repaintMode == 1 && top == list->topRow) return 1;
+  list->topRow = static_cast<uint16_t>(top);
+  if (repaintMode == 0) return 1;
+  return PaintIndexList(list, true);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+
+#include "index/index_data.h"
+#include "platform/surface.h"
+#include "state/app_state.h"
+
+// The contents list: index data broken into right-to-left rows for the list
+// width, painted from a top row down with a 9 x 9 glyph beside each entry,
+// scrolled by rows. Counts of rows are counted in shown rows where they say so.
+
+constexpr int kIndexIndentStep = 13;
+constexpr int kIndexGlyphCollapsed = 0;  // in the glyph table: bitmaps 201, 202, 203
+constexpr int kIndexGlyphExpanded = 1;
+constexpr int kIndexGlyphLeaf = 2;
+
+// One row: a contiguous stretch of the stored text. Style 0 marks the end row.
+struct IndexLine {
+  uint16_t textOffset;
+  uint16_t length;
+  uint16_t x;
+  uint16_t width;
+  uint16_t height;
+  uint16_t key;
+  uint8_t style;  // its visible and expanded bits change as the user works
+};
+
+struct IndexFont {
+  IndexFont* next;
+  Font* font;
+  uint8_t key;  // style AND 0x1F
+};
+
+struct IndexList {
+  IndexLine* rows;  // capacity + 1 records, the extra one for the end row
+  Surface* surface;  // not owned
+  IndexData data;    // owned
+  int32_t rowsPainted;
+  FontDescription font;
+  IndexFont* fonts;
+  int32_t left, top, width, height;
+  uint16_t topRow;
+  uint16_t visibleRows;
+  uint16_t rowCount;
+  uint16_t capacity;
+  uint16_t lastTopRow;
+  Bitmap* glyphs[3];  // not owned; a missing one is left out
+};
+
+// None without a surface. `glyphs` (three bitmaps, or none) are borrowed.
+IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                           Bitmap* const* glyphs, uint16_t capacity);
+void DestroyIndexList(IndexList* list, bool releaseList);
+// 0 done; 2 no data; -1 no list; -4 empty data; -2 no memory. The list takes
+// the data except on -4 and -2.
+int LayOutIndex(IndexList* list, IndexData data, bool releaseOld);
+int SetIndexListSize(IndexList* list, int width, int height);
+int PaintIndexList(IndexList* list, bool erase);
+// Repaint mode 0 stores only; 1 paints when the top row changes; others always.
+int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp);
+Font* SelectIndexFont(IndexList* list, uint8_t style, bool withColour);
+int ComputeIndexLastTop(IndexList* list);
+
+// The level-based indent of a row: where its text ends left of the right edge.
+inline int IndexIndent(const IndexList& list, const IndexLine& row) {
+  return list.left + list.width - row.x - row.width;
+}
+// The first row painted: past topRow shown rows (and the hidden ones among them).
+int IndexStartRow(const IndexList& list);

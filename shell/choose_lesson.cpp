@@ -1,0 +1,19 @@
+#include "shell/choose_lesson.h"
+
+#include "index/index_dialog.h"
+#include "shell/commands.h"
+#include "shell/host.h"
+#include "shell/navigation.h"
+
+// The dialog sits below the shell and names the keys and requests itself.
+static_assert(kIndexKeyPrior == kKeyPrior && kIndexKeyNext == kKeyNext && kIndexKeyUp == kKeyUp &&
+              kIndexKeyDown == kKeyDown);
+static_assert(kIndexScrollLineUp == kScrollLineUp && kIndexScrollLineDown == kScrollLineDown &&
+              kIndexScrollPageUp == kScrollPageUp && kIndexScrollPageDown == kScrollPageDown &&
+              kIndexScrollThumbPosition == kScrollThumbPosition && kIndexScrollThumbTrack == kScrollThumbTrack &&
+              kIndexScrollTop == kScrollTop && kIndexScrollBottom == kScrollBottom);
+
+void ChooseLessonFromIndex(AppState& app, ReaderHost& host) {
+  uint16_t lesson = host.ChooseFromIndex(app);
+  if (lesson > 0 && lesson != app.currentLesson) OpenLesson(app, host, lesson);
+}

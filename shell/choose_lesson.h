@@ -1,0 +1,8 @@
+#pragma once
+#include "state/app_state.h"
+
+struct ReaderHost;
+
+// The contents dialog over the reader: a lesson picked there, other than the
+// one shown, is opened as picked by hand.
+void ChooseLessonFromIndex(AppState& app, ReaderHost& host);

@@ -1,0 +1,110 @@
+#include "index/index_data.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/index/index_fixture.h"
+
+namespace {
+
+const std::vector<Entry> kIndex = {
+    {0x8001, 0xC1, 1, "xa"},  {0x4003, 0x0C, 3, "ccc"}, {0xC00C, 0x01, 2, "both"},
+    {0x400C, 0x02, 2, "dd"},  {0x4005, 0x01, 2, "e"},
+};
+
+std::vector<uint8_t> Heading() { return {0x77, 0x88, 0xC1, 0x01, 0x6A, 0x69, 0x79, 0x75, 0x00}; }
+
+std::vector<uint8_t> Join(std::vector<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The joined data for a bookmark list over kIndex.
+std::vector<uint8_t> WithBookmarks(std::vector<uint16_t> bookmarks, const std::vector<Entry>& index = kIndex) {
+  bookmarks.push_back(0);
+  IndexData data = AddBookmarkSection(IndexOf(index), bookmarks.data(), static_cast<uint16_t>(bookmarks.size() - 1));
+  std::vector<uint8_t> bytes = BytesOf(data);
+  ReleaseIndexData(data);
+  return bytes;
+}
+
+TEST(BookmarkSection, JoinsInFrontOfTheIndex) {
+  auto section = [](std::vector<Entry> copies) {
+    std::vector<uint8_t> bytes = IndexBytes(copies, false);
+    return Join({Heading(), bytes});
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint16_t> bookmarks;
+    std::vector<uint8_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"12 then 3, in list order, restyled to level 2",
+       {12, 3},
+       Join({section({{0x400C, 0x81, 2, "dd"}, {0x4003, 0x81, 2, "ccc"}}), IndexBytes(kIndex)})},
+      {"a lesson the index lacks adds no row", {7, 5}, Join({section({{0x4005, 0x81, 2, "e"}}), IndexBytes(kIndex)})},
+      {"both bits never match a bookmark, only the whole key",
+       {12},
+       Join({section({{0x400C, 0x81, 2, "dd"}}), IndexBytes(kIndex)})},
+      {"no entry at all: the heading alone", {9}, Join({Heading(), IndexBytes(kIndex)})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithBookmarks(c.bookmarks), c.expected) << c.name;
+}
+
+TEST(BookmarkSection, NoBookmarksLeaveTheIndexAsItIs) {
+  uint16_t empty[] = {0};
+  IndexData index = IndexOf(kIndex);
+  uint8_t* before = index.bytes;
+  EXPECT_EQ(AddBookmarkSection(index, empty, 0).bytes, before) << "count 0 adds not even the heading";
+  IndexData same = AddBookmarkSection(index, nullptr, 3);
+  EXPECT_EQ(same.bytes, before);
+  ReleaseIndexData(same);
+}
+
+TEST(BookmarkSection, EmptyOrMissingIndex) {
+  uint16_t bookmarks[] = {3, 0};
+  IndexData none = AddBookmarkSection(IndexData{}, bookmarks, 1);
+  EXPECT_EQ(BytesOf(none), Join({Heading(), std::vector<uint8_t>(5, 0)})) << "missing index: the heading alone";
+  ReleaseIndexData(none);
+  IndexData empty = AddBookmarkSection(IndexOf(std::vector<uint8_t>(5, 0)), bookmarks, 1);
+  EXPECT_EQ(BytesOf(empty), Join({Heading(), std::vector<uint8_t>(5, 0)}));
+  ReleaseIndexData(empty);
+}
+
+// The sum must stay below 65,536 bytes: a larger one is refused whole, not
+// allocated short, and the index comes back unchanged.
+TEST(BookmarkSection, AJoinOf64KiBOrMoreIsRefused) {
+  std::vector<Entry> big = {{0x4001, 0x81, 2, std::string(40000, 'a')}, {0x4002, 0x81, 2, std::string(25520, 'b')}};
+  std::vector<uint8_t> bytes = IndexBytes(big);
+  ASSERT_EQ(bytes.size(), 65535u);  // as large as it may be
+  uint16_t bookmarks[] = {2, 0};
+  IndexData index = IndexOf(bytes);
+  IndexData result = AddBookmarkSection(index, bookmarks, 1);
+  EXPECT_EQ(result.bytes, index.bytes);
+  EXPECT_EQ(BytesOf(result), bytes);
+  ReleaseIndexData(result);
+  auto half = [](size_t text) { return IndexOf(std::vector<Entry>{{1, 0x81, 1, std::string(text, 'a')}}); };
+  IndexData first = half(32760), second = half(32761);  // a sum of 65,536 with the marker
+  EXPECT_EQ(JoinIndexData(first, second).bytes, nullptr);
+  EXPECT_EQ(IndexRunLength(first) + IndexRunLength(second), 65531u) << "both inputs kept";
+  ReleaseIndexData(second);
+  IndexData joined = JoinIndexData(first, half(32760));
+  EXPECT_EQ(joined.size, 65535u) << "one byte less is joined";
+  ReleaseIndexData(joined);
+}
+
+// Data from elsewhere may end without its marker, even inside a record.
+TEST(IndexWalk, StopsAtTheBufferEnd) {
+  std::vector<uint8_t> bytes = IndexBytes({{0x4001, 0x81, 1, "ab"}, {0x4002, 0x81, 1, "cd"}}, false);
+  std::vector<uint8_t> cut = IndexBytes({{0x4001, 0x81, 1, "ab"}, {0x4002, 0x81, 1, "cd"}}, false);
+  cut.pop_back();  // the last text without its 0
+  IndexData whole{bytes.data(), static_cast<uint32_t>(bytes.size())};
+  IndexData partial{cut.data(), static_cast<uint32_t>(cut.size())};
+  EXPECT_EQ(IndexRunLength(whole), 14u);
+  EXPECT_NE(FindIndexRecord(whole, 0x4002), nullptr);
+  EXPECT_EQ(IndexRunLength(partial), 7u);
+  EXPECT_EQ(FindIndexRecord(partial, 0x4002), nullptr);
+  EXPECT_EQ(FindIndexRecord(IndexData{}, 0x4002), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "index/index_list.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/index/index_fixture.h"
+
+namespace {
+
+std::string Reversed(std::string s) { return std::string(s.rbegin(), s.rend()); }
+
+// Stored text of each row, in row order.
+std::vector<std::string> RowTexts(const IndexList* list) {
+  std::vector<std::string> out;
+  for (const IndexLine* r = list->rows; r->style; ++r)
+    out.emplace_back(reinterpret_cast<const char*>(list->data.bytes + r->textOffset), r->length);
+  return out;
+}
+
+TEST_F(IndexListTest, LayoutResults) {
+  PixelRect rect{0, 0, 240, 320};
+  FontDescription font{};
+  font.fontBase = 1488;
+  list = CreateIndexList(surface, &rect, font, nullptr, 100);
+  EXPECT_EQ(LayOutIndex(nullptr, IndexOf(std::vector<Entry>{{1, 0x81, 1, "a"}}), false), -1);
+  EXPECT_EQ(LayOutIndex(list, IndexData{}, true), 2);
+  IndexData noStyle = IndexOf(std::vector<uint8_t>{1, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0});
+  IndexData noText = IndexOf(std::vector<Entry>{{1, 0x81, 1, ""}, {2, 0x81, 1, "b"}});
+  EXPECT_EQ(LayOutIndex(list, noStyle, false), -4);
+  EXPECT_EQ(LayOutIndex(list, noText, false), -4);
+  EXPECT_EQ(list->data.bytes, nullptr) << "refused data stays the caller's";
+  ReleaseIndexData(noStyle);
+  ReleaseIndexData(noText);
+  EXPECT_EQ(CreateIndexList(nullptr, &rect, font, nullptr, 100), nullptr);
+}
+
+// Rows are cut at blanks in reading order; each is one stretch of the stored
+// text, flush right against its indent.
+TEST_F(IndexListTest, EntriesBreakIntoRowsAtBlanks) {
+  struct Case {
+    const char* name;
+    int width;
+    uint8_t level;
+    std::string reading;
+    std::vector<std::string> rows;  // reading order
+  };
+  const std::vector<Case> cases = {
+      {"two rows, the blank between them in neither", 100, 1, "aaaa bbbb cccc dddd", {"aaaa bbbb", "cccc dddd"}},
+      {"a word wider than the list is cut where it stops fitting", 40, 0, "abcdefgh", {"abcde", "fgh"}},
+      {"the only blank being the second character: one character", 40, 0, "a bbbbbbb", {"a", "bbbbb", "bb"}},
+      {"leading blanks belong to no row", 240, 1, "  ab", {"ab"}},
+      {"only blanks: no rows", 240, 1, "   ", {}},
+      {"not one character fits: one a row, with its points", 5, 0, "a\x16" "b", {"a\x16", "b"}},
+  };
+  for (const Case& c : cases) {
+    Make({{0x4001, 0x81, 1, "z"}, {0x4002, 0x81, c.level, Reversed(c.reading)}}, c.width);
+    std::vector<std::string> texts = RowTexts(list);
+    texts.erase(texts.begin());
+    std::vector<std::string> expected;
+    for (const std::string& r : c.rows) expected.push_back(Reversed(r));
+    EXPECT_EQ(texts, expected) << c.name;
+    int indent = (c.level * 13 < c.width) ? c.level * 13 : 0;
+    for (int i = 1; i < list->rowCount; ++i) {
+      EXPECT_EQ(IndexIndent(*list, Row(i)), indent) << c.name;
+      EXPECT_LE(Row(i).width, c.width - indent) << c.name;
+    }
+  }
+}
+
+TEST_F(IndexListTest, IndentsAndTheLevel20Case) {
+  Make({{0x8001, 0xC1, 1, "ab"}, {0x4001, 0x81, 2, "ab"}, {0x4002, 0x81, 20, "ab"}});
+  EXPECT_EQ(Row(0).x, 240 - 13 - 16);
+  EXPECT_EQ(Row(1).x, 240 - 26 - 16);
+  EXPECT_EQ(Row(2).x, 240 - 16) << "20 x 13 is not less than 240: no indent";
+  PaintIndexList(list, true);
+  std::vector<TestDrawRecord> glyphs = Drawn(kDrawBitmap);
+  ASSERT_EQ(glyphs.size(), 3u);
+  EXPECT_EQ(glyphs[2].rect.left, 244) << "its glyph falls outside the list";
+  EXPECT_EQ(glyphs[0].rect.left, Row(0).x + 16 + 4);
+}
+
+// Each entry's glyph stands once, beside its first row in view, centred on the
+// row; which glyph follows the branch and expanded bits.
+TEST_F(IndexListTest, GlyphsBesideTheFirstRowInView) {
+  Make({{0x8001, 0xC1, 1, Reversed("aaaa bbbb")}, {0x8002, 0x81, 1, "c"}, {0x4003, 0x81, 1, "d"}}, 60);
+  ASSERT_EQ(list->rowCount, 4);
+  PaintIndexList(list, true);
+  std::vector<TestDrawRecord> glyphs = Drawn(kDrawBitmap);
+  ASSERT_EQ(glyphs.size(), 3u);
+  EXPECT_EQ(glyphs[0].bitmapId, 202);
+  EXPECT_EQ(glyphs[0].rect.top, 3) << "(16 - 9) / 2 below the row top";
+  EXPECT_EQ(glyphs[1].bitmapId, 201);
+  EXPECT_EQ(glyphs[1].rect.top, 32 + 3);
+  EXPECT_EQ(glyphs[2].bitmapId, 203);
+  ClearTestSurfaceRecords(surface);
+  list->topRow = 1;
+  PaintIndexList(list, true);
+  glyphs = Drawn(kDrawBitmap);
+  ASSERT_EQ(glyphs.size(), 3u);
+  EXPECT_EQ(glyphs[0].bitmapId, 202) << "the entry's second row at the top carries its glyph";
+  EXPECT_EQ(glyphs[0].rect.top, 3);
+}
+
+TEST_F(IndexListTest, FontsAndColoursByStyle) {
+  Make({{0x4001, 0x81, 1, "a"}, {0x4002, 0x8C, 1, "b"}, {0x4003, 0x82, 1, "c"}, {0x4004, 0x88, 1, "d"}});
+  PaintIndexList(list, true);
+  std::vector<TestDrawRecord> texts = Drawn(kDrawText);
+  ASSERT_EQ(texts.size(), 4u);
+  const Colour black = MakeColour(0, 0, 0), blue = MakeColour(0, 0, 255);
+  struct Expect {
+    int height, weight;
+    Colour colour;
+  };
+  const Expect expected[] = {{16, 400, black}, {20, 700, blue}, {12, 400, black}, {16, 700, black}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(texts[i].fontHeight, expected[i].height) << i;
+    EXPECT_EQ(texts[i].fontWeight, expected[i].weight) << i;
+    EXPECT_EQ(texts[i].colour, expected[i].colour) << i;
+    EXPECT_EQ(texts[i].rect.bottom - texts[i].rect.top, expected[i].height) << "the row is as high as its font";
+  }
+}
+
+// The last top row, and scrolling that keeps within it; the page size is the
+// rows painted last.
+TEST_F(IndexListTest, LastTopRowAndScrolling) {
+  std::vector<Entry> five;
+  for (uint16_t i = 1; i <= 5; ++i) five.push_back({static_cast<uint16_t>(0x4000 + i), 0x81, 1, "a"});
+  five.insert(five.begin() + 2, {0x4009, 0x01, 1, "h"});  // hidden, counts nothing
+  Make(five, 240, 50);
+  EXPECT_EQ(list->visibleRows, 5);
+  EXPECT_EQ(list->lastTopRow, 2) << "three 16-pixel rows fit in 50";
+  PaintIndexList(list, true);
+  EXPECT_EQ(list->rowsPainted, 3);
+
+  struct Step {
+    int rows;
+    int top;
+  };
+  list->topRow = 0;
+  for (Step s : std::vector<Step>{{-1, 0}, {+1, 1}, {+5, 2}, {-5, 0}}) {
+    ScrollIndexList(list, s.rows, 1, true);
+    EXPECT_EQ(list->topRow, s.top) << "by " << s.rows;
+  }
+  ClearTestSurfaceRecords(surface);
+  EXPECT_EQ(ScrollIndexList(list, -1, 1, true), 1);
+  EXPECT_TRUE(TestSurfaceRecords(surface).empty()) << "an unchanged top row paints nothing";
+
+  list->topRow = 9;  // beyond the shown rows, as after a collapse
+  PaintIndexList(list, true);
+  EXPECT_EQ(list->topRow, 2);
+
+  Make(five, 240, 320);
+  EXPECT_EQ(list->lastTopRow, 0);
+  ClearTestSurfaceRecords(surface);
+  ScrollIndexList(list, 1, 1, true);
+  EXPECT_EQ(list->topRow, 0);
+  EXPECT_TRUE(TestSurfaceRecords(surface).empty());
+}
+
+TEST_F(IndexListTest, ANewSizeLaysOutAgainFromTheData) {
+  Make({{0x4001, 0x81, 1, Reversed("aaaa bbbb cccc")}}, 240);
+  EXPECT_EQ(list->rowCount, 1);
+  EXPECT_EQ(SetIndexListSize(list, 60, 100), 0);
+  EXPECT_EQ(list->rowCount, 3);
+  EXPECT_EQ(list->visibleRows, 3);
+  EXPECT_EQ(SetIndexListSize(nullptr, 60, 100), -1);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// dovrel-tool render-index: the contents list as the dialog shows it for a
+// lesson and a bookmark list, after some taps, written as a PNG.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "index/index_dialog.h"
+#include "index/index_tree.h"
+#include "platform/headless_application.h"
+#include "platform/image_surface.h"
+#include "tools/commands.h"
+
+namespace {
+
+const char kRenderIndexHelp[] =
+    "usage: dovrel-tool render-index OUT.png [options]\n"
+    "\n"
+    "Lays the contents out as the index dialog does, applies the taps in\n"
+    "order, paints the list and writes OUT.png. Prints each tap's result, one\n"
+    "a line: a lesson number, 0 for nothing, minus an entry number for an\n"
+    "entry expanded or collapsed, -2147483648 below the rows.\n"
+    "\n"
+    "  --size WxH            list size in pixels (240x320)\n"
+    "  --lesson N            the lesson the dialog opens on (1)\n"
+    "  --bookmarks N,N,...   bookmarked lessons, in the order they were added\n"
+    "  --tap X,Y             a tap on the list (may be given more than once)\n"
+    "  --font FACE           font face (a Hebrew face of the system)\n"
+    "  --font-size N         font height in pixels (0: the default)\n"
+    "  --font-base B         97, 224 or 1488 (1488)\n";
+
+struct Options {
+  const char* out = nullptr;
+  int width = 240;
+  int height = 320;
+  int lesson = 1;
+  std::vector<uint16_t> bookmarks;
+  std::vector<std::pair<int, int>> taps;
+  std::u16string face;
+  int fontSize = 0;
+  int fontBase = 1488;
+};
+
+bool ParseNumber(const std::string& s, int low, int high, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end || v < low || v > high) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+// "A<sep>B" as two numbers.
+bool ParsePair(const char* s, char separator, int low, int high, int* a, int* b) {
+  std::string text(s);
+  size_t at = text.find(separator);
+  return at != std::string::npos && ParseNumber(text.substr(0, at), low, high, a) &&
+         ParseNumber(text.substr(at + 1), low, high, b);
+}
+
+bool ParseBookmarks(const char* s, std::vector<uint16_t>* out) {
+  std::string text(s);
+  for (size_t start = 0; start <= text.size();) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    int lesson = 0;
+    if (!ParseNumber(text.substr(start, comma - start), 1, kLessonCount, &lesson)) return false;
+    for (uint16_t b : *out)
+      if (b == lesson) return false;  // the list never holds a lesson twice
+    out->push_back(static_cast<uint16_t>(lesson));
+    start = comma + 1;
+  }
+  return true;
+}
+
+// 0 when parsed; 0x100 after --help; otherwise the exit status.
+int ParseOptions(int argc, char** argv, Options* o) {
+  std::vector<const char*> files;
+  for (int i = 0; i < argc; ++i) {
+    const char* a = argv[i];
+    bool more = i + 1 < argc;
+    bool ok = true;
+    if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+      std::fputs(kRenderIndexHelp, stdout);
+      return 0x100;
+    } else if (!std::strcmp(a, "--size") && more) {
+      ok = ParsePair(argv[++i], 'x', 1, 8192, &o->width, &o->height);
+    } else if (!std::strcmp(a, "--lesson") && more) {
+      ok = ParseNumber(argv[++i], 0, kLessonCount, &o->lesson);
+    } else if (!std::strcmp(a, "--bookmarks") && more) {
+      ok = ParseBookmarks(argv[++i], &o->bookmarks);
+    } else if (!std::strcmp(a, "--tap") && more) {
+      int x = 0, y = 0;
+      ok = ParsePair(argv[++i], ',', 0, 65535, &x, &y);
+      o->taps.emplace_back(x, y);
+    } else if (!std::strcmp(a, "--font") && more) {
+      const char* face = argv[++i];
+      o->face.assign(face, face + std::strlen(face));
+      ok = o->face.size() < 32;
+    } else if (!std::strcmp(a, "--font-size") && more) {
+      ok = ParseNumber(argv[++i], -400, 400, &o->fontSize);
+    } else if (!std::strcmp(a, "--font-base") && more) {
+      ok = ParseNumber(argv[++i], 0, 1488, &o->fontBase) &&
+           (o->fontBase == 97 || o->fontBase == 224 || o->fontBase == 1488);
+    } else if (a[0] == '-' && a[1]) {
+      std::fprintf(stderr, "dovrel-tool render-index: unknown or incomplete option '%s' (try --help)\n", a);
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+    if (!ok) {
+      std::fprintf(stderr, "dovrel-tool render-index: bad value for '%s' (try --help)\n", a);
+      return 2;
+    }
+  }
+  if (files.size() != 1) {
+    std::fprintf(stderr, "dovrel-tool render-index: give OUT.png (try --help)\n");
+    return 2;
+  }
+  o->out = files[0];
+  return 0;
+}
+
+// The dialog's side for an off-screen page: nothing to show or end.
+struct PageHost final : IndexDialogHost {
+  explicit PageHost(Surface* s) : surface(s) {}
+  Surface* ListSurface() override { return surface; }
+  void ShowList() override {}
+  void SetScrollBar(int, int) override {}
+  void EndDialog(int) override {}
+  Surface* surface;
+};
+
+int Render(const Options& o) {
+  StartHeadlessApplication();
+  Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
+  if (!surface) {
+    std::fprintf(stderr, "dovrel-tool render-index: no memory for the page\n");
+    return 1;
+  }
+  AppState app{};
+  std::copy(o.face.begin(), o.face.end(), app.font.faceName);
+  app.font.size = o.fontSize;
+  app.font.fontBase = o.fontBase;
+  app.currentLesson = static_cast<uint16_t>(o.lesson);
+  std::vector<uint16_t> bookmarks = o.bookmarks;
+  bookmarks.push_back(0);
+  app.bookmarkList = bookmarks.data();
+  app.bookmarkCount = static_cast<uint16_t>(o.bookmarks.size());
+  for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(static_cast<uint16_t>(201 + i));
+
+  PageHost host(surface);
+  IndexDialogState state{};
+  state.app = &app;
+  state.result = app.currentLesson;
+  OnIndexDialogInit(state, host, o.width, o.height);
+  OnIndexDialogPaint(state);
+  for (auto [x, y] : o.taps) std::printf("%d\n", static_cast<int>(HitTestIndex(state.list, x, y)));
+  OnIndexDialogPaint(state);
+  int status = 0;
+  if (SaveSurfacePng(surface, o.out) != 0) {
+    std::fprintf(stderr, "dovrel-tool render-index: cannot write '%s'\n", o.out);
+    status = 1;
+  }
+  OnIndexDialogDestroy(state);
+  for (Bitmap* glyph : app.indexGlyphs) DeleteBitmap(glyph);
+  DestroyImageSurface(surface);
+  return status;
+}
+
+}  // namespace
+
+int RunRenderIndexCommand(int argc, char** argv) {
+  Options options;
+  int parsed = ParseOptions(argc, argv, &options);
+  if (parsed) return parsed == 0x100 ? 0 : parsed;
+  return Render(options);
+}
