@@ -31,7 +31,7 @@ constexpr ToolButton kToolButtons[] = {
     {6, kCommandChooseArticle, u"Choose Article"},
 };
 
-constexpr uint16_t kMissingCommands[] = {kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex,
+constexpr uint16_t kMissingCommands[] = {kCommandChooseArticle, kCommandIndex,
                                          kCommandCheckForUpdates, kCommandAbout, kCommandFont};
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/message_box.h"
 
+struct AppState;
+struct SearchOutlet;
 struct Surface;
 
 // What the reader asks of the window it runs in. The desktop's main window
@@ -26,4 +28,6 @@ struct ReaderHost {
   virtual void OpenAddress(std::string_view url) = 0;
   // Ends the event loop with this exit code once the current handler returns.
   virtual void Quit(int code) = 0;
+  // The modal search dialog; a hit it finds goes to `mainWindow`.
+  virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
 };

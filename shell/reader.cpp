@@ -4,6 +4,7 @@
 #include "shell/check_marks.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
+#include "shell/search_command.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/packed_text.h"
@@ -85,6 +86,7 @@ void OnPaint(AppState& app) {
 }
 
 int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
+  if (key == kKeyEnter) return SearchOnEnter(app, host);
   ArticleView* view = app.articleView;
   if (!view) return IsTableKey(key) ? 0 : 1;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
@@ -128,6 +130,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
                      });
       SetBookmarkCheck(app, host, kCheckSet);
       break;
+    case kCommandSearch: RunSearchDialog(app, host); break;
+    case kCommandSearchAgain: RunSearchAgain(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -85,7 +85,7 @@ TEST_F(Commands, BookmarkMarkFollowsTheLessonOnScreen) {
 TEST_F(Commands, CommandsWithoutTheirDialogsAreGreyAndDoNothing) {
   Open();
   const std::set<uint16_t> missing(MissingCommands().begin(), MissingCommands().end());
-  EXPECT_EQ(missing, (std::set<uint16_t>{kCommandChooseArticle, kCommandSearch, kCommandSearchAgain, kCommandIndex,
+  EXPECT_EQ(missing, (std::set<uint16_t>{kCommandChooseArticle, kCommandIndex,
                                           kCommandCheckForUpdates, kCommandAbout, kCommandFont}));
   for (uint16_t command : missing) {
     SCOPED_TRACE(command);
@@ -93,7 +93,7 @@ TEST_F(Commands, CommandsWithoutTheirDialogsAreGreyAndDoNothing) {
     EXPECT_FALSE(Command(command));
   }
   for (uint16_t command : {kCommandToday, kCommandNextArticle, kCommandPreviousArticle, kCommandReverse,
-                           kCommandBookmark, kCommandExit}) {
+                           kCommandBookmark, kCommandSearch, kCommandSearchAgain, kCommandExit}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(Host().commands.count(command) == 0 || Host().commands[command].enabled);
   }

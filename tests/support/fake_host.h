@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class FakeHost : public ReaderHost {
   void SetFullScreen(bool on) override { fullScreenRequests.push_back(on); }
   void OpenAddress(std::string_view url) override { addresses.emplace_back(url); }
   void Quit(int code) override { quitCodes.push_back(code); }
+  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override {
+    ++searchDialogs;
+    if (runSearchDialog) runSearchDialog(app, mainWindow);
+  }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -58,6 +63,8 @@ class FakeHost : public ReaderHost {
   std::vector<bool> fullScreenRequests;
   std::vector<std::string> addresses;
   std::vector<int> quitCodes;
+  int searchDialogs = 0;
+  std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
 
  private:
   Surface* surface_;
