@@ -25,6 +25,7 @@ struct StderrHost final : ReaderHost {
   void SetFullScreen(bool) override {}
   void OpenAddress(std::string_view) override {}
   void Quit(int) override {}
+  void OpenSearchDialog(AppState&, SearchOutlet&) override {}
 };
 
 void LastWayOut() {

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "desktop/question_box.h"
+#include "desktop/search_box.h"
 #include "desktop/text_widget.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
@@ -113,6 +114,11 @@ void ReaderWindow::OpenAddress(std::string_view url) {
 void ReaderWindow::Quit(int code) {
   if (quitCode_ < 0) quitCode_ = code;
   QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
+  SearchBox box(this, app, mainWindow);
+  box.exec();
 }
 
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }

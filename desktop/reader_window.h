@@ -30,6 +30,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void SetFullScreen(bool on) override;
   void OpenAddress(std::string_view url) override;
   void Quit(int code) override;
+  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }

@@ -58,8 +58,10 @@ uint16_t FindInLessonText(const uint8_t* text, const uint8_t* pattern, uint16_t 
   int found = 0;
   for (const ParagraphSpan* span = spans; span && !anchor; span = span->next) {
     if (span->textEnd - text < startOffset) continue;
+    // A start on the record's second byte, just below a hit at its text's
+    // first byte, leaves nothing of this record to search.
     const uint8_t* begin = span->recordStart + 2;
-    const uint8_t* from = startOffset >= begin - text ? text + startOffset : span->textEnd - 1;
+    const uint8_t* from = startOffset >= begin - 1 - text ? text + startOffset : span->textEnd - 1;
     anchor = MatchBackward(begin, pattern, patternLength, from, &found);
   }
   ReleaseSpans(spans);

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 // The search string in one lesson text: every paragraph record (separators
-// too), from the one holding `startOffset` downwards in it, then each later
+// too), from the one holding `startOffset` downwards in it (nothing of it from its
+// second byte), then each later
 // record whole from its last byte. The anchor's offset (the byte that
 // matched the pattern's last byte), or 0 when nothing matches; `length` is
 // written only on a match, and the match covers anchor - length + 1 up to

@@ -10,3 +10,4 @@ int RunRenderCommand(int argc, char** argv);
 int RunCompileCommand(int argc, char** argv);  // in tools/authoring/compile_command.cpp
 int RunLessonCommand(int argc, char** argv);
 int RunIndexCommand(int argc, char** argv);
+int RunSearchCommand(int argc, char** argv);

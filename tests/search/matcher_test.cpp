@@ -105,6 +105,7 @@ const FindCase kFindCases[] = {
     {"a later record whole from its last byte", 6, 15},
     {"inside the later record", 13, 12},
     {"the last hit", 11, 0},
+    {"just below a hit at a record's first byte", 10, 0},
     {"a start past the end", 200, 0},
 };
 
