@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "textcode/code_tables.h"
+#include "textcode/display_text.h"
 #include "view/measure.h"
 
 namespace {
@@ -51,8 +53,27 @@ VisibleStart FindFirstVisible(ArticleView* view) {
 
 PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line) {
   TextSpan word = RightToLeftColumnWord(view->text, line);
+  const uint8_t* text = view->text;
+  int width = 0;
+  int first = word.start + word.length;  // the kept part runs from here to the end
+  // Points stand before their letter in stored order, so a letter is taken
+  // together with the points just below it.
+  while (first > word.start) {
+    int letter = first - 1;
+    while (letter > word.start && IsPointCode(text[letter - 1])) --letter;
+    int w = TableWidth(view->widthTable, text + letter, first - letter);
+    if (width + w > line.columnWidth) break;
+    width += w;
+    first = letter;
+  }
+  int count = word.start + word.length - first;
+  return PlacedRun{static_cast<uint16_t>(first), count, line.x + line.width + line.columnWidth - width, width};
+}
+
+PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& line) {
+  TextSpan word = LeftToRightColumnWord(view->text, line);
   int width = line.columnWidth;
   int count = word.length;
-  MeasureByTable(view->widthTable, view->text + word.start, &width, &count);
-  return PlacedRun{word.start, count, line.x + line.width + line.columnWidth - width, width};
+  MeasureRun(view->surface, view->text + word.start, &width, &count, kFontBaseLatin, view->reverse);
+  return PlacedRun{word.start, count, line.x - line.columnWidth, width};
 }
