@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "textcode/code_tables.h"
 #include "textcode/display_text.h"
 #include "view/measure.h"
 
@@ -56,15 +55,13 @@ PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& li
   const uint8_t* text = view->text;
   int width = 0;
   int first = word.start + word.length;  // the kept part runs from here to the end
-  // Points stand before their letter in stored order, so a letter is taken
-  // together with the points just below it.
+  // Points stand before their letter in stored order and add no width, so
+  // the last letter kept brings its points along.
   while (first > word.start) {
-    int letter = first - 1;
-    while (letter > word.start && IsPointCode(text[letter - 1])) --letter;
-    int w = TableWidth(view->widthTable, text + letter, first - letter);
+    int w = TableWidth(view->widthTable, text + first - 1, 1);
     if (width + w > line.columnWidth) break;
     width += w;
-    first = letter;
+    --first;
   }
   int count = word.start + word.length - first;
   return PlacedRun{static_cast<uint16_t>(first), count, line.x + line.width + line.columnWidth - width, width};
