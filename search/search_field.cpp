@@ -32,7 +32,6 @@ void AppendCode(std::u16string& out, uint8_t c, int fontBase) {
 uint8_t CodeAt(std::u16string_view field, size_t i, int fontBase, int* used) {
   char16_t u = field[i];
   *used = 1;
-  if (u >= fontBase && u < fontBase + kHebrewLetterCount) return static_cast<uint8_t>(kAlefCode + (u - fontBase));
   if (u >= kUnicodeAlef && u < kUnicodeAlef + kHebrewLetterCount) {
     // A letter with its point may make one code of its own (a pair).
     for (int c = kFirstTableCode; c <= kLastTableCode && i + 1 < field.size(); ++c) {
@@ -44,6 +43,7 @@ uint8_t CodeAt(std::u16string_view field, size_t i, int fontBase, int* used) {
     }
     return static_cast<uint8_t>(kAlefCode + (u - kUnicodeAlef));
   }
+  if (u >= fontBase && u < fontBase + kHebrewLetterCount) return static_cast<uint8_t>(kAlefCode + (u - fontBase));
   for (int c = kFirstTableCode; c <= kLastTableCode; ++c) {
     UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
     if (!row.second && row.first == u && ShownByUnicodeRow(static_cast<uint8_t>(c))) return static_cast<uint8_t>(c);

@@ -224,6 +224,27 @@ TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
   EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "qqqqq");
 }
 
+TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
+  const std::string stored = "\x16" "b(a) 24";
+  for (int32_t fontBase : {97, 224, 1488})
+    for (bool reverse : {false, true}) {
+      SCOPED_TRACE(testing::Message() << fontBase << " " << reverse);
+      ForgetSettings();
+      OpenOn(10);
+      g_app.font.fontBase = fontBase;
+      g_app.flags = reverse ? g_app.flags | kFlagReverse : g_app.flags & ~kFlagReverse;
+      SetPattern(stored);
+      KeyTypingDialog dialog;
+      Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
+        SearchDialog model{app, dialog, main};
+        OpenSearchDialog(model);
+        SearchDialogOk(model);
+      };
+      Command(kCommandSearch);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_app.searchString)), stored);
+    }
+}
+
 TEST_F(Search, OkOnAnEmptyFieldClosesWithoutSearching) {
   OpenOn(10);
   KeyTypingDialog dialog;
