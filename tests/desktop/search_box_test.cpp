@@ -28,6 +28,8 @@ struct CountingOutlet final : SearchOutlet {
 class SearchBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A quit another test queued would end the message box's loop at once.
+    QCoreApplication::processEvents();
     SetResourceTable(BuiltInResources());
     std::memset(&app_, 0, sizeof app_);
     app_.font.fontBase = 1488;
@@ -66,23 +68,27 @@ TEST_F(SearchBoxTest, TheKeysTypeInReadingOrderAndOkEndsWithTheHit) {
 }
 
 TEST_F(SearchBoxTest, NotFoundStaysOpenWithTheWordSelected) {
-  std::memcpy(app_.searchString, "qqqq", 5);
+  std::memcpy(app_.searchString, "xxxx", 5);  // four qofs: nowhere in the cycle
   SearchBox box(nullptr, app_, outlet_);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  const QString nuns = QString::fromUtf16(u"\u05E0\u05E0\u05E0\u05E0");  // "q" is the code of nun
-  EXPECT_EQ(box.Field()->text(), nuns);
+  const QString qofs = QString::fromUtf16(u"\u05E7\u05E7\u05E7\u05E7");
+  EXPECT_EQ(box.Field()->text(), qofs);
   QString message;
-  QTimer::singleShot(0, [&message] {
-    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      message = m->text();
-      m->accept();
-    }
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+        message = m->text();
+        m->accept();
+        poll.stop();
+      }
   });
+  poll.start(10);
   QTest::keyClick(box.Field(), Qt::Key_Return);
   EXPECT_EQ(message, QStringLiteral("Not Found!"));
   EXPECT_TRUE(box.isVisible());
-  EXPECT_EQ(box.Field()->selectedText(), nuns);
+  EXPECT_EQ(box.Field()->selectedText(), qofs);
 }
 
 }  // namespace

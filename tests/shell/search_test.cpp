@@ -101,7 +101,7 @@ TEST_F(Search, FindsAHitAboveTheTopLineLast) {
 TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
   OpenOn(20);
   Key(kKeyDown);
-  SetPattern("qqqqzzzz");
+  SetPattern("xxxxzzzz");
   uint16_t top = View().topLine;
   EXPECT_TRUE(Command(kCommandSearchAgain));
   ASSERT_EQ(Host().questions.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
   Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
     SearchDialog model{app, dialog, main};
     OpenSearchDialog(model);
-    dialog.SetFieldText(u"qqqqq");
+    dialog.SetFieldText(u"xxxxx");
     SearchDialogOk(model);
   };
   Command(kCommandSearch);
@@ -221,7 +221,7 @@ TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
   EXPECT_EQ(dialog.selections, 1);
   EXPECT_EQ(dialog.messages, std::vector<std::u16string>{u"Not Found!"});
   EXPECT_TRUE(Host().questions.empty());  // the message stood over the dialog
-  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "qqqqq");
+  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "xxxxx");
 }
 
 TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
