@@ -28,8 +28,10 @@ struct CountingOutlet final : SearchOutlet {
 class SearchBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A quit another test queued would end the message box's loop at once.
-    QCoreApplication::processEvents();
+    // An exit asked for by an earlier test would end every later event
+    // loop, the message box's too, at once; a run of the main loop clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     SetResourceTable(BuiltInResources());
     std::memset(&app_, 0, sizeof app_);
     app_.font.fontBase = 1488;
