@@ -28,6 +28,7 @@ struct StderrHost final : ReaderHost {
   int RunFontDialog(FontDescription&) override { return 2; }
   void RunAboutBox() override {}
   uint16_t ChooseFromIndex(const AppState&) override { return 0; }
+  void OpenSearchDialog(AppState&, SearchOutlet&) override {}
 };
 
 void LastWayOut() {

@@ -19,6 +19,7 @@
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
+#include "desktop/search_box.h"
 #include "desktop/text_widget.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
@@ -112,6 +113,10 @@ void ReaderWindow::Quit(int code) {
 }
 
 uint16_t ReaderWindow::ChooseFromIndex(const AppState& app) { return RunIndexDialogOver(this, text_->size(), app); }
+void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
+  SearchBox box(this, app, mainWindow);
+  box.exec();
+}
 
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
 

@@ -33,6 +33,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   int RunFontDialog(FontDescription& font) override;
   void RunAboutBox() override;
   uint16_t ChooseFromIndex(const AppState& app) override;
+  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }

@@ -25,7 +25,3 @@ int SetReverseCheck(AppState& app, ReaderHost& host, int mode) {
   if (app.articleView) SetViewReverse(app.articleView, on != 0);
   return on;
 }
-
-void DisableMissingCommands(ReaderHost& host) {
-  for (uint16_t command : MissingCommands()) host.SetCommandState(command, false, false);
-}

@@ -13,5 +13,3 @@ int SetMenuCheck(ReaderHost& host, int mode, uint16_t command, int value);
 int SetBookmarkCheck(AppState& app, ReaderHost& host, int mode);
 // Also stores the result as the Reverse option.
 int SetReverseCheck(AppState& app, ReaderHost& host, int mode);
-// Greys out the commands whose dialogs are not in this build.
-void DisableMissingCommands(ReaderHost& host);

@@ -31,10 +31,8 @@ constexpr ToolButton kToolButtons[] = {
     {6, kCommandChooseArticle, u"Choose Article"},
 };
 
-constexpr uint16_t kMissingCommands[] = {kCommandSearch, kCommandSearchAgain};
 
 }  // namespace
 
 std::span<const MenuItem> GoMenuItems() { return kGoMenu; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
-std::span<const uint16_t> MissingCommands() { return kMissingCommands; }

@@ -26,6 +26,3 @@ std::span<const ToolButton> ToolButtons();
 // The button strip: bitmap resource 114, seven images of 16 x 16 pixels.
 constexpr uint16_t kButtonBitmap = 114;
 constexpr int kButtonImageSize = 16;
-
-// Commands whose dialogs are not in this build; they stay grey.
-std::span<const uint16_t> MissingCommands();

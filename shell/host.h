@@ -6,6 +6,7 @@
 
 struct FontDescription;
 struct AppState;
+struct SearchOutlet;
 struct Surface;
 
 // What the reader asks of the window it runs in. The desktop's main window
@@ -36,4 +37,6 @@ struct ReaderHost {
   // Runs the contents dialog over the window; the lesson picked, the current
   // one for OK, 0 for Cancel.
   virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
+  // The modal search dialog; a hit it finds goes to `mainWindow`.
+  virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
 };

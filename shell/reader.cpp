@@ -7,6 +7,7 @@
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
+#include "shell/search_command.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/packed_text.h"
@@ -64,7 +65,6 @@ bool IsTableKey(uint16_t key) { return key >= kKeyPrior && key <= kKeyDown; }
 bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask) != 0; }
 
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
-  DisableMissingCommands(host);
   PixelRect area = TextArea(app, width, height);
   app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
   if (app.articleView) LoadFirstLesson(app, host);
@@ -88,6 +88,7 @@ void OnPaint(AppState& app) {
 }
 
 int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
+  if (key == kKeyEnter) return SearchOnEnter(app, host);
   ArticleView* view = app.articleView;
   if (!view) return IsTableKey(key) ? 0 : 1;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
@@ -136,6 +137,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandCheckForUpdates: CheckForUpdates(host); break;
     case kCommandChooseArticle:
     case kCommandIndex: ChooseLessonFromIndex(app, host); break;
+    case kCommandSearch: RunSearchDialog(app, host); break;
+    case kCommandSearchAgain: RunSearchAgain(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -11,3 +11,4 @@ int RunRenderIndexCommand(int argc, char** argv);
 int RunCompileCommand(int argc, char** argv);  // in tools/authoring/compile_command.cpp
 int RunLessonCommand(int argc, char** argv);
 int RunIndexCommand(int argc, char** argv);
+int RunSearchCommand(int argc, char** argv);

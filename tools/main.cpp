@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"compile", RunCompileCommand, "compile OUTDIR ID:SOURCE...  lesson and index sources to packed resources"},
     {"lesson", RunLessonCommand, "lesson N             lesson N printed as source"},
     {"index", RunIndexCommand, "index                the index printed as source"},
+    {"search", RunSearchCommand, "search PATTERN       where the reader's search finds PATTERN"},
 };
 
 void PrintUsage(FILE* out) {

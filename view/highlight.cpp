@@ -1,5 +1,6 @@
 #include "view/highlight.h"
 
+#include "textcode/display_text.h"
 #include "view/draw_run.h"
 #include "view/line_parts.h"
 #include "view/measure.h"
@@ -24,18 +25,26 @@ void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x
   SetBackgroundColour(surface, oldBackground);
 }
 
+// Widths as the layout measured the line: by the width table for right to
+// left, by the platform at base 97 for any other line.
+int SpanWidth(ArticleView* view, const uint8_t* text, int count, const ViewLine& line) {
+  if (line.style & kStyleRightToLeft) return TableWidth(view->widthTable, text, count);
+  int width = INT16_MAX;
+  MeasureRun(view->surface, text, &width, &count, kFontBaseLatin, view->reverse);
+  return width;
+}
+
 void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
   const uint8_t* text = view->text;
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
-    // The column word is drawn like the rest of the line, on its own yellow
-    // box, so that its points stay on their letters.
     PlacedRun word = PlaceRightToLeftColumnWord(view, line);
-    DrawHighlightedRun(view, text + word.start, word.count, word.x, y, word.width, line);
+    DrawHighlightSpan(view, text, word.start, word.count, word.x, y, line);
     DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
   } else if (line.columnWidth > 0) {
-    TextSpan word = LeftToRightColumnWord(text, line);
-    DrawHighlightSpan(view, text, word.start, word.length, line.x - line.columnWidth, y, line);
-    DrawHighlightSpan(view, text, OwnTextAfterWord(text, word), line.count, line.x, y, line);
+    PlacedRun word = PlaceLeftToRightColumnWord(view, line);
+    DrawHighlightSpan(view, text, word.start, word.count, word.x, y, line);
+    DrawHighlightSpan(view, text, OwnTextAfterWord(text, LeftToRightColumnWord(text, line)), line.count, line.x, y,
+                      line);
   } else {
     DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
   }
@@ -50,14 +59,14 @@ void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int co
     if (count < skip) {
       count = 0;
     } else {
-      x += TableWidth(view->widthTable, text + start, skip);
+      x += SpanWidth(view, text + start, skip, line);
       start += skip;
       count -= skip;
     }
   }
   if (count > view->highlightEnd - start) count = view->highlightEnd - start;
   if (count <= 0) return;
-  int width = TableWidth(view->widthTable, text + start, count);
+  int width = SpanWidth(view, text + start, count, line);
   DrawHighlightedRun(view, text + start, count, x, y, width, line);
 }
 

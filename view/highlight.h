@@ -7,6 +7,6 @@
 int PaintSearchHighlight(ArticleView* view);
 
 // The highlighted part of the run of `count` characters at text offset
-// `start`, drawn at x; widths from the current width table.
+// `start`, drawn at x; widths measured as the layout measured the line.
 void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
                        const ViewLine& line);

@@ -73,8 +73,15 @@ int BreakCount(const Paragraph& p, int own, int count) {
   return count;
 }
 
-// Blanks at a break belong to neither line.
+bool OnlyBlanksFrom(const Paragraph& p, int pos) {
+  while (pos < p.length && p.work[pos] == kBlank) ++pos;
+  return pos == p.length;
+}
+
+// Blanks at a break belong to neither line; a paragraph's last line keeps
+// the blanks it ends with, as stored.
 int WithoutTrailingBlanks(const Paragraph& p, int own, int count) {
+  if (OnlyBlanksFrom(p, own + count)) return count;
   while (count > 1 && p.work[own + count - 1] == kBlank) --count;
   return count;
 }
@@ -103,10 +110,6 @@ int PlaceX(const LayoutRun& run, uint8_t style, int advance, int width) {
   return std::max(x, static_cast<int>(view->left));
 }
 
-bool OnlyBlanksFrom(const Paragraph& p, int pos) {
-  while (pos < p.length && p.work[pos] == kBlank) ++pos;
-  return pos == p.length;
-}
 
 int CutParagraph(LayoutRun& run, const Paragraph& p) {
   ArticleView* view = run.view;

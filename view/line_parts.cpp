@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "textcode/display_text.h"
 #include "view/measure.h"
 
 namespace {
@@ -51,8 +52,25 @@ VisibleStart FindFirstVisible(ArticleView* view) {
 
 PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line) {
   TextSpan word = RightToLeftColumnWord(view->text, line);
+  const uint8_t* text = view->text;
+  int width = 0;
+  int first = word.start + word.length;  // the kept part runs from here to the end
+  // Points stand before their letter in stored order and add no width, so
+  // the last letter kept brings its points along.
+  while (first > word.start) {
+    int w = TableWidth(view->widthTable, text + first - 1, 1);
+    if (width + w > line.columnWidth) break;
+    width += w;
+    --first;
+  }
+  int count = word.start + word.length - first;
+  return PlacedRun{static_cast<uint16_t>(first), count, line.x + line.width + line.columnWidth - width, width};
+}
+
+PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& line) {
+  TextSpan word = LeftToRightColumnWord(view->text, line);
   int width = line.columnWidth;
   int count = word.length;
-  MeasureByTable(view->widthTable, view->text + word.start, &width, &count);
-  return PlacedRun{word.start, count, line.x + line.width + line.columnWidth - width, width};
+  MeasureRun(view->surface, view->text + word.start, &width, &count, kFontBaseLatin, view->reverse);
+  return PlacedRun{word.start, count, line.x - line.columnWidth, width};
 }

@@ -15,7 +15,9 @@ struct TextSpan {
 // blanks, to the paragraph's end.
 TextSpan RightToLeftColumnWord(const uint8_t* text, const ViewLine& line);
 // The part of a right-to-left column word that fits its column, measured by
-// the current width table, and where it stands: flush to the column's outer side.
+// the current width table, and where it stands: flush to the column's outer
+// side. A word too wide keeps its start in reading order (the end of its
+// stored text), each kept letter with its points.
 struct PlacedRun {
   uint16_t start;
   int count;
@@ -23,6 +25,9 @@ struct PlacedRun {
   int width;
 };
 PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line);
+// The part of a left-to-right column word that fits its column, measured by
+// the platform at base 97, at the column's left edge.
+PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& line);
 // A left-to-right first line's column word: from the line's offset to the
 // next blank.
 TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line);

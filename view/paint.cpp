@@ -24,13 +24,10 @@ void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
     PlacedRun word = PlaceRightToLeftColumnWord(view, line);
     DrawTextRun(view, text + word.start, word.count, word.x, y, word.width, line.height, base);
   } else if (line.columnWidth > 0) {
-    TextSpan word = LeftToRightColumnWord(text, line);
-    int width = line.columnWidth;
-    int count = word.length;
-    MeasureRun(view->surface, text + word.start, &width, &count, kFontBaseLatin, view->reverse);
-    DrawRun(view->surface, text + word.start, count, line.x - line.columnWidth, y, width, line.height,
-            kFontBaseLatin, view->reverse);
-    own = OwnTextAfterWord(text, word);
+    PlacedRun word = PlaceLeftToRightColumnWord(view, line);
+    DrawRun(view->surface, text + word.start, word.count, word.x, y, word.width, line.height, kFontBaseLatin,
+            view->reverse);
+    own = OwnTextAfterWord(text, LeftToRightColumnWord(text, line));
   }
   DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, base);
 }

@@ -89,15 +89,14 @@ TEST_F(ReaderWindowTest, TheGoMenuAndTheButtonsComeFromTheCommandTable) {
   EXPECT_EQ(window_->Bar().closeAction, nullptr);
 }
 
-TEST_F(ReaderWindowTest, MissingCommandsAreGreyAndChecksFollowTheState) {
+TEST_F(ReaderWindowTest, ChecksFollowTheStateAndShortcutsRunTheirCommands) {
   Open();
-  for (uint16_t command : MissingCommands()) EXPECT_FALSE(Action(command)->isEnabled()) << command;
-  EXPECT_TRUE(Action(kCommandToday)->isEnabled());
+  for (const auto& [command, action] : window_->Bar().actions) EXPECT_TRUE(action->isEnabled()) << command;
   EXPECT_FALSE(Action(kCommandReverse)->isChecked());
   Action(kCommandReverse)->trigger();
   EXPECT_TRUE(Action(kCommandReverse)->isChecked());
   EXPECT_TRUE(g_app.flags & kFlagReverse);
-  // A grey item's shortcut does nothing; Ctrl+Home (Today) does.
+  // F3 with no word searched for leaves the lesson; Ctrl+Home (Today) goes to today's.
   QTest::keyClick(window_->Text(), Qt::Key_Right);
   uint16_t next = g_app.currentLesson;
   QTest::keyClick(window_->Text(), Qt::Key_F3);

@@ -172,4 +172,45 @@ wait "$first" || fail "the first copy exited with $?"
 [ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$today")" ] || fail "the first copy did not go to today's lesson $today"
 left=$(find "$XDG_RUNTIME_DIR" -name '*.lock' -o -name '*.socket' | head -1)
 [ -z "$left" ] || fail "left behind after a clean exit: $left"
+# The search dialog (Alt+F3): a word typed in it is found where dovrel-tool
+# search finds it first from the lesson on screen, and F3 goes on to the next
+# hit. The word is one whose first two hits from today's lesson on lie in two
+# lessons, typed without points.
+hits_from_today() {  # the tool's hits in the reader's order: today's lesson first, then on round the cycle
+  "$tool" search "$1" | awk -v t="$today" '{ print ($1 >= t ? $1 - t : $1 + 245 - t), $0 }' | sort -s -n -k1,1 | cut -d' ' -f2-
+}
+word=""
+for n in $(seq 1 40); do "$tool" lesson "$n" | sed -n 's/^p[^ ]* [^ ]* //p'; done |
+  perl -CSD -pe 's/[\x{0591}-\x{05C7}]//g; s/[^\x{05D0}-\x{05EA} ]/ /g; s/ +/\n/g' | awk 'length($0) >= 5' | sort -u > "$work/words"
+while read -r candidate; do
+  mapfile -t hits < <(hits_from_today "$candidate" | head -2)
+  if [ "${#hits[@]}" -eq 2 ] && [ "${hits[0]%% *}" != "${hits[1]%% *}" ] && [ "${hits[0]%% *}" != "$today" ]; then
+    word=$candidate; break
+  fi
+done < "$work/words"
+[ -n "$word" ] || fail "no word to search for"
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window for the search"
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.5
+press alt+F3
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --name "$pattern" | grep -v "^$win\$" | head -1) && [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "Alt+F3 opened no search dialog"
+focus_window "$dialog" || fail "the search dialog never took the focus"
+xdotool type --delay 100 "$word"
+sleep 0.3
+press Return
+sleep 0.5
+focus_window "$win" || fail "the window did not take the focus back"
+press F3
+"$close_window" "$win"
+wait "$first" || fail "the search run exited with $?"
+want=${hits[1]%% *}
+echo "reader_e2e: searched for $word, hits ${hits[*]}"
+[ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$want")" ] ||
+  fail "searching '$word' then F3 stored Lesson $(value_of Lesson), want lesson $want (hits ${hits[*]})"
 echo "reader_e2e: passed"

@@ -82,21 +82,18 @@ TEST_F(Commands, BookmarkMarkFollowsTheLessonOnScreen) {
   EXPECT_TRUE(Checked(kCommandBookmark));
 }
 
-TEST_F(Commands, CommandsWithoutTheirDialogsAreGreyAndDoNothing) {
+TEST_F(Commands, EveryMenuItemAndButtonIsCarriedOutAndNoneIsGrey) {
   Open();
-  const std::set<uint16_t> missing(MissingCommands().begin(), MissingCommands().end());
-  EXPECT_EQ(missing, (std::set<uint16_t>{kCommandSearch, kCommandSearchAgain}));
-  for (uint16_t command : missing) {
-    SCOPED_TRACE(command);
-    EXPECT_FALSE(Host().commands[command].enabled);
-    EXPECT_FALSE(Command(command));
+  for (const MenuItem& item : GoMenuItems()) {
+    if (!item.command || item.command == kCommandExit) continue;
+    SCOPED_TRACE(item.command);
+    EXPECT_TRUE(Command(item.command));
   }
-  for (uint16_t command : {kCommandToday, kCommandNextArticle, kCommandPreviousArticle, kCommandReverse,
-                           kCommandBookmark, kCommandExit, kCommandFont, kCommandAbout, kCommandCheckForUpdates,
-                           kCommandChooseArticle, kCommandIndex}) {
-    SCOPED_TRACE(command);
-    EXPECT_TRUE(Host().commands.count(command) == 0 || Host().commands[command].enabled);
+  for (const ToolButton& button : ToolButtons()) {
+    SCOPED_TRACE(button.command);
+    EXPECT_TRUE(Command(button.command));
   }
+  for (const auto& [command, state] : Host().commands) EXPECT_TRUE(state.enabled) << command;
 }
 
 TEST_F(Commands, ExitAndTheCloseRequestSaveOnceAndQuitWithZero) {

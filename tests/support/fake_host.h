@@ -57,6 +57,10 @@ class FakeHost : public ReaderHost {
   void RunAboutBox() override { ++aboutBoxes; }
   // Records the lesson it opened on; answers from indexAnswers, else OK.
   uint16_t ChooseFromIndex(const AppState& app) override;
+  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override {
+    ++searchDialogs;
+    if (runSearchDialog) runSearchDialog(app, mainWindow);
+  }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -74,6 +78,8 @@ class FakeHost : public ReaderHost {
   int aboutBoxes = 0;
   std::vector<uint16_t> indexOpenedOn;
   std::deque<uint16_t> indexAnswers;
+  int searchDialogs = 0;
+  std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
 
  private:
   Surface* surface_;

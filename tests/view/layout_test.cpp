@@ -45,6 +45,8 @@ TEST_F(LayoutTest, BreaksAtBlanksAndHyphensAndCutsLongWords) {
       {"cut word", 0x01, "abcdefghijkl", 64, {{0, 8, 0, 64}, {8, 4, 0, 32}}},
       {"first char no break", 0x01, "-abcdefghij", 64, {{0, 8, 0, 64}, {8, 3, 0, 24}}},
       {"leading blanks", 0x01, "  ab", 64, {{2, 2, 0, 16}}},
+      {"the last line keeps its stored blank", 0x01, "ab ", 64, {{0, 3, 0, 24}}},
+      {"centred, with the stored blank", 0x50, " cba", 64, {{0, 4, 16, 32}}},
       // Stored order: the first line on screen is the end of the stored text.
       {"right to left", 0x30, "ihg fed cba", 32, {{8, 3, 8, 24}, {4, 3, 8, 24}, {0, 3, 8, 24}}},
       {"right to left hyphen", 0x30, "edc-ba", 32, {{3, 3, 8, 24}, {0, 3, 8, 24}}},

@@ -194,18 +194,16 @@ TEST_F(PaintTest, HighlightOverTwoLinesBoxesEachLinesPart) {
   EXPECT_EQ(Texts().size(), 2u);
 }
 
-TEST_F(PaintTest, HighlightedRightToLeftColumnWordGetsItsOwnBox) {
+TEST_F(PaintTest, AHitOnARightToLeftFirstLineLeavesItsColumnWordAlone) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x30, 0x40, "zy x"}}), 0);
   view->highlightStart = Offset(0);
   view->highlightEnd = Offset(0) + 1;
   Paint();
   std::vector<TestDrawRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].rect.left, 92);  // the column word
-  EXPECT_EQ(boxes[0].rect.right, 100);
-  EXPECT_EQ(boxes[1].rect.left, 76);  // "z", the first stored character
-  EXPECT_EQ(boxes[1].rect.right, 84);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rect.left, 76);  // "z", the first stored character
+  EXPECT_EQ(boxes[0].rect.right, 84);
 }
 
 TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {

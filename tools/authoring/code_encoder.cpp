@@ -4,6 +4,7 @@
 #include <array>
 
 #include "textcode/code_tables.h"
+#include "textcode/reading_order.h"
 #include "tools/authoring/hebrew_unicode.h"
 
 namespace {
@@ -161,31 +162,6 @@ bool EncodeLeftToRight(std::u32string_view text, std::vector<uint8_t>* codes, En
   return true;
 }
 
-bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
-bool IsNumberJoiner(uint8_t c) { return c == '.' || c == ',' || c == ':' || c == '/' || c == '-'; }
-
-// Where the number starting at `start` ends: digits, and single joiners
-// between digits.
-size_t NumberEnd(const std::vector<uint8_t>& codes, size_t start) {
-  size_t end = start + 1;
-  while (end < codes.size()) {
-    if (IsDigit(codes[end])) ++end;
-    else if (IsNumberJoiner(codes[end]) && end + 1 < codes.size() && IsDigit(codes[end + 1])) end += 2;
-    else break;
-  }
-  return end;
-}
-
-uint8_t Mirrored(uint8_t c) {
-  switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    default: return c;
-  }
-}
-
 }  // namespace
 
 bool EncodeReadingText(std::u32string_view text, TextDirection direction, std::vector<uint8_t>* codes,
@@ -213,13 +189,4 @@ bool DecodeReadingText(const uint8_t* codes, size_t count, TextDirection directi
   return true;
 }
 
-void SwapReadingAndStoredOrder(std::vector<uint8_t>* codes) {
-  std::reverse(codes->begin(), codes->end());
-  for (uint8_t& c : *codes) c = Mirrored(c);
-  for (size_t i = 0; i < codes->size(); ++i) {
-    if (!IsDigit((*codes)[i])) continue;
-    size_t end = NumberEnd(*codes, i);
-    std::reverse(codes->begin() + i, codes->begin() + end);
-    i = end - 1;
-  }
-}
+void SwapReadingAndStoredOrder(std::vector<uint8_t>* codes) { SwapReadingAndStoredOrder(codes->data(), codes->size()); }

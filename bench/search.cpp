@@ -1,0 +1,46 @@
+// One search pass through the whole built-in cycle that finds nothing (every
+// lesson unpacked and searched, as Search Again does), side by side with
+// unpacking the cycle alone. The pass should cost at most twice the unpacking.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "search/find_in_text.h"
+#include "state/app_state.h"
+#include "store/packed_text.h"
+
+namespace {
+
+// Four qofs, nowhere in the cycle: the search reads every text to its end.
+const uint8_t kNowhere[] = "xxxx";
+
+void BM_UnpackCycle(benchmark::State& state) {
+  SetResourceTable(BuiltInResources());
+  for (auto _ : state) {
+    for (int n = 1; n <= kLessonCount; ++n) {
+      uint8_t* text = LoadPackedText(n, nullptr);
+      benchmark::DoNotOptimize(text);
+      std::free(text);
+    }
+  }
+}
+
+void BM_SearchCycleFindingNothing(benchmark::State& state) {
+  SetResourceTable(BuiltInResources());
+  for (auto _ : state) {
+    for (int n = 1; n <= kLessonCount; ++n) {
+      uint8_t* text = LoadPackedText(n, nullptr);
+      int length = 0;
+      benchmark::DoNotOptimize(FindInLessonText(text, kNowhere, 0, &length, nullptr));
+      std::free(text);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_UnpackCycle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCycleFindingNothing)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+#include "search/search_again.h"
+
+#include <cstdlib>
+
+#include "calendar/schedule.h"
+#include "search/find_in_text.h"
+#include "store/packed_text.h"
+#include "view/layout.h"
+#include "view/line_parts.h"
+#include "view/paint.h"
+#include "view/scroll.h"
+#include "view/title_band.h"
+
+namespace {
+
+constexpr uint16_t kPastTheEnd = 0xFFFF;
+
+struct Hit {
+  uint16_t anchor = 0;
+  int length = 0;
+  bool failed = false;
+};
+
+Hit FindIn(const AppState& app, const uint8_t* text, uint16_t start) {
+  Hit hit;
+  hit.anchor = FindInLessonText(text, app.searchString, start, &hit.length, &hit.failed);
+  return hit;
+}
+
+uint16_t NextLesson(uint16_t i, uint16_t current) {
+  ++i;
+  return i > kLessonCount ? (current == 0 ? 0 : 1) : i;
+}
+
+void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) {
+  ArticleView* view = app.articleView;
+  SetTopLineForOffset(view, hit.anchor);
+  outlet.RepaintNow();
+  view->highlightStart = static_cast<uint16_t>(hit.anchor - hit.length + 1);
+  view->highlightEnd = static_cast<uint16_t>(hit.anchor + 1);
+  PaintArticleView(view, true);
+  PaintTitleBand(view);
+  outlet.ShowHit();
+}
+
+}  // namespace
+
+uint16_t CurrentSearchPosition(const ArticleView& view) {
+  const ViewLine* line = view.lines;
+  int rows = 0;
+  while (line && line->style && rows < view.topLine) rows += RowsOf(*line++);
+  if (!line || !line->style) return kPastTheEnd;
+  const uint16_t start = line->textOffset;
+  const int end = LineEnd(view.text, *line);
+  const bool highlighted = view.highlightStart || view.highlightEnd;
+  if ((view.highlightEnd >= start && view.highlightEnd <= end) ||
+      (highlighted && view.topLine >= view.lastTopLine)) {
+    if (view.highlightStart != start) return static_cast<uint16_t>(view.highlightStart - 1);
+    const ViewLine& next = line[1];
+    // After the last line nothing of this lesson is left to search.
+    return next.style ? static_cast<uint16_t>(next.textOffset + next.count) : kPastTheEnd;
+  }
+  return static_cast<uint16_t>(end - 1);
+}
+
+int SearchAgain(AppState& app, SearchOutlet& outlet) {
+  ArticleView* view = app.articleView;
+  if (!app.searchString[0] || !view) return 0;
+  if (view->text) {
+    Hit hit = FindIn(app, view->text, CurrentSearchPosition(*view));
+    if (hit.failed) return 0;
+    if (hit.anchor) {
+      ShowHit(app, outlet, hit);
+      return 1;
+    }
+  }
+  const uint16_t current = app.currentLesson;
+  for (uint16_t i = NextLesson(current, current);; i = NextLesson(i, current)) {
+    if (i == current) {
+      Hit hit = view->text ? FindIn(app, view->text, 0) : Hit{};
+      if (hit.failed) return 0;
+      if (!hit.anchor) {
+        outlet.SayNotFound();
+        return 0;
+      }
+      ShowHit(app, outlet, hit);
+      return 1;
+    }
+    int error = 0;
+    uint8_t* text = LoadPackedText(i, &error);
+    if (!text) continue;
+    Hit hit = FindIn(app, text, 0);
+    if (hit.failed || !hit.anchor) {
+      std::free(text);
+      if (hit.failed) return 0;
+      continue;
+    }
+    ChooseLesson(app, i, 1);
+    if (LoadViewText(view, text, true) == kLayoutRefused) {
+      // Refused texts stay with the caller; the lesson on screen is laid out again.
+      std::free(text);
+      if (view->text) LoadViewText(view, view->text, false);
+      continue;
+    }
+    ShowHit(app, outlet, hit);
+    return 1;
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "state/app_state.h"
+
+struct ArticleView;
+
+constexpr char16_t kNotFoundText[] = u"Not Found!";
+constexpr char16_t kSearchCaption[] = u"Dovrel - 5769 (heb ZOVU)";
+
+// What the search asks of the window it shows its hit in.
+struct SearchOutlet {
+  virtual ~SearchOutlet() = default;
+  // Paints the view with erase, shows it and sets the scroll bar.
+  virtual void RepaintNow() = 0;
+  // The hit is painted: the Bookmark check follows the current lesson and
+  // the painted surface is shown.
+  virtual void ShowHit() = 0;
+  // "Not Found!" over the window that asked for the search.
+  virtual void SayNotFound() = 0;
+};
+
+// Where the lesson on screen is searched first: after the highlighted hit
+// while it is on the top line (or anywhere on screen once the view cannot
+// scroll further), else from the top line on in reading order. Past the end
+// of the text when no line is at or below the top row.
+uint16_t CurrentSearchPosition(const ArticleView& view);
+
+// Runs the search string through the cycle from where the reader is: the
+// rest of the lesson on screen, the following lessons wrapping from 245 to 1,
+// and the lesson on screen again from its start. 1 when a hit is shown; 0
+// for an empty search string, no view, nothing found (after "Not Found!") or
+// a search that ran out of memory (then nothing changed).
+int SearchAgain(AppState& app, SearchOutlet& outlet);

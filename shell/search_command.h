@@ -1,0 +1,11 @@
+#pragma once
+#include "state/app_state.h"
+
+struct ReaderHost;
+
+// Search Again (F3, and Enter while there is a search string).
+void RunSearchAgain(AppState& app, ReaderHost& host);
+// 0 for Enter, which the reader always takes.
+int SearchOnEnter(AppState& app, ReaderHost& host);
+// The search dialog over the main window.
+void RunSearchDialog(AppState& app, ReaderHost& host);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "search/search_dialog.h"
+#include "search/search_field.h"
+#include "textcode/display_text.h"
+
+namespace {
+
+std::u16string Field(const std::string& stored, int fontBase) {
+  return SearchFieldText(reinterpret_cast<const uint8_t*>(stored.c_str()), fontBase);
+}
+
+std::string Stored(std::u16string_view field, int fontBase) {
+  uint8_t out[kSearchFieldLimit + 1];
+  StoreSearchField(field, fontBase, out);
+  return reinterpret_cast<const char*>(out);
+}
+
+// Search strings in stored order: letters, a point before its letter, a
+// pointed letter (65: shin with its dot), a letter-and-point pair (16),
+// digits, brackets, wildcards, a blank.
+const char* const kStoredStrings[] = {
+    "cba", "\x16" "b\x16" "a", "A\x10" "b", "(a) 24", "a*b?c", "x y", "\x1F", "abcdefghijklmnopqrstuvwxyz{abcdef",
+};
+
+TEST(SearchField, OkOnTheUnchangedFieldKeepsTheSearchStringInEveryFontBase) {
+  for (int fontBase : {kFontBaseLatin, kFontBaseOneByte, kFontBaseUnicode})
+    for (const char* stored : kStoredStrings) {
+      SCOPED_TRACE(testing::Message() << fontBase << " " << stored);
+      std::u16string field = Field(stored, fontBase);
+      EXPECT_LE(field.size(), 33u);
+      EXPECT_EQ(Stored(field, fontBase), stored);
+    }
+}
+
+TEST(SearchField, ShowsTheSearchStringInReadingOrder) {
+  EXPECT_EQ(Field("cba", kFontBaseUnicode), u"\u05D0\u05D1\u05D2");
+  EXPECT_EQ(Field("cba", kFontBaseOneByte), u"\u00E0\u00E1\u00E2");
+  EXPECT_EQ(Field("cba", kFontBaseLatin), u"abc");
+  EXPECT_EQ(Field("(a) 24", kFontBaseUnicode), u"24 (\u05D0)");
+}
+
+TEST(SearchField, TakesWhatADesktopKeyboardTypes) {
+  const struct {
+    std::u16string typed;
+    int fontBase;
+    std::string stored;
+  } cases[] = {
+      {u"\u05E9\u05DC\u05D5\u05DD", kFontBaseUnicode, "nfmz"},       // shalom
+      {u"\u05E9\u05DC\u05D5\u05DD", kFontBaseOneByte, "nfmz"},       // Unicode letters at any base
+      {u"\u05E9\u05C1\u05B8\u05DC", kFontBaseUnicode, "m\x16z"},     // shin dot dropped, qamats kept
+      {u"\uFB2A\u05DC", kFontBaseUnicode, "mA"},                      // a precomposed letter
+      {u"\u05D0  \u05D1", kFontBaseUnicode, "b a"},                   // a run of blanks keeps one
+  };
+  for (const auto& c : cases) EXPECT_EQ(Stored(c.typed, c.fontBase), c.stored);
+}
+
+TEST(SearchField, KeepsAtMost33Codes) {
+  EXPECT_EQ(Stored(std::u16string(40, u'\u05D0'), kFontBaseUnicode), std::string(33, 'a'));
+}
+
+TEST(Keyboard, KeysByPlaceInThePicture) {
+  const struct {
+    int x, y, key;
+  } cases[] = {
+      {153, 0, 1},   {136, 24, 1},  {135, 0, 2},  {0, 0, 9},     {0, 25, 18},  {152, 50, 19}, {0, 74, 27},
+      {34, 75, 0},   {118, 94, 0},  {33, 75, -1}, {119, 75, -1}, {0, 80, -1},  {150, 80, -1}, {-1, 0, -1},
+      {0, -1, -1},   {154, 0, -1},  {0, 95, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeyAt(c.x, c.y), c.key) << c.x << "," << c.y;
+}
+
+TEST(Keyboard, KeyOrderPutsEachFinalFormAfterItsLetter) {
+  EXPECT_EQ(std::string(kKeyboardOrder), "abcdefghijlkmonqprsutwvxyz{");
+}
+
+}  // namespace

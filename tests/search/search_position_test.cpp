@@ -1,0 +1,48 @@
+#include "search/search_again.h"
+#include "tests/view/view_fixture.h"
+
+namespace {
+
+class SearchPositionTest : public ViewTest {};
+
+// Stored right-to-left text "ihg fed cba" in a view 32 pixels wide: lines
+// "ihg" (offset 8), "fed" (4), "cba" (0), all on one screen.
+TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
+  constexpr int kEnd = 1000;  // past the end of the text
+  const struct {
+    const char* name;
+    int start, end;  // highlight, relative to the text; -1 for none
+    int topLine;
+    int position;  // relative, or kEnd
+  } cases[] = {
+      {"no hit: the top line on", -1, -1, 0, 10},
+      {"a hit on the top line", 9, 10, 0, 8},
+      {"a hit at the top line's first stored byte: the next line", 8, 9, 0, 7},
+      {"a hit lower on the last screen", 2, 3, 0, 1},
+      {"a hit at the text's first byte: the record's second byte", 0, 1, 0, -1},
+      {"no line at the top row", -1, -1, 5, kEnd},
+  };
+  MakeView(32, 100);
+  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), 0);
+  ASSERT_EQ(view->lineCount, 3);
+  const int base = Offset(0);
+  for (const auto& c : cases) {
+    view->highlightStart = static_cast<uint16_t>(c.start < 0 ? 0 : base + c.start);
+    view->highlightEnd = static_cast<uint16_t>(c.end < 0 ? 0 : base + c.end);
+    view->topLine = static_cast<uint16_t>(c.topLine);
+    int want = c.position == kEnd ? 0xFFFF : base + c.position;
+    EXPECT_EQ(CurrentSearchPosition(*view), want) << c.name;
+  }
+}
+
+TEST_F(SearchPositionTest, AfterAHitOnTheLastLinesFirstByteNothingOfTheLessonIsLeft) {
+  MakeView(100, 100);
+  ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), 0);
+  ASSERT_EQ(view->lineCount, 2);
+  view->topLine = 1;  // the last line at the top
+  view->highlightStart = Offset(1);
+  view->highlightEnd = static_cast<uint16_t>(Offset(1) + 1);
+  EXPECT_EQ(CurrentSearchPosition(*view), 0xFFFF);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "search/find_in_text.h"
+#include "search/matcher.h"
+#include "search/search_dialog.h"
+#include "search/search_field.h"
+#include "shell/commands.h"
+#include "store/packed_text.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+std::vector<uint8_t> LessonBytes(uint16_t lesson) {
+  int error = 0;
+  uint8_t* text = LoadPackedText(lesson, &error);
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; text && (text[i] || text[i + 1] || text[i + 2]); ++i) bytes.push_back(text[i]);
+  bytes.insert(bytes.end(), 3, 0);
+  std::free(text);
+  return bytes;
+}
+
+// The lessons in which FindInLessonText finds the pattern.
+std::vector<uint16_t> LessonsWith(const std::string& pattern) {
+  std::vector<uint16_t> found;
+  for (uint16_t n = 1; n <= kLessonCount; ++n) {
+    std::vector<uint8_t> text = LessonBytes(n);
+    int length = 0;
+    if (FindInLessonText(text.data(), reinterpret_cast<const uint8_t*>(pattern.c_str()), 0, &length, nullptr))
+      found.push_back(n);
+  }
+  return found;
+}
+
+// The start of the first heading in reading order (the end of its stored
+// text), which names the lesson.
+std::string PatternOnlyIn(uint16_t lesson) {
+  std::vector<uint8_t> text = LessonBytes(lesson);
+  std::string heading(reinterpret_cast<const char*>(&text[2]));
+  return heading.substr(heading.size() > 20 ? heading.size() - 20 : 0);
+}
+
+class Search : public ShellTest {
+ protected:
+  void SetPattern(const std::string& pattern) {
+    std::memset(g_app.searchString, 0, sizeof g_app.searchString);
+    std::memcpy(g_app.searchString, pattern.data(), pattern.size());
+  }
+  int HitAnchor() { return View().highlightEnd - 1; }
+};
+
+TEST_F(Search, AnEmptySearchStringDoesNothing) {
+  OpenOn(10);
+  int repaints = Host().repaints;
+  EXPECT_TRUE(Command(kCommandSearchAgain));
+  EXPECT_EQ(Key(kKeyEnter), 0);
+  EXPECT_EQ(Host().repaints, repaints);
+  EXPECT_TRUE(Host().questions.empty());
+  EXPECT_EQ(g_app.currentLesson, 10);
+}
+
+TEST_F(Search, PassesOnToTheLessonThatHasTheHit) {
+  struct Case {
+    uint16_t from, only;
+  } cases[] = {{10, 3}, {245, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    std::string pattern = PatternOnlyIn(c.only);
+    ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{c.only});
+    ForgetSettings();
+    OpenOn(c.from);
+    g_app.flags &= ~kFlagChosenByHand;
+    SetPattern(pattern);
+    EXPECT_TRUE(Command(kCommandSearchAgain));
+    EXPECT_EQ(g_app.currentLesson, c.only);
+    EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(View().text + View().highlightStart),
+                          View().highlightEnd - View().highlightStart),
+              pattern);
+    EXPECT_TRUE(Host().questions.empty());
+  }
+}
+
+TEST_F(Search, FindsAHitAboveTheTopLineLast) {
+  uint16_t lesson = LongestLesson();
+  std::string pattern = PatternOnlyIn(lesson);  // near the top
+  OpenOn(lesson);
+  Key(kKeyEnd);
+  ASSERT_GT(View().topLine, 0);
+  SetPattern(pattern);
+  ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{lesson});
+  EXPECT_TRUE(Command(kCommandSearchAgain));
+  EXPECT_EQ(g_app.currentLesson, lesson);
+  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(View().text + View().highlightStart), pattern.size()), pattern);
+}
+
+TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
+  OpenOn(20);
+  Key(kKeyDown);
+  SetPattern("xxxxzzzz");
+  uint16_t top = View().topLine;
+  EXPECT_TRUE(Command(kCommandSearchAgain));
+  ASSERT_EQ(Host().questions.size(), 1u);
+  EXPECT_EQ(Host().questions[0].text, u"Not Found!");
+  EXPECT_EQ(Host().questions[0].caption, u"Dovrel - 5769 (heb ZOVU)");
+  EXPECT_EQ(Host().questions[0].style, kMessageBoxOk);
+  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(View().topLine, top);
+  EXPECT_EQ(View().highlightEnd, 0);
+}
+
+// Every hit of a letter in reading order: records in turn, each from its
+// last stored byte down (right-to-left text is stored reversed).
+std::vector<int> HitsInSearchOrder(const std::vector<uint8_t>& text, uint8_t letter) {
+  std::vector<int> hits;
+  for (size_t record = 0; text[record];) {
+    size_t begin = record + 2, end = begin + std::strlen(reinterpret_cast<const char*>(&text[begin]));
+    for (size_t i = end; i-- > begin;)
+      if (FoldValue(text[i]) == FoldValue(letter)) hits.push_back(static_cast<int>(i));
+    record = end + 1;
+  }
+  return hits;
+}
+
+// Steps over hits on one line, down the lesson and on its last screen, then
+// goes on to the next lesson that has the letter.
+TEST_F(Search, SuccessiveRunsStepFromHitToHit) {
+  uint16_t lesson = LongestLesson();
+  std::vector<uint8_t> text = LessonBytes(lesson);
+  const uint8_t letter = 'r';  // samekh
+  std::vector<int> expected = HitsInSearchOrder(text, letter);
+  ASSERT_GT(expected.size(), 10u);
+  OpenOn(lesson);
+  SetPattern(std::string(1, static_cast<char>(letter)));
+  std::vector<int> seen;
+  bool lastScreen = false;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(Command(kCommandSearchAgain));
+    ASSERT_EQ(g_app.currentLesson, lesson);
+    seen.push_back(HitAnchor());
+    lastScreen |= View().topLine == View().lastTopLine;
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(lastScreen);
+  Command(kCommandSearchAgain);
+  EXPECT_NE(g_app.currentLesson, lesson);
+}
+
+struct Point {
+  int x, y;
+};
+// The middle of a key's cell in the keyboard picture.
+Point KeyCentre(int key) {
+  int row = (key - 1) / 9;
+  int column = (row + 1) * 9 - key;
+  return {column * kKeyWidth + kKeyWidth / 2, row * kKeyHeight + kKeyHeight / 2};
+}
+
+// A dialog field that types at its caret as a keyboard does.
+class KeyTypingDialog final : public SearchDialogHost {
+ public:
+  void SetFieldFont(const FontDescription&, int limit) override { this->limit = limit; }
+  void SetFieldText(std::u16string_view t) override { text = t, caret = text.size(); }
+  std::u16string FieldText() override { return text; }
+  void TypeAtCaret(char16_t unit) override {
+    if (text.size() < static_cast<size_t>(limit)) text.insert(caret++, 1, unit);
+  }
+  void SelectAllText() override { ++selections; }
+  int Ask(std::u16string_view t, std::u16string_view, unsigned) override {
+    messages.emplace_back(t);
+    return kAnswerOk;
+  }
+  void End(int r) override { result = r; }
+
+  std::u16string text;
+  size_t caret = 0;
+  int limit = 0;
+  int selections = 0;
+  int result = 0;
+  std::vector<std::u16string> messages;
+};
+
+TEST_F(Search, TheDialogSearchesForWhatItsKeysTyped) {
+  ASSERT_FALSE(LessonsWith("nfmz").empty());  // shalom, stored reversed
+  OpenOn(10);
+  KeyTypingDialog dialog;
+  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
+    SearchDialog model{app, dialog, main};
+    OpenSearchDialog(model);
+    for (int key : {26, 13, 6, 15}) EXPECT_EQ(KeyboardHitTest(model, KeyCentre(key).x, KeyCentre(key).y), 0);
+    SearchDialogOk(model);
+  };
+  EXPECT_TRUE(Command(kCommandSearch));
+  EXPECT_EQ(Host().searchDialogs, 1);
+  EXPECT_EQ(dialog.limit, 33);
+  EXPECT_EQ(dialog.text, u"\u05E9\u05DC\u05D5\u05DD");
+  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "nfmz");
+  EXPECT_EQ(dialog.result, 1);
+  EXPECT_TRUE(dialog.messages.empty());
+  std::string folded;
+  for (int i = View().highlightStart; i < View().highlightEnd; ++i)
+    if (FoldValue(View().text[i])) folded.push_back(static_cast<char>(FoldValue(View().text[i]) - 224 + 97));
+  EXPECT_EQ(folded, "nfmz");
+}
+
+TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
+  OpenOn(10);
+  KeyTypingDialog dialog;
+  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
+    SearchDialog model{app, dialog, main};
+    OpenSearchDialog(model);
+    dialog.SetFieldText(u"xxxxx");
+    SearchDialogOk(model);
+  };
+  Command(kCommandSearch);
+  EXPECT_EQ(dialog.result, 0);
+  EXPECT_EQ(dialog.selections, 1);
+  EXPECT_EQ(dialog.messages, std::vector<std::u16string>{u"Not Found!"});
+  EXPECT_TRUE(Host().questions.empty());  // the message stood over the dialog
+  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "xxxxx");
+}
+
+TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
+  const std::string stored = "\x16" "b(a) 24";
+  for (int32_t fontBase : {97, 224, 1488})
+    for (bool reverse : {false, true}) {
+      SCOPED_TRACE(testing::Message() << fontBase << " " << reverse);
+      ForgetSettings();
+      OpenOn(10);
+      g_app.font.fontBase = fontBase;
+      g_app.flags = reverse ? g_app.flags | kFlagReverse : g_app.flags & ~kFlagReverse;
+      SetPattern(stored);
+      KeyTypingDialog dialog;
+      Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
+        SearchDialog model{app, dialog, main};
+        OpenSearchDialog(model);
+        SearchDialogOk(model);
+      };
+      Command(kCommandSearch);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_app.searchString)), stored);
+    }
+}
+
+TEST_F(Search, OkOnAnEmptyFieldClosesWithoutSearching) {
+  OpenOn(10);
+  KeyTypingDialog dialog;
+  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
+    SearchDialog model{app, dialog, main};
+    OpenSearchDialog(model);
+    SearchDialogOk(model);
+  };
+  Command(kCommandSearch);
+  EXPECT_EQ(dialog.result, 1);
+  EXPECT_TRUE(dialog.messages.empty());
+  EXPECT_EQ(g_app.searchString[0], 0);
+}
+
+}  // namespace

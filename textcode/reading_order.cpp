@@ -1,0 +1,43 @@
+#include "textcode/reading_order.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool IsNumberJoiner(uint8_t c) { return c == '.' || c == ',' || c == ':' || c == '/' || c == '-'; }
+
+// Where the number starting at `start` ends: digits, and single joiners
+// between digits.
+size_t NumberEnd(const uint8_t* codes, size_t count, size_t start) {
+  size_t end = start + 1;
+  while (end < count) {
+    if (IsDigit(codes[end])) ++end;
+    else if (IsNumberJoiner(codes[end]) && end + 1 < count && IsDigit(codes[end + 1])) end += 2;
+    else break;
+  }
+  return end;
+}
+
+uint8_t Mirrored(uint8_t c) {
+  switch (c) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    default: return c;
+  }
+}
+
+}  // namespace
+
+void SwapReadingAndStoredOrder(uint8_t* codes, size_t count) {
+  std::reverse(codes, codes + count);
+  for (size_t i = 0; i < count; ++i) codes[i] = Mirrored(codes[i]);
+  for (size_t i = 0; i < count; ++i) {
+    if (!IsDigit(codes[i])) continue;
+    size_t end = NumberEnd(codes, count, i);
+    std::reverse(codes + i, codes + end);
+    i = end - 1;
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Reading order to the stored order of right-to-left text and back (the same
+// step both ways): the codes reversed, with brackets mirrored and numbers
+// kept left to right, so that the stored order is the order on screen.
+void SwapReadingAndStoredOrder(uint8_t* codes, size_t count);

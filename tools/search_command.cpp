@@ -1,0 +1,107 @@
+// dovrel-tool search: where the reader's search finds a pattern in the
+// built-in lessons.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/utf8.h"
+#include "search/find_in_text.h"
+#include "search/search_field.h"
+#include "state/app_state.h"
+#include "store/packed_text.h"
+#include "textcode/display_text.h"
+#include "tools/commands.h"
+
+namespace {
+
+const char kHelp[] =
+    "usage: dovrel-tool search PATTERN [--lesson N] [--from OFFSET]\n"
+    "       dovrel-tool search --codes HEX,HEX,... [--lesson N] [--from OFFSET]\n"
+    "\n"
+    "Searches each lesson (or only lesson N) from text offset OFFSET (default 0)\n"
+    "as the reader does, and prints `N ANCHOR LENGTH` for each hit: the offset of\n"
+    "the byte that matched the pattern's last byte and the bytes the hit covers.\n"
+    "PATTERN is UTF-8 in reading order, converted as the search field converts\n"
+    "it; --codes gives internal codes in stored order. \"*\" matches any run, \"?\"\n"
+    "any one letter. Exit status 1 when nothing is found.\n";
+
+bool ParseNumber(const char* s, long low, long high, long* out) {
+  char* end = nullptr;
+  *out = std::strtol(s, &end, 10);
+  return *s && !*end && *out >= low && *out <= high;
+}
+
+bool ParseCodes(const char* list, uint8_t* out) {
+  int n = 0;
+  for (const char* p = list; *p;) {
+    char* end = nullptr;
+    long code = std::strtol(p, &end, 16);
+    if (end == p || code < 1 || code > 255 || n == kSearchFieldLimit) return false;
+    out[n++] = static_cast<uint8_t>(code);
+    p = *end == ',' ? end + 1 : end;
+    if (*end && *end != ',') return false;
+  }
+  out[n] = 0;
+  return n > 0;
+}
+
+// Every hit from `from` on, each search going on below the one before.
+int PrintHits(int lesson, const uint8_t* pattern, long from) {
+  int error = 0;
+  uint8_t* text = LoadPackedText(lesson, &error);
+  if (!text) {
+    std::fprintf(stderr, "dovrel-tool: lesson %d cannot be loaded (store error %d)\n", lesson, error);
+    return 0;
+  }
+  int hits = 0;
+  long start = from;  // the hits' starts only go down, so this ends
+  for (;;) {
+    int length = 0;
+    uint16_t anchor = FindInLessonText(text, pattern, static_cast<uint16_t>(start), &length, nullptr);
+    if (!anchor) break;
+    std::printf("%d %u %d\n", lesson, anchor, length);
+    ++hits;
+    start = anchor - length;
+  }
+  std::free(text);
+  return hits;
+}
+
+}  // namespace
+
+int RunSearchCommand(int argc, char** argv) {
+  uint8_t pattern[kSearchFieldLimit + 1] = {};
+  long lesson = 0, from = 0;
+  bool havePattern = false;
+  for (int i = 0; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    bool ok = true;
+    if (a == "--lesson") ok = i + 1 < argc && ParseNumber(argv[++i], 1, kLessonCount, &lesson);
+    else if (a == "--from") ok = i + 1 < argc && ParseNumber(argv[++i], 0, 0xFFFF, &from);
+    else if (a == "--codes") ok = !havePattern && i + 1 < argc && ParseCodes(argv[++i], pattern) && (havePattern = true);
+    else if (!havePattern && a.rfind("--", 0) != 0) {
+      std::u16string typed;
+      ok = Utf8ToUtf16(a, &typed);
+      StoreSearchField(typed, kFontBaseUnicode, pattern);
+      havePattern = ok && pattern[0];
+      ok = havePattern;
+    } else ok = false;
+    if (!ok) {
+      std::fputs(kHelp, stderr);
+      return 2;
+    }
+  }
+  if (!havePattern) {
+    std::fputs(kHelp, stderr);
+    return 2;
+  }
+  int hits = 0;
+  for (long n = lesson ? lesson : 1; n <= (lesson ? lesson : kLessonCount); ++n)
+    hits += PrintHits(static_cast<int>(n), pattern, from);
+  return hits ? 0 : 1;
+}
