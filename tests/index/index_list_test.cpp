@@ -21,7 +21,9 @@ TEST_F(IndexListTest, LayoutResults) {
   FontDescription font{};
   font.fontBase = 1488;
   list = CreateIndexList(surface, &rect, font, nullptr, 100);
-  EXPECT_EQ(LayOutIndex(nullptr, IndexOf(std::vector<Entry>{{1, 0x81, 1, "a"}}), false), -1);
+  IndexData one = IndexOf(std::vector<Entry>{{1, 0x81, 1, "a"}});
+  EXPECT_EQ(LayOutIndex(nullptr, one, false), -1);
+  ReleaseIndexData(one);
   EXPECT_EQ(LayOutIndex(list, IndexData{}, true), 2);
   IndexData noStyle = IndexOf(std::vector<uint8_t>{1, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0});
   IndexData noText = IndexOf(std::vector<Entry>{{1, 0x81, 1, ""}, {2, 0x81, 1, "b"}});
