@@ -66,13 +66,13 @@ struct Bench {
   ~Bench() {
     DestroyArticleView(view);
     DestroyImageSurface(surface);
-    std::free(text);
+    if (!view || view->text != text) std::free(text);
   }
 };
 
 void BM_ViewLayout(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
-  if (!bench.text || LoadViewText(bench.view, bench.text, false) != 0) {
+  if (!bench.text || LoadViewText(bench.view, bench.text, true) != 0) {
     state.SkipWithError("no lesson to lay out");
     return;
   }

@@ -22,6 +22,7 @@
 #include "platform/resources.h"
 #include "platform/surface_backend.h"
 #include "resources/builtin_resources.h"
+#include "store/uncompress.h"
 #include "view/article_view.h"
 #include "view/layout.h"
 #include "view/paint.h"
@@ -56,10 +57,14 @@ class RecordingBackend final : public SurfaceBackend {
   void EnumerateFontFamilies(FontFamilyCallback, void*) override {}
 };
 
-ArticleView* ViewOn(Surface* surface, int width, int height, uint8_t* text) {
+// The view owns a copy of the text.
+ArticleView* ViewOn(Surface* surface, int width, int height, const uint8_t* text) {
   PixelRect rect{0, 0, width, height};
   ArticleView* view = CreateArticleView(surface, &rect, BenchFont(), 100);
-  if (view && LoadViewText(view, text, false) != 0) {
+  size_t size = TextSize(text) + kTextTailZeros;
+  auto* copy = static_cast<uint8_t*>(std::malloc(size));
+  std::memcpy(copy, text, size);
+  if (view && LoadViewText(view, copy, true) != 0) {
     DestroyArticleView(view);
     return nullptr;
   }
