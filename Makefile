@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-asan bench build deps clean
+.PHONY: run test test-asan bench build deps clean package clang
 
 deps:
 	@bash scripts/install-deps
@@ -32,7 +32,20 @@ build-bench/CMakeCache.txt:
 
 bench: deps build-bench/CMakeCache.txt
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@export XDG_RUNTIME_DIR=$$(mktemp -d) && chmod 700 $$XDG_RUNTIME_DIR && \
+	  for b in build-bench/bench/bench_*; do echo "== $$b"; xvfb-run -a $$b || exit 1; done
+
+# The Debian package, from what `cmake --install` puts in place.
+package: build
+	bash packaging/check_install.sh build
+	cd build && cpack -G DEB
+
+# Compiles everything with clang, warnings as errors.
+build-clang/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B build-clang $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVREL_WERROR=ON
+
+clang: deps build-clang/CMakeCache.txt
+	cmake --build build-clang -j $(JOBS)
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-clang

@@ -1,58 +1,28 @@
-// Laying the largest lesson out with the article view, side by side with
-// Qt's QTextLayout breaking the same paragraphs into lines of the same width
-// in the same font; and one full repaint of a page.
+// Laying the largest lesson out with the article view, side by side with two
+// peers breaking the same paragraphs into lines of the same width in the same
+// font: QTextLayout as a user would call it (which shapes the text), and a
+// greedy breaker at the spaces over Qt's own glyph advances (no shaping), the
+// fair peer of the view's own breaking. Pages are 240 x 320 and 480 x 640.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
+#include "bench/largest_lesson.h"
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
-#include "store/packed_text.h"
-#include "textcode/display_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
-#include "view/paint.h"
 
 namespace {
-
-constexpr char16_t kFace[] = u"David CLM";
-constexpr int kFontSize = 16;
-constexpr int kPageHeight = 320;
-
-size_t TextSize(const uint8_t* text) {
-  size_t pos = 0;
-  while (text[pos]) pos += 2 + std::strlen(reinterpret_cast<const char*>(text + pos + 2)) + 1;
-  return pos;
-}
-
-// The largest lesson of the cycle, and its number.
-uint8_t* LargestLesson(int* number) {
-  uint8_t* best = nullptr;
-  size_t bestSize = 0;
-  for (int n = 1; n <= kLessonCount; ++n) {
-    uint8_t* text = LoadPackedText(n, nullptr);
-    if (!text) continue;
-    size_t size = TextSize(text);
-    if (size > bestSize) {
-      std::free(best);
-      best = text;
-      bestSize = size;
-      *number = n;
-    } else {
-      std::free(text);
-    }
-  }
-  return best;
-}
 
 struct Paragraph {
   QString text;  // in reading order, as Qt takes text
@@ -87,18 +57,16 @@ struct Bench {
   explicit Bench(int width) {
     StartHeadlessApplication();
     SetResourceTable(BuiltInResources());
-    FontDescription font{};
-    std::memcpy(font.faceName, kFace, sizeof kFace);
-    font.size = kFontSize;
-    font.fontBase = kFontBaseUnicode;
     text = LargestLesson(&lesson);
-    surface = CreateImageSurface(width, kPageHeight, 1.0);
-    PixelRect rect{0, 0, width, kPageHeight};
-    view = CreateArticleView(surface, &rect, font, 100);
+    int height = width * 4 / 3;
+    surface = CreateImageSurface(width, height, 1.0);
+    PixelRect rect{0, 0, width, height};
+    view = CreateArticleView(surface, &rect, BenchFont(), 100);
   }
   ~Bench() {
     DestroyArticleView(view);
     DestroyImageSurface(surface);
+    if (!view || view->text != text) std::free(text);
   }
 };
 
@@ -108,10 +76,16 @@ void BM_ViewLayout(benchmark::State& state) {
     state.SkipWithError("no lesson to lay out");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(LoadViewText(bench.view, bench.view->text, false));
+  for (auto _ : state) benchmark::DoNotOptimize(LoadViewText(bench.view, bench.text, false));
   state.counters["lesson"] = bench.lesson;
   state.counters["lines"] = bench.view->lineCount;
-  state.SetBytesProcessed(state.iterations() * TextSize(bench.view->text));
+  state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
+}
+
+QFont BenchQFont() {
+  QFont font(QString::fromUtf16(kBenchFace));
+  font.setPixelSize(kBenchFontSize);
+  return font;
 }
 
 void BM_QTextLayout(benchmark::State& state) {
@@ -122,8 +96,7 @@ void BM_QTextLayout(benchmark::State& state) {
   }
   const qreal width = state.range(0);
   std::vector<Paragraph> paragraphs = Paragraphs(bench.text);
-  QFont font(QString::fromUtf16(kFace));
-  font.setPixelSize(kFontSize);
+  QFont font = BenchQFont();
   int lines = 0;
   for (auto _ : state) {
     lines = 0;
@@ -144,23 +117,55 @@ void BM_QTextLayout(benchmark::State& state) {
   state.counters["lesson"] = bench.lesson;
   state.counters["lines"] = lines;
   state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
-  std::free(bench.text);
 }
 
-void BM_ViewRepaint(benchmark::State& state) {
+// Lines of one paragraph broken at the last space that fits, over the
+// advances of the face's glyphs for its units.
+int GreedyLines(const QRawFont& face, const QString& text, qreal width) {
+  QList<quint32> glyphs = face.glyphIndexesForString(text);
+  QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+  int lines = 1;
+  qreal line = 0, sinceSpace = 0;
+  for (qsizetype i = 0; i < advances.size() && i < text.size(); ++i) {
+    qreal advance = advances[i].x();
+    if (text[i] == u' ') {
+      sinceSpace = 0;
+    } else {
+      sinceSpace += advance;
+    }
+    line += advance;
+    if (line > width) {
+      ++lines;
+      line = sinceSpace < width ? sinceSpace : advance;
+      sinceSpace = line;
+    }
+  }
+  return lines;
+}
+
+void BM_GreedyQtAdvances(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
-  if (!bench.text || LoadViewText(bench.view, bench.text, true) != 0) {
-    state.SkipWithError("no lesson to paint");
+  if (!bench.text) {
+    state.SkipWithError("no lesson to lay out");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(PaintArticleView(bench.view, true));
-  state.counters["rows"] = bench.view->paintedRows;
+  const qreal width = state.range(0);
+  std::vector<Paragraph> paragraphs = Paragraphs(bench.text);
+  QRawFont face = QRawFont::fromFont(BenchQFont());
+  int lines = 0;
+  for (auto _ : state) {
+    lines = 0;
+    for (const Paragraph& p : paragraphs) lines += GreedyLines(face, p.text, width);
+  }
+  state.counters["lesson"] = bench.lesson;
+  state.counters["lines"] = lines;
+  state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
 }
+
+}  // namespace
 
 BENCHMARK(BM_ViewLayout)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QTextLayout)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ViewRepaint)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
+BENCHMARK(BM_GreedyQtAdvances)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

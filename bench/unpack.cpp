@@ -1,89 +1,103 @@
-// Unpacking lesson-sized texts with our unpacker, side by side with zlib's
-// inflate of the same texts. Both report MB/s of unpacked text.
+// Unpacking the real cycle (the 245 built-in lesson resources) with our
+// unpacker, side by side with zlib's inflate of the same texts; and packing
+// them again.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
-#include "store/packed_text.h"
+#include "bench/largest_lesson.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
 #include "tools/authoring/packer.h"
-#include "tools/authoring/sample_text.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// 245 texts from 1.5 to 8.6 KB, as the lesson cycle has them.
-const std::vector<Bytes>& Lessons() {
-  static const std::vector<Bytes> lessons = [] {
-    std::vector<Bytes> v;
-    for (uint32_t i = 0; i < 245; ++i) v.push_back(SampleLessonText(i + 1, 1500 + (i * 2909) % 7150));
-    return v;
+struct Cycle {
+  std::vector<const ResourceEntry*> resources;
+  std::vector<Bytes> texts;     // unpacked, with the text's own end
+  std::vector<Bytes> deflated;  // the same texts by zlib
+  size_t packedBytes = 0, deflatedBytes = 0, textBytes = 0;
+};
+
+const Cycle& RealCycle() {
+  static const Cycle cycle = [] {
+    Cycle c;
+    SetResourceTable(BuiltInResources());
+    for (int n = 1; n <= kLessonCount; ++n) {
+      const ResourceEntry* entry = FindResource(kResourceRawData, static_cast<uint16_t>(n + kResourceIdOffset));
+      uint8_t* text = entry ? OpenPackedResource(entry->bytes, entry->size, nullptr) : nullptr;
+      if (!text) continue;
+      c.resources.push_back(entry);
+      c.texts.emplace_back(text, text + TextSize(text) + 1);
+      std::free(text);
+      const Bytes& t = c.texts.back();
+      uLongf length = compressBound(t.size());
+      Bytes z(length);
+      compress2(z.data(), &length, t.data(), t.size(), Z_DEFAULT_COMPRESSION);
+      z.resize(length);
+      c.packedBytes += entry->size;
+      c.deflatedBytes += length;
+      c.textBytes += t.size();
+      c.deflated.push_back(std::move(z));
+    }
+    return c;
   }();
-  return lessons;
+  return cycle;
 }
 
-size_t TotalSize() {
-  size_t n = 0;
-  for (const Bytes& t : Lessons()) n += t.size();
-  return n;
-}
-
-void BM_UnCompress(benchmark::State& state) {
-  std::vector<Bytes> packed;
-  size_t packedSize = 0;
-  for (const Bytes& t : Lessons()) {
-    packed.push_back(PackResource(t.data(), t.size()));
-    packedSize += packed.back().size();
+// Each iteration unpacks the cycle, then inflates it; the ratio is of the totals.
+void BM_UnpackCycleVsInflate(benchmark::State& state) {
+  const Cycle& cycle = RealCycle();
+  if (cycle.resources.size() != kLessonCount) {
+    state.SkipWithError("the built-in cycle is not whole");
+    return;
   }
+  using Clock = std::chrono::steady_clock;
+  double ours = 0, zlib = 0;
   for (auto _ : state) {
-    for (const Bytes& r : packed) {
-      uint8_t* text = OpenPackedResource(r.data(), static_cast<uint32_t>(r.size()), nullptr);
+    auto start = Clock::now();
+    for (const ResourceEntry* r : cycle.resources) {
+      uint8_t* text = OpenPackedResource(r->bytes, r->size, nullptr);
       benchmark::DoNotOptimize(text);
       std::free(text);
     }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize()));
-  state.counters["packed_bytes"] = static_cast<double>(packedSize);
-  state.counters["text_bytes"] = static_cast<double>(TotalSize());
-}
-
-void BM_Inflate(benchmark::State& state) {
-  std::vector<Bytes> packed;
-  size_t packedSize = 0;
-  for (const Bytes& t : Lessons()) {
-    uLongf length = compressBound(t.size());
-    Bytes z(length);
-    compress2(z.data(), &length, t.data(), t.size(), Z_DEFAULT_COMPRESSION);
-    z.resize(length);
-    packedSize += length;
-    packed.push_back(std::move(z));
-  }
-  for (auto _ : state) {
-    for (size_t i = 0; i < packed.size(); ++i) {
+    auto middle = Clock::now();
+    for (size_t i = 0; i < cycle.deflated.size(); ++i) {
       // A fresh buffer per text, as the store hands out.
-      uLongf length = Lessons()[i].size();
+      uLongf length = cycle.texts[i].size();
       auto* text = static_cast<uint8_t*>(std::malloc(length + 5));
-      int rc = uncompress(text, &length, packed[i].data(), packed[i].size());
-      benchmark::DoNotOptimize(rc);
+      benchmark::DoNotOptimize(uncompress(text, &length, cycle.deflated[i].data(), cycle.deflated[i].size()));
       std::free(text);
     }
+    auto end = Clock::now();
+    ours += std::chrono::duration<double>(middle - start).count();
+    zlib += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize()));
-  state.counters["packed_bytes"] = static_cast<double>(packedSize);
-  state.counters["text_bytes"] = static_cast<double>(TotalSize());
+  double n = static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * cycle.textBytes));
+  state.counters["ours_us"] = 1e6 * ours / n;
+  state.counters["inflate_us"] = 1e6 * zlib / n;
+  state.counters["ratio"] = ours / zlib;
+  state.counters["packed_bytes"] = static_cast<double>(cycle.packedBytes);
+  state.counters["deflated_bytes"] = static_cast<double>(cycle.deflatedBytes);
+  state.counters["text_bytes"] = static_cast<double>(cycle.textBytes);
 }
 
-void BM_PackAllLessons(benchmark::State& state) {
+void BM_PackCycle(benchmark::State& state) {
+  const Cycle& cycle = RealCycle();
   for (auto _ : state)
-    for (const Bytes& t : Lessons()) benchmark::DoNotOptimize(PackResource(t.data(), t.size()));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize()));
+    for (const Bytes& t : cycle.texts) benchmark::DoNotOptimize(PackResource(t.data(), t.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * cycle.textBytes));
 }
 
 }  // namespace
 
-BENCHMARK(BM_UnCompress)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Inflate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PackAllLessons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackCycleVsInflate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackCycle)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -46,7 +46,18 @@ QString InstalledFamilyNamed(const QString& face) {
   return {};
 }
 
-QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
+namespace {
+
+struct FaceKey {
+  QString family;
+  qreal pixelSize;
+  int weight;
+  bool operator==(const FaceKey&) const = default;
+};
+
+size_t qHash(const FaceKey& key, size_t seed = 0) { return qHashMulti(seed, key.family, key.pixelSize, key.weight); }
+
+QRawFont MatchFace(const QString& family, qreal pixelSize, int weight) {
   QFont font(family);
   font.setPixelSize(qMax(1, qRound(pixelSize)));
   font.setWeight(static_cast<QFont::Weight>(qBound(1, weight, 1000)));
@@ -54,6 +65,18 @@ QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
   QRawFont face = QRawFont::fromFont(font, QFontDatabase::Any);
   if (face.isValid() && face.pixelSize() != pixelSize) face.setPixelSize(pixelSize);
   return face;
+}
+
+}  // namespace
+
+// Each match asks fontconfig and opens the face anew; a reader makes the same
+// few fonts many times over, so a face once loaded is kept for the run.
+QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
+  static QHash<FaceKey, QRawFont> loaded;
+  const FaceKey key{family, pixelSize, weight};
+  auto found = loaded.constFind(key);
+  if (found != loaded.constEnd()) return *found;
+  return *loaded.insert(key, MatchFace(family, pixelSize, weight));
 }
 
 bool IsHebrewCapable(const QRawFont& face) {

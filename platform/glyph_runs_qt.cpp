@@ -13,11 +13,6 @@ struct Cell {
   QRectF ink;
 };
 
-struct PlacedRuns {
-  std::vector<QList<quint32>> glyphs;
-  std::vector<QList<QPointF>> positions;
-};
-
 constexpr char16_t kShinDot = 0x05C1;
 constexpr char16_t kSinDot = 0x05C2;
 constexpr char16_t kHolam = 0x05B9;
@@ -49,12 +44,22 @@ qreal MarkBaseline(const QRectF& markInk, char16_t unit, const Cell& cell, qreal
   return overlap > 0 ? y - qCeil(overlap) : y;
 }
 
-void Place(ResolvedFont& font, PlacedRuns& runs, const GlyphPart& part, const Cell& cell, qreal y) {
-  QRectF ink = font.faces[part.face].boundingRect(part.glyph);
+// The batch's run for the face, made when it is the first glyph of that face.
+GlyphBatch::Run& RunOf(GlyphBatch& batch, const QRawFont& face) {
+  for (GlyphBatch::Run& run : batch.runs)
+    if (run.face == face) return run;
+  batch.runs.push_back(GlyphBatch::Run{face, {}, {}});
+  return batch.runs.back();
+}
+
+void Place(GlyphBatch& batch, ResolvedFont& font, const GlyphPart& part, const Cell& cell, qreal y) {
+  const QRawFont& face = font.faces[part.face];
+  QRectF ink = face.boundingRect(part.glyph);
   qreal x = part.mark ? MarkOrigin(ink, part.unit, cell) : cell.left;
-  runs.glyphs[part.face].push_back(part.glyph);
   qreal gap = qMax<qreal>(1, qRound(font.pixelSize / 20));
-  runs.positions[part.face].push_back(QPointF(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y));
+  GlyphBatch::Run& run = RunOf(batch, face);
+  run.glyphs.push_back(part.glyph);
+  run.positions.push_back(QPointF(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y));
 }
 
 }  // namespace
@@ -73,10 +78,13 @@ int MeasureGlyphUnits(ResolvedFont& font, const char16_t* units, int count, int 
   return width;
 }
 
-void DrawGlyphUnits(QPainter& painter, ResolvedFont& font, const char16_t* units, int count, int x, int y,
+int PlaceGlyphUnits(GlyphBatch& batch, ResolvedFont& font, const char16_t* units, int count, int x, int y,
                     int loneLeft, int loneRight) {
-  std::vector<const UnitGlyphs*> glyphs(count);
-  std::vector<Cell> cells(count);
+  // Kept between calls: a page places thousands of short runs.
+  static std::vector<const UnitGlyphs*> glyphs;
+  static std::vector<Cell> cells;
+  glyphs.resize(count);
+  cells.resize(count);
   int pen = x;
   for (int i = 0; i < count; ++i) {
     glyphs[i] = &GlyphsOfUnit(font, units[i]);
@@ -84,23 +92,30 @@ void DrawGlyphUnits(QPainter& painter, ResolvedFont& font, const char16_t* units
     pen += glyphs[i]->advance;
   }
   const Cell lone{qreal(loneLeft), qreal(loneRight), QRectF()};
-  PlacedRuns runs{std::vector<QList<quint32>>(font.faces.size()), std::vector<QList<QPointF>>(font.faces.size())};
   for (int i = 0; i < count; ++i) {
     const Cell* own = glyphs[i]->mark ? OwnerCell(glyphs, cells, i) : &cells[i];
-    for (int p = 0; p < glyphs[i]->partCount; ++p) Place(font, runs, glyphs[i]->parts[p], own ? *own : lone, y);
+    for (int p = 0; p < glyphs[i]->partCount; ++p) Place(batch, font, glyphs[i]->parts[p], own ? *own : lone, y);
   }
-  for (size_t face = 0; face < runs.glyphs.size(); ++face) {
-    if (runs.glyphs[face].isEmpty()) continue;
+  return pen - x;
+}
+
+void DrawGlyphBatch(QPainter& painter, GlyphBatch& batch) {
+  if (batch.runs.empty()) return;
+  painter.setPen(batch.colour);
+  for (const GlyphBatch::Run& placed : batch.runs) {
     QGlyphRun run;
-    run.setRawFont(font.faces[face]);
-    run.setGlyphIndexes(runs.glyphs[face]);
-    run.setPositions(runs.positions[face]);
+    run.setRawFont(placed.face);
+    run.setGlyphIndexes(placed.glyphs);
+    run.setPositions(placed.positions);
     painter.drawGlyphRun(QPointF(0, 0), run);
   }
-  if (font.underline && pen > x) {
-    const QRawFont& face = font.faces[0];
-    int offset = qMax(1, qRound(face.underlinePosition()));
-    int thickness = qMax(1, qRound(face.lineThickness()));
-    painter.fillRect(QRect(x, y + offset, pen - x, thickness), painter.pen().color());
-  }
+  batch.runs.clear();
+}
+
+void DrawUnderline(QPainter& painter, const ResolvedFont& font, int x, int y, int width, const QColor& colour) {
+  if (width <= 0) return;
+  const QRawFont& face = font.faces[0];
+  int offset = qMax(1, qRound(face.underlinePosition()));
+  int thickness = qMax(1, qRound(face.lineThickness()));
+  painter.fillRect(QRect(x, y + offset, width, thickness), colour);
 }

@@ -46,6 +46,8 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     return MeasureGlyphUnits(ResolveFont(font), units, qMax(0, count), maxWidth, fitCount);
   }
 
+  // Glyphs wait in the batch until something else is drawn, the colour
+  // changes or the image is read; the order of what is drawn is kept.
   void DrawUnits(const SurfaceState& state, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
     if (count <= 0) return;
@@ -54,9 +56,14 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     int height = font.ascent + font.descent;
     int x = centred ? (cell.left + cell.right - width) / 2 : cell.left;
     int top = centred ? (cell.top + cell.bottom - height) / 2 : cell.top;
-    QPainter& painter = Painter();
-    painter.setPen(ToQColor(state.textColour));
-    DrawGlyphUnits(painter, font, units, count, x, top + font.ascent, cell.left, cell.right);
+    QColor colour = ToQColor(state.textColour);
+    if (colour != batch_.colour) FlushGlyphs();
+    batch_.colour = colour;
+    PlaceGlyphUnits(batch_, font, units, count, x, top + font.ascent, cell.left, cell.right);
+    if (font.underline) {
+      FlushGlyphs();
+      DrawUnderline(Painter(), font, x, top + font.ascent, width, colour);
+    }
     // Marks and overhangs may reach past the cell; a generous box is enough for repaints.
     Changed(QRect(qMin(x, cell.left) - height, top - height, qMax(width, cell.right - cell.left) + 2 * height, 3 * height));
   }
@@ -64,6 +71,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
   void Fill(const PixelRect& rect, Colour colour) override {
     QRect area = ToQRect(rect);
     if (area.isEmpty()) return;
+    FlushGlyphs();
     Painter().fillRect(area, ToQColor(colour));
     Changed(area);
   }
@@ -72,6 +80,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
   void Rectangle(const PixelRect& rect, const Pen* pen, const Brush* brush) override {
     QRect area = ToQRect(rect).normalized();
     if (area.isEmpty()) return;
+    FlushGlyphs();
     QPainter& painter = Painter();
     QColor outline = ToQColor(pen ? pen->colour : MakeColour(0, 0, 0));
     painter.fillRect(area, outline);
@@ -86,6 +95,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     QRect source = QRect(sourceX, sourceY, kBitmapBlockSize, kBitmapBlockSize).intersected(picture->rect());
     if (source.isEmpty()) return;
     QRect target(x + source.left() - sourceX, y + source.top() - sourceY, source.width(), source.height());
+    FlushGlyphs();
     Painter().drawImage(target, *picture, source);
     Changed(target);
   }
@@ -123,7 +133,14 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     return *painter_;
   }
 
-  void EndPainting() { painter_.reset(); }
+  void FlushGlyphs() {
+    if (!batch_.runs.empty()) DrawGlyphBatch(Painter(), batch_);
+  }
+
+  void EndPainting() {
+    FlushGlyphs();
+    painter_.reset();
+  }
 
   void Changed(const QRect& area) {
     if (listener_) listener_(area);
@@ -131,6 +148,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
 
   QImage image_;
   std::unique_ptr<QPainter> painter_;
+  GlyphBatch batch_;
   std::function<void(const QRect&)> listener_;
 };
 

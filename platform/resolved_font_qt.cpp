@@ -90,14 +90,16 @@ UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
   return glyphs;
 }
 
-// The widest of the face's own characters: a glyph borrowed from another
-// family must not widen the font, or the columns the layout derives from this
-// figure would move with whatever other fonts happen to be installed. A face
-// that has none of them (none loadable) takes every unit it can draw.
+// The widest of the characters the font's own face shows: a unit it lacks is
+// not looked up elsewhere, so the columns the layout derives from this figure
+// do not move with whatever other fonts happen to be installed, and start-up
+// does not search every family for the one-byte positions a Hebrew face lacks.
+// A face that shows none of them (none loadable) takes every unit it can draw.
 int WidestCharacter(ResolvedFont& font) {
   int widest = 0, widestOwn = 0;
   for (const auto& range : kWidthRanges)
     for (char16_t unit = range[0]; unit <= range[1]; ++unit) {
+      if (font.faces[0].isValid() && !FaceHasUnit(font.faces[0], unit)) continue;
       const UnitGlyphs& glyphs = GlyphsOfUnit(font, unit);
       widest = qMax(widest, glyphs.advance);
       if (glyphs.partCount > 0 && glyphs.parts[0].face == 0) widestOwn = qMax(widestOwn, glyphs.advance);

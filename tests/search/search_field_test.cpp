@@ -22,7 +22,7 @@ std::string Stored(std::u16string_view field, int fontBase) {
 // pointed letter (65: shin with its dot), a letter-and-point pair (16),
 // digits, brackets, wildcards, a blank.
 const char* const kStoredStrings[] = {
-    "cba", "\x16" "b\x16" "a", "A\x10" "b", "(a) 24", "a*b?c", "x y", "\x1F", "abcdefghijklmnopqrstuvwxyz{abcdef",
+    "cba", "\026b\026a", "A\020b", "(a) 24", "a*b?c", "x y", "\x1F", "abcdefghijklmnopqrstuvwxyz{abcdef",
 };
 
 TEST(SearchField, OkOnTheUnchangedFieldKeepsTheSearchStringInEveryFontBase) {

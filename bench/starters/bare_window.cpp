@@ -1,0 +1,18 @@
+// The peer of the reader's start: a bare Qt Widgets window with a label,
+// ended at its first paint.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+#include "bench/starters/first_paint.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  ExitAfterFirstPaint<QLabel> exitAfterPaint;
+  application.installEventFilter(&exitAfterPaint);
+  QMainWindow window;
+  window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
+  window.resize(480, 640);
+  window.show();
+  return application.exec();
+}

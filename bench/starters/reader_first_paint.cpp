@@ -1,0 +1,22 @@
+// The reader's own start, as main() makes it, ended at the first paint of
+// the lesson's text widget.
+#include <QApplication>
+
+#include "bench/starters/first_paint.h"
+#include "desktop/application.h"
+#include "desktop/run_reader.h"
+#include "desktop/text_widget.h"
+#include "platform/resources.h"
+#include "platform/settings_file_qt.h"
+#include "resources/builtin_resources.h"
+
+int main(int argc, char** argv) {
+  SetResourceTable(BuiltInResources());
+  SetSettingsFile(DesktopSettingsFile());
+  PrepareReaderApplication();
+  QApplication application(argc, argv);
+  SetUpReaderApplication(application);
+  ExitAfterFirstPaint<TextWidget> exitAfterPaint;
+  application.installEventFilter(&exitAfterPaint);
+  return RunReader(u"");
+}

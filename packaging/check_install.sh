@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and checks what a desktop needs:
+# both programs, the .desktop file and the metainfo valid, the icon in place.
+# usage: check_install.sh BUILD-FOLDER
+set -euo pipefail
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$1" --prefix /usr >/dev/null
+for f in usr/bin/dovrel usr/bin/dovrel-tool usr/share/pixmaps/dovrel.xpm; do
+  [ -e "$root/$f" ] || { echo "check_install: $f not installed" >&2; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/dovrel.desktop"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+echo "check_install: installed files valid"
