@@ -159,7 +159,7 @@ TEST(CompileCommand, ReportsTheFileLineAndColumnAndFails) {
   testing::internal::CaptureStderr();
   int status = RunCompileCommand(3, argv);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, 5);  // a source refused
   EXPECT_NE(err.find(bad.string() + ":2:6: "), std::string::npos) << err;
   EXPECT_NE(err.find("U+00E9"), std::string::npos) << err;
   EXPECT_TRUE(fs::exists(dir / "1001.res"));
