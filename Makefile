@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-asan bench build deps clean package clang
+.PHONY: run test test-asan bench build deps clean package clang fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -47,5 +47,21 @@ build-clang/CMakeCache.txt:
 clang: deps build-clang/CMakeCache.txt
 	cmake --build build-clang -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS from its seeds; what it finds lands in
+# build-fuzz/corpus, a crash's input in build-fuzz/crashes.
+FUZZ_SECONDS ?= 60
+build-fuzz/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVREL_FUZZ=ON -DBUILD_TESTING=OFF
+
+fuzz: deps build-fuzz/CMakeCache.txt
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@mkdir -p build-fuzz/crashes
+	@for seeds in fuzz/corpus/*/; do name=$$(basename $$seeds); echo "== fuzz_$$name"; \
+	  mkdir -p build-fuzz/corpus/$$name; \
+	  build-fuzz/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+	    -artifact_prefix=build-fuzz/crashes/$$name- build-fuzz/corpus/$$name $$seeds 2>build-fuzz/fuzz_$$name.log \
+	    || { tail -40 build-fuzz/fuzz_$$name.log; exit 1; }; \
+	  tail -1 build-fuzz/fuzz_$$name.log; done
+
 clean:
-	rm -rf build build-asan build-bench build-clang
+	rm -rf build build-asan build-bench build-clang build-fuzz

@@ -4,6 +4,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
@@ -19,9 +23,37 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(image));
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+QString g_platformReason;
+
+// While the application object is made: Qt's platform plugin messages are
+// held back, and its fatal word that none could start (with advice to
+// reinstall) becomes "no display" and exit status 1. Nothing is open yet,
+// so leaving at once loses nothing.
+void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+    std::fprintf(stderr, "dovrel: no display%s%s\n", g_platformReason.isEmpty() ? "" : ": ",
+                 qPrintable(g_platformReason));
+    std::_Exit(1);
+  }
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) {
+    if (g_platformReason.isEmpty()) g_platformReason = message;
+    return;
+  }
+  if (g_previousHandler) g_previousHandler(type, context, message);
+}
+
 }  // namespace
 
-void PrepareReaderApplication() { PrepareApplicationAttributes(); }
+void PrepareReaderApplication() {
+  PrepareApplicationAttributes();
+  g_previousHandler = qInstallMessageHandler(WatchPlatformStart);
+}
+
+void ReaderApplicationStarted() {
+  qInstallMessageHandler(g_previousHandler);
+  g_platformReason.clear();
+}
 
 void SetUpReaderApplication(QApplication& application) {
   // No display name: Qt would append it to the window's title.

@@ -4,7 +4,9 @@ class QApplication;
 
 // Before the application object: a screen's scale factor is rounded to a
 // whole number, so that the text layout's whole-pixel cells fall on whole
-// device pixels.
+// device pixels. Until ReaderApplicationStarted, a display that cannot be
+// had ends the program with "dovrel: no display" and exit status 1.
 void PrepareReaderApplication();
+void ReaderApplicationStarted();
 // The program's name, its desktop file and its icon (icon resource 101).
 void SetUpReaderApplication(QApplication& application);

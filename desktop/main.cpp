@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   SetSettingsFile(DesktopSettingsFile());
   PrepareReaderApplication();
   QApplication application(argc, argv);
+  ReaderApplicationStarted();
   SetUpReaderApplication(application);
   // Qt has taken out its own options by now.
   std::vector<std::string> words;

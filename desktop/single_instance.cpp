@@ -15,6 +15,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "desktop/runtime_folder.h"
 
 namespace {
 
@@ -101,6 +104,14 @@ bool InstanceChannel::TakeLock() {
 }
 
 InstanceChannel::Role InstanceChannel::Start(int waitMs) {
+  // Without a private runtime folder another user could answer for the
+  // running copy: this copy runs alone and says so, once.
+  QString problem = RuntimeFolderProblem(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (!problem.isEmpty()) {
+    std::fprintf(stderr, "dovrel: %s; this copy runs on its own, not handing over to one already running\n",
+                 qPrintable(problem));
+    return kAlone;
+  }
   QDir().mkpath(folder_);
   chmod(QFile::encodeName(folder_).constData(), 0700);
   QElapsedTimer clock;

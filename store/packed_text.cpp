@@ -25,8 +25,10 @@ uint8_t* OpenPackedBlock(const uint8_t* body, uint32_t bodyLength, int* errorSlo
 uint8_t* OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSlot) {
   if (!resource || size == 0) return FailStore(errorSlot, kStoreCannotLoad);
   if (size < kResourceHeadSize) return FailStore(errorSlot, kStoreBadBlock);
-  uint32_t bodyLength = std::min<uint32_t>(ReadBigEndian16(resource), size - kResourceHeadSize);
-  return OpenPackedBlock(resource + kResourceHeadSize, bodyLength, errorSlot);
+  // L is only a sanity check: an understated L must not cut a stream whose
+  // bytes are all there, so the body runs to the resource's end.
+  if (ReadBigEndian16(resource) < kMinBodyLength) return FailStore(errorSlot, kStoreBadBlock);
+  return OpenPackedBlock(resource + kResourceHeadSize, size - kResourceHeadSize, errorSlot);
 }
 
 uint8_t* LoadPackedText(int number, int* errorSlot) {

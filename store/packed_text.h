@@ -15,8 +15,8 @@ constexpr int kIndexNumber = 31767;
 // in the optional slot; a number below 1 is none and leaves the slot as is.
 uint8_t* LoadPackedText(int number, int* errorSlot);
 
-// Unpacks a whole resource (head and body) of `size` bytes. Its body is taken
-// to end where the resource does even when L claims more.
+// Unpacks a whole resource (head and body) of `size` bytes. L must be at least
+// 5; the body ends where the resource does, whether L claims more or less.
 uint8_t* OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSlot);
 
 // Unpacks a body of `bodyLength` bytes; the stream is cut at the body's end

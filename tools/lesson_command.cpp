@@ -9,7 +9,9 @@
 #include "tools/authoring/index_compiler.h"
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/packed_text_length.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -31,22 +33,21 @@ bool WantsHelp(int argc, char** argv) {
 
 // The unpacked text of `number`, printed by `print`; the exit status.
 template <typename Print>
-int PrintPackedText(int number, const char* what, Print print) {
+int PrintPackedText(int number, const char* command, const char* what, Print print) {
   int error = 0;
   uint8_t* text = LoadPackedText(number, &error);
   if (!text) {
-    std::fprintf(stderr, "dovrel-tool: %s cannot be loaded (store error %d)\n", what, error);
-    return 1;
+    std::fprintf(stderr, "dovrel-tool %s: %s cannot be loaded (store error %d)\n", command, what, error);
+    return kExitFailed;
   }
   std::string source, reason;
   bool ok = print(text, PackedTextLength(number), source, reason);
   std::free(text);
   if (!ok) {
-    std::fprintf(stderr, "dovrel-tool: %s: %s\n", what, reason.c_str());
-    return 1;
+    std::fprintf(stderr, "dovrel-tool %s: %s: %s\n", command, what, reason.c_str());
+    return kExitFailed;
   }
-  std::fputs(source.c_str(), stdout);
-  return 0;
+  return PutStandardOutput(command, source);
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ int RunLessonCommand(int argc, char** argv) {
   long n = argc == 1 ? std::strtol(argv[0], &end, 10) : 0;
   if (argc != 1 || *end || n < 1 || n > 245) {
     std::fputs(kLessonHelp, stderr);
-    return 2;
+    return kExitUsage;
   }
   std::string what = "lesson " + std::to_string(n);
-  return PrintPackedText(static_cast<int>(n), what.c_str(), [&](const uint8_t* text, size_t size, std::string& source, std::string& reason) {
+  return PrintPackedText(static_cast<int>(n), "lesson", what.c_str(), [&](const uint8_t* text, size_t size, std::string& source, std::string& reason) {
     source = "# Lesson " + std::to_string(n) + "\n";
     return PrintLessonText(text, size, &source, &reason);
   });
@@ -76,9 +77,9 @@ int RunIndexCommand(int argc, char** argv) {
   }
   if (argc != 0) {
     std::fputs(kIndexHelp, stderr);
-    return 2;
+    return kExitUsage;
   }
-  return PrintPackedText(kIndexNumber, "the index", [](const uint8_t* data, size_t size, std::string& source, std::string& reason) {
+  return PrintPackedText(kIndexNumber, "index", "the index", [](const uint8_t* data, size_t size, std::string& source, std::string& reason) {
     return PrintIndexData(data, size, &source, &reason);
   });
 }

@@ -3,6 +3,7 @@
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
 
 namespace {
@@ -29,7 +30,16 @@ const Command kCommands[] = {
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: dovrel-tool COMMAND [ARGS]\n\ncommands:\n");
   for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
-  std::fprintf(out, "\n'dovrel-tool COMMAND --help' tells more of each.\n");
+  std::fprintf(out,
+               "\n'dovrel-tool COMMAND --help' tells more of each.\n"
+               "\nexit status:\n"
+               "  0  done\n"
+               "  1  search found nothing\n"
+               "  2  an unknown command or option, a bad or missing argument\n"
+               "  3  an input file is missing or cannot be read\n"
+               "  4  the output cannot be written whole (a full disk, no right to write)\n"
+               "  5  an input is refused: a damaged block, a source error, a wrong size\n"
+               "  6  a built-in text, the memory or the drawing failed\n");
 }
 
 }  // namespace
@@ -38,14 +48,14 @@ int main(int argc, char** argv) {
   SetResourceTable(BuiltInResources());
   if (argc < 2) {
     std::fprintf(stderr, "dovrel-tool: no command given (try --help)\n");
-    return 2;
+    return kExitUsage;
   }
   if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     PrintUsage(stdout);
-    return 0;
+    return std::fflush(stdout) == 0 ? kExitDone : kExitCannotWrite;
   }
   for (const Command& c : kCommands)
     if (!std::strcmp(argv[1], c.name)) return c.run(argc - 2, argv + 2);
   std::fprintf(stderr, "dovrel-tool: unknown command '%s' (try --help)\n", argv[1]);
-  return 2;
+  return kExitUsage;
 }

@@ -8,8 +8,12 @@
 
 #include "store/big_endian.h"
 #include "store/packed_text.h"
+#include "store/store_errors.h"
+#include "store/store_report.h"
 #include "tools/authoring/packer.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -23,8 +27,8 @@ const char kUnpackHelp[] =
     "usage: dovrel-tool unpack IN [OUT]\n"
     "\n"
     "Unpacks the packed-data resource in file IN and writes its bytes to file\n"
-    "OUT, or to standard output. When the block is damaged nothing is written\n"
-    "and the exit status is the store's error code:\n"
+    "OUT, or to standard output. When the block is damaged nothing is written,\n"
+    "the exit status is 5 and the message names the store's error code:\n"
     "  2  the file is empty\n"
     "  3  the body is shorter than its lengths, or its stream length is 0\n"
     "  4  its text length is 0\n"
@@ -47,7 +51,7 @@ Arguments ParseArguments(const char* command, int argc, char** argv, size_t minF
     }
     if (argv[i][0] == '-' && argv[i][1]) {
       std::fprintf(stderr, "dovrel-tool %s: unknown option '%s' (try --help)\n", command, argv[i]);
-      a.exitStatus = 2;
+      a.exitStatus = kExitUsage;
       return a;
     }
     a.files.push_back(argv[i]);
@@ -55,7 +59,7 @@ Arguments ParseArguments(const char* command, int argc, char** argv, size_t minF
   if (a.files.size() < minFiles || a.files.size() > maxFiles) {
     std::fprintf(stderr, "dovrel-tool %s: %s files (try --help)\n", command,
                  a.files.size() < minFiles ? "too few" : "too many");
-    a.exitStatus = 2;
+    a.exitStatus = kExitUsage;
   }
   return a;
 }
@@ -80,14 +84,25 @@ bool WriteWholeFile(const char* path, const uint8_t* bytes, size_t size) {
   return std::fclose(f) == 0 && ok;
 }
 
+// What a store error code means for a block read from a file.
+const char* BlockFault(int code) {
+  switch (code) {
+    case kStoreCannotLoad: return "the file is empty";
+    case kStoreBadBlock: return "the body is shorter than its lengths, or its stream length is 0";
+    case kStoreNoText: return "its text length is 0";
+    case kStoreShortStream: return "the stream breaks off before the text is whole";
+    default: return "the block is damaged";
+  }
+}
+
 int CannotRead(const char* command, const char* path) {
   std::fprintf(stderr, "dovrel-tool %s: cannot read %s: %s\n", command, path, std::strerror(errno));
-  return 1;
+  return kExitCannotRead;
 }
 
 int CannotWrite(const char* command, const char* path) {
   std::fprintf(stderr, "dovrel-tool %s: cannot write %s: %s\n", command, path, std::strerror(errno));
-  return 1;
+  return kExitCannotWrite;
 }
 
 }  // namespace
@@ -100,15 +115,15 @@ int RunPackCommand(int argc, char** argv) {
   if (input.empty() || input.size() > kMaxPackedText) {
     std::fprintf(stderr, "dovrel-tool pack: %s has %zu bytes; a packed block holds 1 to %zu\n", a.files[0],
                  input.size(), kMaxPackedText);
-    return 1;
+    return kExitBadInput;
   }
   std::vector<uint8_t> resource = PackResource(input.data(), input.size());
   if (resource.empty()) {
     std::fprintf(stderr, "dovrel-tool pack: %s packs to more than a packed block holds\n", a.files[0]);
-    return 1;
+    return kExitBadInput;
   }
   if (!WriteWholeFile(a.files[1], resource.data(), resource.size())) return CannotWrite("pack", a.files[1]);
-  return 0;
+  return kExitDone;
 }
 
 int RunUnpackCommand(int argc, char** argv) {
@@ -117,16 +132,21 @@ int RunUnpackCommand(int argc, char** argv) {
   std::vector<uint8_t> input;
   if (!ReadWholeFile(a.files[0], input)) return CannotRead("unpack", a.files[0]);
   int code = 0;
+  // The tool says what failed itself; the store's own line would come first.
+  StoreReporter previous = SetStoreReporter([](const char*) {});
   uint8_t* text = OpenPackedResource(input.data(), static_cast<uint32_t>(input.size()), &code);
+  SetStoreReporter(previous);
   if (!text) {
-    std::fprintf(stderr, "dovrel-tool unpack: %s: packed block fails with code %d\n", a.files[0], code);
-    return code;
+    std::fprintf(stderr, "dovrel-tool unpack: %s is not a packed block: %s (store error %d)\n", a.files[0],
+                 BlockFault(code), code);
+    return kExitBadInput;
   }
   // It unpacked, so the head and both lengths are there.
   size_t length = ReadBigEndian16(input.data() + kResourceHeadSize + 2);
   bool ok = a.files.size() == 2 ? WriteWholeFile(a.files[1], text, length)
-                                : WriteBytes(stdout, text, length) && std::fflush(stdout) == 0;
+                                : WriteBytes(stdout, text, length);
   std::free(text);
-  if (!ok) return CannotWrite("unpack", a.files.size() == 2 ? a.files[1] : "standard output");
-  return 0;
+  if (a.files.size() == 1) return FinishStandardOutput("unpack");
+  if (!ok) return CannotWrite("unpack", a.files[1]);
+  return kExitDone;
 }

@@ -1,6 +1,7 @@
 // dovrel-tool render: a lesson laid out and painted as the reader shows it,
 // written as a PNG.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
+#include "platform/surface.h"
 #include "state/app_state.h"
 #include "store/packed_text.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
 #include "view/article_view.h"
 #include "view/layout.h"
@@ -25,13 +28,17 @@ const char kRenderHelp[] =
     "Lays lesson LESSON (1..245, or a file of unpacked lesson text) out in a\n"
     "view of the given size, paints it as the reader does and writes OUT.png.\n"
     "\n"
-    "  --size WxH            view size in pixels (240x320)\n"
-    "  --font FACE           font face (a Hebrew face of the system)\n"
-    "  --font-size N         font height in pixels (0: the default)\n"
+    "  --size WxH            view size in pixels, each 1 to 8192 (240x320)\n"
+    "  --font FACE           font face, up to 31 characters (a Hebrew face of the\n"
+    "                        system; an unknown one is said and the default drawn)\n"
+    "  --font-size N         font height in pixels, -400 to 400 (0: the default)\n"
     "  --font-base B         97, 224 or 1488 (1488)\n"
-    "  --top ROW             first row shown (0)\n"
-    "  --highlight START END text offsets of a search highlight\n"
-    "  --title-band          draw the title band over the page\n";
+    "  --top ROW             first row shown, 0 to 65535 (0)\n"
+    "  --highlight START END text offsets of a search highlight, 0 to 65535\n"
+    "  --title-band          draw the title band over the page\n"
+    "\n"
+    "Exit status: 0 written, 2 bad arguments, 3 LESSON cannot be read,\n"
+    "4 OUT.png cannot be written, 5 LESSON is not a lesson, 6 painting failed.\n";
 
 struct RenderOptions {
   const char* lesson = nullptr;
@@ -93,18 +100,18 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
       o->titleBand = true;
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render: unknown or incomplete option '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     } else {
       files.push_back(a);
     }
     if (!ok) {
       std::fprintf(stderr, "dovrel-tool render: bad value for '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     }
   }
   if (files.size() != 2) {
     std::fprintf(stderr, "dovrel-tool render: give LESSON and OUT.png (try --help)\n");
-    return 2;
+    return kExitUsage;
   }
   o->lesson = files[0];
   o->out = files[1];
@@ -112,31 +119,63 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
 }
 
 // A lesson number from the built-in lessons, else a file of lesson text,
-// ending in zeros like an unpacked one.
-uint8_t* LoadLesson(const char* lesson) {
+// ending in zeros like an unpacked one; on failure the exit status.
+uint8_t* LoadLesson(const char* lesson, int* status) {
   int number = 0;
   if (ParseNumber(lesson, 1, kLessonCount, &number)) {
     int error = 0;
     uint8_t* text = LoadPackedText(number, &error);
-    if (!text) std::fprintf(stderr, "dovrel-tool render: lesson %d not found (error %d)\n", number, error);
+    if (!text) std::fprintf(stderr, "dovrel-tool render: built-in lesson %d cannot be loaded (store error %d)\n", number, error);
+    *status = kExitFailed;
     return text;
   }
   FILE* f = std::fopen(lesson, "rb");
   if (!f) {
-    std::fprintf(stderr, "dovrel-tool render: no lesson '%s'\n", lesson);
+    std::fprintf(stderr, "dovrel-tool render: '%s' is no lesson number (1 to %d) and cannot be read as a file: %s\n",
+                 lesson, kLessonCount, std::strerror(errno));
+    *status = kExitCannotRead;
     return nullptr;
   }
   std::vector<uint8_t> bytes;
   uint8_t chunk[4096];
   while (size_t n = std::fread(chunk, 1, sizeof chunk, f)) bytes.insert(bytes.end(), chunk, chunk + n);
+  bool readError = std::ferror(f);
   std::fclose(f);
+  if (readError) {
+    std::fprintf(stderr, "dovrel-tool render: cannot read '%s'\n", lesson);
+    *status = kExitCannotRead;
+    return nullptr;
+  }
   if (bytes.size() > 65535) {
     std::fprintf(stderr, "dovrel-tool render: '%s' is longer than a lesson can be\n", lesson);
+    *status = kExitBadInput;
     return nullptr;
   }
   auto* text = static_cast<uint8_t*>(std::calloc(bytes.size() + 8, 1));
   if (text && !bytes.empty()) std::memcpy(text, bytes.data(), bytes.size());
+  *status = kExitFailed;
   return text;
+}
+
+// Says so when the face asked for is not installed: the platform then draws
+// with its default, as the reader would.
+void CheckFace(Surface* surface, const std::u16string& face) {
+  if (face.empty()) return;
+  struct Search {
+    const std::u16string* face;
+    bool found;
+  } search{&face, false};
+  EnumerateFontFamilies(
+      surface,
+      [](const char16_t* name, uint8_t, void* context) {
+        auto* s = static_cast<Search*>(context);
+        s->found = *s->face == name;
+        return s->found ? 0 : 1;
+      },
+      &search);
+  if (!search.found)
+    std::fprintf(stderr, "dovrel-tool render: no font face '%s' here; drawing with the default face\n",
+                 std::string(face.begin(), face.end()).c_str());
 }
 
 int Render(const RenderOptions& o) {
@@ -144,23 +183,26 @@ int Render(const RenderOptions& o) {
   std::copy(o.face.begin(), o.face.end(), font.faceName);
   font.size = o.fontSize;
   font.fontBase = o.fontBase;
-  uint8_t* text = LoadLesson(o.lesson);
-  if (!text) return 1;
+  int failed = kExitFailed;
+  uint8_t* text = LoadLesson(o.lesson, &failed);
+  if (!text) return failed;
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
+  if (surface) CheckFace(surface, o.face);
   PixelRect rect{0, 0, o.width, o.height};
   ArticleView* view = surface ? CreateArticleView(surface, &rect, font, 100) : nullptr;
   if (!view) {
     std::free(text);
     DestroyImageSurface(surface);
     std::fprintf(stderr, "dovrel-tool render: no memory for the view\n");
-    return 1;
+    return kExitFailed;
   }
-  int status = 0;
+  int status = kExitDone;
   int layout = LoadViewText(view, text, true);
   if (layout != 0) {
-    std::fprintf(stderr, "dovrel-tool render: the lesson cannot be laid out (%d)\n", layout);
-    status = 1;
+    std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (layout result %d)\n", o.lesson,
+                 layout);
+    status = layout == kLayoutNoMemory ? kExitFailed : kExitBadInput;
   } else {
     view->topLine = static_cast<uint16_t>(o.top);
     view->highlightStart = static_cast<uint16_t>(o.highlightStart);
@@ -169,7 +211,7 @@ int Render(const RenderOptions& o) {
     if (o.titleBand) PaintTitleBand(view);
     if (SaveSurfacePng(surface, o.out) != 0) {
       std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
-      status = 1;
+      status = kExitCannotWrite;
     }
   }
   if (view->text != text) std::free(text);  // a refused text stays ours

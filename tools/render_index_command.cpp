@@ -10,7 +10,9 @@
 #include "index/index_tree.h"
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -22,13 +24,17 @@ const char kRenderIndexHelp[] =
     "a line: a lesson number, 0 for nothing, minus an entry number for an\n"
     "entry expanded or collapsed, -2147483648 below the rows.\n"
     "\n"
-    "  --size WxH            list size in pixels (240x320)\n"
-    "  --lesson N            the lesson the dialog opens on (1)\n"
+    "  --size WxH            list size in pixels, each 1 to 8192 (240x320)\n"
+    "  --lesson N            the lesson the dialog opens on, 0 to 245 (1)\n"
     "  --bookmarks N,N,...   bookmarked lessons, in the order they were added\n"
-    "  --tap X,Y             a tap on the list (may be given more than once)\n"
-    "  --font FACE           font face (a Hebrew face of the system)\n"
-    "  --font-size N         font height in pixels (0: the default)\n"
-    "  --font-base B         97, 224 or 1488 (1488)\n";
+    "  --tap X,Y             a tap on the list, each 0 to 65535 (may be given\n"
+    "                        more than once)\n"
+    "  --font FACE           font face, up to 31 characters (a Hebrew face)\n"
+    "  --font-size N         font height in pixels, -400 to 400 (0: the default)\n"
+    "  --font-base B         97, 224 or 1488 (1488)\n"
+    "\n"
+    "Exit status: 0 written, 2 bad arguments, 4 OUT.png or the tap results\n"
+    "cannot be written, 6 painting failed.\n";
 
 struct Options {
   const char* out = nullptr;
@@ -104,18 +110,18 @@ int ParseOptions(int argc, char** argv, Options* o) {
            (o->fontBase == 97 || o->fontBase == 224 || o->fontBase == 1488);
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render-index: unknown or incomplete option '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     } else {
       files.push_back(a);
     }
     if (!ok) {
       std::fprintf(stderr, "dovrel-tool render-index: bad value for '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     }
   }
   if (files.size() != 1) {
     std::fprintf(stderr, "dovrel-tool render-index: give OUT.png (try --help)\n");
-    return 2;
+    return kExitUsage;
   }
   o->out = files[0];
   return 0;
@@ -136,7 +142,7 @@ int Render(const Options& o) {
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
   if (!surface) {
     std::fprintf(stderr, "dovrel-tool render-index: no memory for the page\n");
-    return 1;
+    return kExitFailed;
   }
   AppState app{};
   std::copy(o.face.begin(), o.face.end(), app.font.faceName);
@@ -157,10 +163,10 @@ int Render(const Options& o) {
   OnIndexDialogPaint(state);
   for (auto [x, y] : o.taps) std::printf("%d\n", static_cast<int>(HitTestIndex(state.list, x, y)));
   OnIndexDialogPaint(state);
-  int status = 0;
+  int status = FinishStandardOutput("render-index");
   if (SaveSurfacePng(surface, o.out) != 0) {
     std::fprintf(stderr, "dovrel-tool render-index: cannot write '%s'\n", o.out);
-    status = 1;
+    status = kExitCannotWrite;
   }
   OnIndexDialogDestroy(state);
   for (Bitmap* glyph : app.indexGlyphs) DeleteBitmap(glyph);

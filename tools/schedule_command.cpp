@@ -3,7 +3,9 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/schedule.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ int Fail(const char* format, const char* arg) {
   std::fprintf(stderr, "dovrel-tool: ");
   std::fprintf(stderr, format, arg);
   std::fprintf(stderr, " (try --help)\n");
-  return 2;
+  return kExitUsage;
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ int RunScheduleCommand(int argc, char** argv) {
   int32_t last = argc == 2 ? DayNumberFromGregorian(to) : first;
   if (last < first) return Fail("schedule: TO '%s' is before FROM", argv[1]);
   for (int32_t n = first; n <= last; ++n) PrintDay(n);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return FinishStandardOutput("schedule");
 }
 
 int RunTodayCommand(int argc, char** argv) {
@@ -76,5 +78,5 @@ int RunTodayCommand(int argc, char** argv) {
   }
   if (argc > 0) return Fail("today takes no arguments, got '%s'", argv[0]);
   PrintDay(DayNumberFromGregorian(ReadTodayGregorian()));
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return FinishStandardOutput("today");
 }

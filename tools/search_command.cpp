@@ -1,5 +1,6 @@
 // dovrel-tool search: where the reader's search finds a pattern in the
 // built-in lessons.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 #include "textcode/display_text.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -46,13 +49,14 @@ bool ParseCodes(const char* list, uint8_t* out) {
   return n > 0;
 }
 
-// Every hit from `from` on, each search going on below the one before.
+// Every hit from `from` on, each search going on below the one before; -1
+// when the lesson does not load.
 int PrintHits(int lesson, const uint8_t* pattern, long from) {
   int error = 0;
   uint8_t* text = LoadPackedText(lesson, &error);
   if (!text) {
-    std::fprintf(stderr, "dovrel-tool: lesson %d cannot be loaded (store error %d)\n", lesson, error);
-    return 0;
+    std::fprintf(stderr, "dovrel-tool search: built-in lesson %d cannot be loaded (store error %d)\n", lesson, error);
+    return -1;
   }
   int hits = 0;
   long start = from;  // the hits' starts only go down, so this ends
@@ -93,15 +97,21 @@ int RunSearchCommand(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::fputs(kHelp, stderr);
-      return 2;
+      return kExitUsage;
     }
   }
   if (!havePattern) {
     std::fputs(kHelp, stderr);
-    return 2;
+    return kExitUsage;
   }
   int hits = 0;
-  for (long n = lesson ? lesson : 1; n <= (lesson ? lesson : kLessonCount); ++n)
-    hits += PrintHits(static_cast<int>(n), pattern, from);
-  return hits ? 0 : 1;
+  bool failed = false;
+  for (long n = lesson ? lesson : 1; n <= (lesson ? lesson : kLessonCount); ++n) {
+    int found = PrintHits(static_cast<int>(n), pattern, from);
+    failed = failed || found < 0;
+    hits += std::max(found, 0);
+  }
+  if (int status = FinishStandardOutput("search")) return status;
+  if (failed) return kExitFailed;
+  return hits ? kExitDone : kExitNotFound;
 }

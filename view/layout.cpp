@@ -39,6 +39,14 @@ struct Paragraph {
   bool rightToLeft;
 };
 
+// A line's style without its gap bit. Style 0 closes the table, so a style
+// that was the gap bit alone becomes placement 0x60, which reads as flush
+// left: the line is already placed, and its font key stays 0.
+uint8_t WithoutGap(uint8_t style) {
+  uint8_t kept = style & ~kStyleGap;
+  return kept ? kept : kStylePlacementMask;
+}
+
 bool Refused(const uint8_t* text) { return text[0] == 0 || (!IsSeparatorStyle(text[0]) && text[2] == 0); }
 
 bool MakeRoom(LayoutRun& run) {
@@ -147,7 +155,7 @@ int CutParagraph(LayoutRun& run, const Paragraph& p) {
     run.columnWidth = 0;
     pos = own + count;
     bool last = OnlyBlanksFrom(p, pos);
-    line.style = last ? p.style : p.style & ~kStyleGap;
+    line.style = last ? p.style : WithoutGap(p.style);
     if (last && (p.style & kStyleGap)) ++run.gaps;
   }
 }
@@ -237,7 +245,7 @@ void FinishLayout(LayoutRun& run) {
   view->lineCount = static_cast<uint16_t>(run.lines);
   int rows = run.lines + run.gaps;
   if (run.lines > 0 && (view->lines[run.lines - 1].style & kStyleGap)) {
-    view->lines[run.lines - 1].style &= ~kStyleGap;
+    view->lines[run.lines - 1].style = WithoutGap(view->lines[run.lines - 1].style);
     --rows;
   }
   view->rowCount = static_cast<uint16_t>(rows);

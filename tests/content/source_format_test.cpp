@@ -84,7 +84,13 @@ TEST(CompileLessonSource, RefusesAndNamesThePlace) {
       {"p i64 x\n", 1, 3, "bad second byte"},
       {"rule 161px\n", 1, 6, "bad second byte"},
       {"rule 3%\n", 1, 6, "bad second byte"},
-      {"left - x\n", 1, 1, "bad paragraph style 'left'"},
+      {"left - x\n", 1, 1, "bad paragraph style 'left': no bits at all"},
+      {"p i-1 x\n", 1, 3, "bad second byte 'i-1'"},
+      {"p c1i-0 x\n", 1, 3, "iN (N 0 to 63)"},
+      {"rule -5px\n", 1, 6, "Npx (1 to 160)"},
+      {"\nkey+small+large - x\n", 2, 1, "key+small+large is a rule"},
+      {"small+key+large+gap - x\n", 1, 1, "write 'rule'"},
+      {"key+ - x\n", 1, 1, "a '+' with no word"},
       {"p - \xD7\n", 1, 5, "not UTF-8"},
       {"# nothing\n", 1, 1, "no paragraphs"},
       {"\np -\np - \u05D0\n", 2, 1, "the first paragraph has no text"},
@@ -153,7 +159,7 @@ TEST(CompileCommand, ReportsTheFileLineAndColumnAndFails) {
   testing::internal::CaptureStderr();
   int status = RunCompileCommand(3, argv);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, 5);  // a source refused
   EXPECT_NE(err.find(bad.string() + ":2:6: "), std::string::npos) << err;
   EXPECT_NE(err.find("U+00E9"), std::string::npos) << err;
   EXPECT_TRUE(fs::exists(dir / "1001.res"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,6 +214,54 @@ TEST_F(OneInstance, AnEndlessAnswerIsCutOff) {
   Ending second = RunSecond(5000);
   EXPECT_EQ(second.said, "not-answering");
   EXPECT_LT(second.ms, 4000) << "given up once the answer is too long, not at the end of the wait";
+}
+
+// A runtime folder that is unset, another user's or open to others holds no
+// lock: the copy runs alone, says why once and leaves nothing there. (A
+// missing one Qt makes, private, before the channel looks: that copy is first.)
+TEST_F(OneInstance, AnUnfitRuntimeFolderMeansRunningAlone) {
+  QTemporaryDir other;
+  ASSERT_TRUE(other.isValid());
+  const struct {
+    const char* name;
+    QString folder;
+    const char* says;
+  } cases[] = {
+      {"open", other.path(), "is open to other users"},
+      {"unset", "", "XDG_RUNTIME_DIR is not set"},
+  };
+  QFile::setPermissions(other.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+  for (const auto& c : cases) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (c.folder.isEmpty())
+      env.remove("XDG_RUNTIME_DIR");
+    else
+      env.insert("XDG_RUNTIME_DIR", c.folder);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/instance_helper", {"second", "500"});
+    ASSERT_TRUE(p.waitForFinished(10000)) << c.name;
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), "alone") << c.name;
+    QByteArray err = p.readAllStandardError();
+    EXPECT_EQ(err.count(c.says), 1) << c.name << ": " << err.constData();
+    EXPECT_FALSE(QDir(c.folder + "/dovrel").exists()) << c.name;
+  }
+  // Another user's folder; only a root test run can make one.
+  if (geteuid() == 0 && chown(QFile::encodeName(other.path()).constData(), 65534, 65534) == 0) {
+    QFile::setPermissions(other.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", other.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/instance_helper", {"second", "500"});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), "alone");
+    EXPECT_TRUE(p.readAllStandardError().contains("is not yours"));
+    chown(QFile::encodeName(other.path()).constData(), 0, 0);
+  }
 }
 
 TEST_F(OneInstance, ALockLeftByACopyThatDiedIsTakenOver) {

@@ -71,24 +71,29 @@ TEST_F(PackTool, PackThenUnpackGivesTheBytesBack) {
   }
 }
 
-TEST_F(PackTool, DamagedBlockExitsWithItsCodeAndWritesNothing) {
+// Every damaged block is bad input (5), its store code named in the one line
+// the tool writes; the store's own message does not come first.
+TEST_F(PackTool, DamagedBlockIsBadInputAndWritesNothing) {
   const struct {
     const char* name;
     Bytes resource;
     int code;
     const char* says;
   } cases[] = {
-      {"StreamLengthZero", MakeResource(MakeBody(0, 3, Bytes{'a', 'b', 'c'})), 3, "code 3"},
-      {"TextLengthZero", MakeResource(MakeBody(Bytes{'a'}, 0)), 4, "code 4"},
-      {"ShortStream", MakeResource(MakeBody(Bytes{'a'}, 2)), 5, "UnCompress() buffer error!"},
-      {"Empty", {}, 2, "code 2"},
+      {"StreamLengthZero", MakeResource(MakeBody(0, 3, Bytes{'a', 'b', 'c'})), 3, "stream length is 0 (store error 3)"},
+      {"TextLengthZero", MakeResource(MakeBody(Bytes{'a'}, 0)), 4, "text length is 0 (store error 4)"},
+      {"ShortStream", MakeResource(MakeBody(Bytes{'a'}, 2)), 5, "breaks off before the text is whole (store error 5)"},
+      {"Empty", {}, 2, "the file is empty (store error 2)"},
   };
   for (const auto& c : cases) {
     Write("in", c.resource);
-    EXPECT_EQ(Run("unpack " + Path("in") + " " + Path("out")), c.code) << c.name;
+    EXPECT_EQ(Run("unpack " + Path("in") + " " + Path("out")), 5) << c.name;
     EXPECT_FALSE(fs::exists(Path("out"))) << c.name;
-    EXPECT_NE(ReadText("stderr").find(c.says), std::string::npos) << c.name << ": " << ReadText("stderr");
-    EXPECT_EQ(Run("unpack " + Path("in")), c.code) << c.name;
+    std::string err = ReadText("stderr");
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(err.rfind("dovrel-tool unpack: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(Run("unpack " + Path("in")), 5) << c.name;
     EXPECT_TRUE(Read("stdout").empty()) << c.name;
   }
 }
@@ -109,12 +114,66 @@ TEST_F(PackTool, HelpAndUnusableFiles) {
   EXPECT_EQ(ReadText("stdout").rfind("usage: dovrel-tool pack IN OUT\n", 0), 0u);
   EXPECT_EQ(Run("unpack -h"), 0);
   EXPECT_EQ(ReadText("stdout").rfind("usage: dovrel-tool unpack IN [OUT]\n", 0), 0u);
-  EXPECT_EQ(Run("unpack " + Path("missing")), 1);
+  EXPECT_EQ(Run("unpack " + Path("missing")), 3);
   Write("empty", {});
-  EXPECT_EQ(Run("pack " + Path("empty") + " " + Path("out")), 1);
+  EXPECT_EQ(Run("pack " + Path("empty") + " " + Path("out")), 5);
   Write("big", Bytes(65536, 'a'));
-  EXPECT_EQ(Run("pack " + Path("big") + " " + Path("out")), 1);
+  EXPECT_EQ(Run("pack " + Path("big") + " " + Path("out")), 5);
   EXPECT_FALSE(fs::exists(Path("out")));
+}
+
+// Output that cannot be written is exit status 4 with a line saying so, for
+// every command that writes to standard output.
+TEST_F(PackTool, AFullDiskIsSaidAndExitsFour) {
+  Write("in", {'a', 'b'});
+  ASSERT_EQ(Run("pack " + Path("in") + " " + Path("packed")), 0);
+  for (const std::string& args : std::vector<std::string>{"lesson 5", "index", "schedule 2024-01-01 2024-12-31", "today", "search ab", "--help",
+                           "unpack " + Path("packed")}) {
+    std::string command = DOVREL_TOOL_PATH " " + args + " >/dev/full 2>" + Path("stderr");
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 4) << args;
+    if (args == "--help") continue;
+    EXPECT_NE(ReadText("stderr").find("cannot write to standard output: No space left on device"), std::string::npos)
+        << args << ": " << ReadText("stderr");
+  }
+}
+
+// Each kind of failure has its own status and a line that says what happened.
+TEST_F(PackTool, EachFailureSaysWhatHappened) {
+  std::ofstream(Path("bad.txt")) << "key+small+large - x\n";
+  std::ofstream(Path("good.txt")) << "key - x\n";
+  const struct {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"render " + Path("missing") + " " + Path("out.png"), 3, "cannot be read as a file: No such file or directory"},
+      {"compile " + dir.string() + " 1001:" + Path("missing"), 3, "cannot read the file: No such file or directory"},
+      {"compile " + dir.string() + " 1001:" + Path("bad.txt"), 5, "bad.txt:1:1: bad paragraph style"},
+      {"compile " + Path("no-such-dir") + " 1001:" + Path("good.txt"), 4, "1001.res: cannot write the file: No such file"},
+      {"compile x 1001", 2, "want ID:SOURCE"},
+      {"render 1", 2, "give LESSON and OUT.png"},
+      {"frobnicate", 2, "unknown command"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), c.status) << c.args;
+    EXPECT_NE(ReadText("stderr").find(c.says), std::string::npos) << c.args << ": " << ReadText("stderr");
+  }
+  EXPECT_EQ(Run("compile --help"), 0);
+  EXPECT_EQ(ReadText("stdout").rfind("usage: dovrel-tool compile ", 0), 0u) << ReadText("stdout");
+  EXPECT_EQ(Run("render --help"), 0);
+  EXPECT_NE(ReadText("stdout").find("each 1 to 8192"), std::string::npos);
+}
+
+// Off screen, under cron or CI: no runtime folder, no word from Qt about it;
+// a face that is not there is said, and the page is still drawn.
+TEST_F(PackTool, RenderWithoutARuntimeFolderOrTheFaceAsked) {
+  std::string command = "env -u XDG_RUNTIME_DIR " DOVREL_TOOL_PATH " render 1 " + Path("out.png") +
+                        " --font 'No Such Face' >" + Path("stdout") + " 2>" + Path("stderr");
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  EXPECT_EQ(ReadText("stderr"), "dovrel-tool render: no font face 'No Such Face' here; drawing with the default face\n");
+  EXPECT_TRUE(fs::exists(Path("out.png")));
 }
 
 }  // namespace

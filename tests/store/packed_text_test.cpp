@@ -86,6 +86,24 @@ TEST_F(LoadPackedTextTest, BodyLengthBeyondTheResourceIsCutToIt) {
   EXPECT_EQ(TakeText(text, 1), Bytes{'a'});
 }
 
+// L is a sanity check only: an L of 5 to 11 on a 16-byte body still unpacks
+// all 12 bytes; below 5 the block is refused.
+TEST(PackedBlockBounds, UnderstatedBodyLengthStillUnpacks) {
+  StoreReportRecording boxes;
+  for (uint16_t l : {0, 4, 5, 11}) {
+    Bytes memory = MakeResource(MakeBody(12, 12, Bytes(12, 'x'), 0), l);
+    int slot = 0;
+    uint8_t* text = OpenPackedResource(memory.data(), static_cast<uint32_t>(memory.size()), &slot);
+    if (l < 5) {
+      EXPECT_EQ(text, nullptr) << l;
+      EXPECT_EQ(slot, kStoreBadBlock) << l;
+    } else {
+      ASSERT_NE(text, nullptr) << l << " slot " << slot;
+      EXPECT_EQ(TakeText(text, 12), Bytes(12, 'x')) << l;
+    }
+  }
+}
+
 // The stream claims 12 bytes but the resource ends after 5 of them; the bytes
 // behind it in memory would unpack if they were read.
 TEST(PackedBlockBounds, StreamIsCutAtTheResourceEnd) {

@@ -151,6 +151,22 @@ TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
   EXPECT_EQ(view->lines[3].style, 0);  // closed
 }
 
+// The gap bit alone must not leave a line with style 0, which would close the
+// table there: the rest would be unshown and out of SetTopLineForOffset's reach.
+TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
+  MakeView(32, 20);
+  ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), 0);
+  std::vector<ViewLine> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  for (const ViewLine& line : lines) EXPECT_NE(line.style, 0) << line.textOffset;
+  EXPECT_EQ(lines[1].style, 0x80);
+  EXPECT_EQ(view->rowCount, 5);
+  EXPECT_EQ(view->lines[4].style, 0);
+  EXPECT_EQ(SetTopLineForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
+  EXPECT_EQ(view->topLine, view->lastTopLine);
+  EXPECT_GT(view->lastTopLine, 0);
+}
+
 TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), 0);

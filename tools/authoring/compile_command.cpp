@@ -1,5 +1,6 @@
 #include "tools/authoring/compile_command.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "store/packed_text.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/authoring/index_compiler.h"
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/packer.h"
@@ -16,13 +18,16 @@
 namespace {
 
 const char kHelp[] =
-    "usage: compile OUTDIR ID:SOURCE...\n"
+    "usage: dovrel-tool compile OUTDIR ID:SOURCE...\n"
     "\n"
     "Compiles each lesson source into the packed-data resource ID (lesson N is\n"
     "N + 1000; 32767 is the index, whose source has its own format) and writes\n"
     "it to OUTDIR/ID.res. resources/README.md describes both source formats.\n"
     "A character without a code stops the run with FILE:LINE:COLUMN and the\n"
-    "character named.\n";
+    "character named.\n"
+    "\n"
+    "Exit status: 0 all written, 2 bad arguments, 3 a source cannot be read,\n"
+    "4 a resource cannot be written, 5 a source is refused.\n";
 
 constexpr unsigned kIndexResource = kIndexNumber + kResourceIdOffset;
 
@@ -36,7 +41,8 @@ bool ReadFile(const std::string& path, std::string* bytes) {
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  out.close();
+  return !out.fail();
 }
 
 // "1132:path" to its number and path.
@@ -53,28 +59,30 @@ bool SplitItem(const char* item, unsigned* id, std::string* path) {
 
 int CompileItem(const std::string& outDir, unsigned id, const std::string& path) {
   std::string source;
+  errno = 0;
   if (!ReadFile(path, &source)) {
-    std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
-    return 1;
+    std::fprintf(stderr, "%s: cannot read the file: %s\n", path.c_str(), errno ? std::strerror(errno) : "read error");
+    return kExitCannotRead;
   }
   std::vector<uint8_t> text;
   SourceError error;
   bool ok = id == kIndexResource ? CompileIndexSource(source, &text, &error) : CompileLessonSource(source, &text, &error);
   if (!ok) {
     std::fprintf(stderr, "%s\n", FormatSourceError(path, error).c_str());
-    return 1;
+    return kExitBadInput;
   }
   std::vector<uint8_t> resource = PackResource(text.data(), text.size());
   if (resource.empty()) {
     std::fprintf(stderr, "%s: the text does not fit a packed block\n", path.c_str());
-    return 1;
+    return kExitBadInput;
   }
   std::string out = outDir + "/" + std::to_string(id) + ".res";
+  errno = 0;
   if (!WriteFile(out, resource)) {
-    std::fprintf(stderr, "%s: cannot write the file\n", out.c_str());
-    return 1;
+    std::fprintf(stderr, "%s: cannot write the file: %s\n", out.c_str(), errno ? std::strerror(errno) : "write error");
+    return kExitCannotWrite;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace
@@ -86,14 +94,14 @@ int RunCompileCommand(int argc, char** argv) {
   }
   if (argc < 2) {
     std::fputs(kHelp, stderr);
-    return 2;
+    return kExitUsage;
   }
   for (int i = 1; i < argc; ++i) {
     unsigned id = 0;
     std::string path;
     if (!SplitItem(argv[i], &id, &path)) {
-      std::fprintf(stderr, "compile: bad item '%s' (want ID:SOURCE)\n", argv[i]);
-      return 2;
+      std::fprintf(stderr, "dovrel-tool compile: bad item '%s' (want ID:SOURCE, ID 1 to 65535)\n", argv[i]);
+      return kExitUsage;
     }
     if (int status = CompileItem(argv[0], id, path)) return status;
   }

@@ -16,15 +16,19 @@ bool CompileRecord(const SourceLine& line, std::vector<uint8_t>* text, SourceErr
   size_t pos = 0;
   std::string styleWord = EncodeUtf8(TakeField(line.text, &pos));
   uint8_t style = 0;
-  if (!ParseStyleWords(styleWord, &style)) {
-    *error = {line.number, 1, "bad paragraph style '" + styleWord + "' (an unknown word, or no bits at all)"};
+  std::string reason;
+  if (!ParseStyleWords(styleWord, &style, &reason)) {
+    *error = {line.number, 1, "bad paragraph style '" + styleWord + "': " + reason};
     return false;
   }
   size_t secondColumn = pos + 1;
   std::string secondWord = EncodeUtf8(TakeField(line.text, &pos));
   uint8_t second = 0;
   if (!ParseSecondWords(secondWord, IsSeparatorStyle(style), &second)) {
-    *error = {line.number, secondColumn, "bad second byte '" + secondWord + "'"};
+    *error = {line.number, secondColumn,
+              "bad second byte '" + secondWord + "': " +
+                  (IsSeparatorStyle(style) ? "write '-', Npx (1 to 160) or N% (2 to 190, even)"
+                                           : "write '-', cN (N 1 to 3), iN (N 0 to 63) or cNiM")};
     return false;
   }
   text->push_back(style);

@@ -1,6 +1,7 @@
 #include "tools/authoring/paragraph_words.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -20,9 +21,9 @@ constexpr int kLevelShift = 6;
 constexpr int kMaxPixelWidth = 160;
 constexpr int kPercentBase = 160;
 
-// A whole decimal number, nothing else.
+// A whole decimal number of digits only: no sign, nothing else.
 bool ParseNumber(std::string_view digits, int* value) {
-  if (digits.empty() || digits.size() > 3) return false;
+  if (digits.empty() || digits.size() > 3 || digits[0] < '0' || digits[0] > '9') return false;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), *value);
   return ec == std::errc() && end == digits.data() + digits.size();
 }
@@ -57,9 +58,14 @@ bool ParseColumnAndIndent(std::string_view words, uint8_t* second) {
   return true;
 }
 
+bool Refuse(std::string* reason, std::string text) {
+  if (reason) *reason = std::move(text);
+  return false;
+}
+
 }  // namespace
 
-bool ParseStyleWords(std::string_view words, uint8_t* style) {
+bool ParseStyleWords(std::string_view words, uint8_t* style, std::string* reason) {
   for (const Word& alias : kAliases) {
     if (words == alias.name) {
       *style = alias.bits;
@@ -67,18 +73,24 @@ bool ParseStyleWords(std::string_view words, uint8_t* style) {
     }
   }
   uint8_t bits = 0;
+  bool rule = false;
   while (!words.empty()) {
     size_t plus = words.find('+');
     std::string_view word = words.substr(0, plus);
     const Word* found = nullptr;
     for (const Word& w : kWords) found = word == w.name ? &w : found;
-    if (!found) return false;
+    if (!found) return Refuse(reason, "an unknown word '" + std::string(word) + "'");
     bits |= found->bits;
+    rule = rule || found->bits == kSeparatorBits;
     words = plus == std::string_view::npos ? std::string_view() : words.substr(plus + 1);
-    if (plus != std::string_view::npos && words.empty()) return false;
+    if (plus != std::string_view::npos && words.empty()) return Refuse(reason, "a '+' with no word after it");
   }
+  if (bits == 0) return Refuse(reason, "no bits at all");
+  // key, small and large together are the rule's bits: a text paragraph
+  // written so would silently become a rule.
+  if (IsSeparatorStyle(bits) && !rule) return Refuse(reason, "key+small+large is a rule; write 'rule' for one");
   *style = bits;
-  return bits != 0;
+  return true;
 }
 
 std::string StyleWords(uint8_t style) {

@@ -19,10 +19,11 @@ constexpr uint8_t kRightToLeftBit = 0x10;
 
 inline bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorBits) == kSeparatorBits; }
 
-// False for an unknown word or a style of 0.
-bool ParseStyleWords(std::string_view words, uint8_t* style);
+// False, with the reason when asked, for an unknown word, a style of 0 or
+// the rule's bits (key+small+large) on a style that does not name "rule".
+bool ParseStyleWords(std::string_view words, uint8_t* style, std::string* reason = nullptr);
 std::string StyleWords(uint8_t style);
 
-// False for a malformed or out-of-range value.
+// False for a malformed or out-of-range value (a sign included).
 bool ParseSecondWords(std::string_view words, bool separator, uint8_t* second);
 std::string SecondWords(uint8_t second, bool separator);

@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+// What is wrong with `folder` as the user's runtime folder (XDG_RUNTIME_DIR),
+// in words for the user; empty when it is set, a folder, the user's own and
+// closed to everyone else.
+QString RuntimeFolderProblem(const QString& folder);

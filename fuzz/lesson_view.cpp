@@ -1,0 +1,94 @@
+// A lesson text laid out, painted, scrolled and highlighted at any offsets.
+// Input: width, height, font size, font base and Reverse, then the text.
+#include <cstdlib>
+#include <cstring>
+
+#include "check.h"
+#include "store/uncompress.h"
+#include "tests/support/test_surface.h"
+#include "textcode/display_text.h"
+#include "view/article_view.h"
+#include "view/highlight.h"
+#include "view/layout.h"
+#include "view/line_parts.h"
+#include "view/paint.h"
+#include "view/scroll.h"
+
+namespace {
+
+// Where the text's end mark stands: a 0 where a style byte would be.
+size_t TextEnd(const uint8_t* text) {
+  size_t pos = 0;
+  while (text[pos]) {
+    pos += 2;
+    pos += std::strlen(reinterpret_cast<const char*>(text + pos)) + 1;
+  }
+  return pos;
+}
+
+void CheckLines(const ArticleView* view, size_t end) {
+  int rows = 0;
+  for (int i = 0; i < view->lineCount; ++i) {
+    const ViewLine& line = view->lines[i];
+    FUZZ_CHECK(line.style != 0);  // no line closes the table early
+    FUZZ_CHECK(line.textOffset + line.count <= end);
+    FUZZ_CHECK(line.count == 0 || view->text[line.textOffset + line.count - 1] != 0);
+    rows += RowsOf(line);
+  }
+  FUZZ_CHECK(view->lines[view->lineCount].style == 0);
+  FUZZ_CHECK(view->lineCount == 0 || !(view->lines[view->lineCount - 1].style & kStyleGap));
+  FUZZ_CHECK(rows == view->rowCount);
+  FUZZ_CHECK(view->lastTopLine <= view->rowCount);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  constexpr size_t kHead = 5;
+  if (size < kHead || size - kHead > 0xFFF0) return 0;
+  static const int kBases[] = {kFontBaseLatin, 224, kFontBaseUnicode};
+  int width = 8 + data[0] * 4, height = 8 + data[1] * 4;
+  FontDescription font{};
+  font.size = data[2] % 64;
+  font.fontBase = kBases[data[3] % 3];
+  bool reverse = data[3] & 0x80;
+  uint8_t seed = data[4];
+  size_t length = size - kHead;
+  auto* text = static_cast<uint8_t*>(std::calloc(length + kTextTailZeros, 1));
+  if (!text) return 0;
+  std::memcpy(text, data + kHead, length);
+
+  Surface* surface = CreateTestSurface();
+  PixelRect rect{0, 0, width, height};
+  ArticleView* view = CreateArticleView(surface, &rect, font, 16);
+  FUZZ_CHECK(view != nullptr);
+  SetViewReverse(view, reverse);
+  int result = LoadViewText(view, text, true);
+  if (result != 0) {
+    FUZZ_CHECK(result == kLayoutRefused);
+    FUZZ_CHECK(view->text != text);
+    std::free(text);
+  } else {
+    size_t end = TextEnd(text);
+    CheckLines(view, end);
+    // Every line can be scrolled to by its own offset.
+    for (int i = 0; i < view->lineCount; ++i) {
+      FUZZ_CHECK(SetTopLineForOffset(view, view->lines[i].textOffset) == 1);
+      FUZZ_CHECK(view->topLine <= view->lastTopLine);
+    }
+    view->topLine = static_cast<uint16_t>(seed % (view->lastTopLine + 1));
+    view->highlightStart = static_cast<uint16_t>(end ? (seed * 7) % end : 0);
+    view->highlightEnd = static_cast<uint16_t>(end ? view->highlightStart + seed % 40 : 0);
+    PaintArticleView(view, true);
+    PaintSearchHighlight(view);
+    // A step down may pass the last top line, never the last row.
+    ScrollViewLines(view, (seed & 1) ? 3 : -3, 1, true);
+    FUZZ_CHECK(view->topLine <= view->rowCount);
+    // A new width lays the same text out again in place.
+    FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == 0);
+    CheckLines(view, end);
+  }
+  DestroyArticleView(view);
+  DestroyTestSurface(surface);
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The packed-block reader on any bytes: none or a text of exactly U bytes
+// followed by its zeros, and the same answer twice.
+#include <cstring>
+
+#include "check.h"
+#include "store/big_endian.h"
+#include "store/packed_text.h"
+#include "store/store_report.h"
+#include "store/uncompress.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static StoreReporter quiet = SetStoreReporter([](const char*) {});
+  (void)quiet;
+  if (size > 0x20000) return 0;
+  int code = 0;
+  uint8_t* text = OpenPackedResource(data, static_cast<uint32_t>(size), &code);
+  if (!text) {
+    FUZZ_CHECK(code >= 2 && code <= 5);
+    return 0;
+  }
+  FUZZ_CHECK(size >= kResourceHeadSize + kBodyHeadSize + 1);
+  size_t length = ReadBigEndian16(data + kResourceHeadSize + 2);
+  for (size_t i = 0; i < kTextTailZeros; ++i) FUZZ_CHECK(text[length + i] == 0);
+  uint8_t* again = OpenPackedResource(data, static_cast<uint32_t>(size), nullptr);
+  FUZZ_CHECK(again && std::memcmp(text, again, length) == 0);
+  std::free(again);
+  std::free(text);
+  return 0;
+}
