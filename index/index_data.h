@@ -12,6 +12,9 @@ constexpr uint16_t kIndexEntryMask = 0x3FFF;
 constexpr uint8_t kIndexVisible = 0x80;
 constexpr uint8_t kIndexExpanded = 0x40;
 constexpr uint8_t kIndexFontKeyMask = 0x1F;
+// Has no effect in the index; every row keeps it, so that no row's style
+// becomes 0 (the end row's mark) when its visible and expanded bits clear.
+constexpr uint8_t kIndexRowMark = 0x20;
 constexpr uint32_t kIndexRecordHead = 4;    // key, style, level
 constexpr uint32_t kIndexEndMarker = 5;     // key 0, style 0, level 0, empty text
 constexpr uint32_t kIndexSizeLimit = 65535; // offsets are 16-bit

@@ -106,7 +106,7 @@ bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, int h
     row.width = static_cast<uint16_t>(width);
     row.height = static_cast<uint16_t>(height);
     row.key = IndexKeyAt(record);
-    row.style = record[2];
+    row.style = record[2] | kIndexRowMark;
     row.x = static_cast<uint16_t>(list->left + list->width - indent - width);
     if (row.style & kIndexVisible) ++list->visibleRows;
     start += count;

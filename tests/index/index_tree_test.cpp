@@ -74,6 +74,18 @@ TEST_F(IndexTreeTest, ExpandingShowsDirectChildrenCollapsingHidesAllBelow) {
 
 // A branch whose next row is not deeper has no children: its own bit flips,
 // no other row changes, the list repaints.
+// A style of the visible and expanded bits alone (font key 0) is allowed in
+// data from elsewhere; collapsing must not turn such rows into the end row.
+TEST_F(IndexTreeTest, RowsWhoseStyleIsOnlyTheChangingBitsNeverEndTheList) {
+  Make({{0x8001, 0xC0, 1, "aaa"}, {0x4001, 0x80, 2, "bbb"}, {0x8002, 0x80, 1, "ccc"}, {0x4002, 0x00 | 0x01, 2, "ddd"}});
+  ASSERT_EQ(list->rowCount, 4);
+  EXPECT_EQ(ToggleIndexEntry(list, 0), -1) << "collapses A, hiding lesson 1";
+  for (int i = 0; i < list->rowCount; ++i) EXPECT_NE(Row(i).style, 0) << i;
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(HitTestIndex(list, 230, 24), -2) << "the row after the hidden one is still reached";
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 2, 3}));
+}
+
 TEST_F(IndexTreeTest, ABranchWithoutChildrenFlipsOnlyItself) {
   Make({{0x8877, 0xC1, 1, "h"}, {0x8001, 0x81, 1, "a"}, {0x4001, 0x01, 1, "b"}});
   ClearTestSurfaceRecords(surface);

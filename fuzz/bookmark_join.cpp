@@ -1,0 +1,57 @@
+// The bookmark section built over any index data and joined in front of it.
+// Input: a count n (at most 64), n lesson numbers (2 bytes each, low first),
+// then the index data.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "check.h"
+#include "index/index_data.h"
+
+namespace {
+
+IndexData CopyOf(const uint8_t* bytes, size_t size) {
+  auto* copy = static_cast<uint8_t*>(std::malloc(size ? size : 1));
+  if (size) std::memcpy(copy, bytes, size);
+  return IndexData{copy, static_cast<uint32_t>(size)};
+}
+
+// Every record walk stays inside the buffer and ends at its run's end.
+void CheckWalk(const IndexData& data) {
+  uint32_t offset = 0;
+  while (uint32_t length = IndexRecordLength(data, offset)) {
+    FUZZ_CHECK(offset + length <= data.size);
+    offset += length;
+  }
+  FUZZ_CHECK(offset == IndexRunLength(data));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  size_t count = data[0] % 65;
+  if (size < 1 + 2 * count) return 0;
+  std::vector<uint16_t> bookmarks(count + 1, 0);
+  for (size_t i = 0; i < count; ++i) bookmarks[i] = static_cast<uint16_t>(data[1 + 2 * i] | data[2 + 2 * i] << 8);
+  const uint8_t* bytes = data + 1 + 2 * count;
+  size_t length = size - 1 - 2 * count;
+  if (length > kIndexSizeLimit + 16) return 0;
+
+  IndexData original = CopyOf(bytes, length);
+  CheckWalk(original);
+  const uint32_t run = IndexRunLength(original);
+  for (uint16_t lesson : bookmarks) FindIndexRecord(original, lesson);
+
+  IndexData index = CopyOf(bytes, length);
+  IndexData joined = AddBookmarkSection(index, bookmarks.data(), static_cast<uint16_t>(count));
+  FUZZ_CHECK(joined.size <= kIndexSizeLimit || joined.bytes == index.bytes);
+  CheckWalk(joined);
+  // The index itself stands whole at the end of the joined run.
+  const uint32_t joinedRun = IndexRunLength(joined);
+  FUZZ_CHECK(joinedRun >= run);
+  FUZZ_CHECK(std::memcmp(joined.bytes + joinedRun - run, original.bytes, run) == 0);
+  ReleaseIndexData(joined);
+  ReleaseIndexData(original);
+  return 0;
+}
