@@ -7,16 +7,11 @@
 #include "view/line_parts.h"
 #include "view/scroll.h"
 
-namespace {
-
-// The text offset of the line at the top of the page; -1 without a text.
 int TopTextOffset(ArticleView* view) {
   if (!view->lines || !view->text) return -1;
   const ViewLine* line = FindFirstVisible(view).line;
   return line->style ? line->textOffset : -1;
 }
-
-}  // namespace
 
 void ChooseFont(AppState& app, ReaderHost& host) {
   if (host.RunFontDialog(app.font) == kDialogOk) ApplyViewFont(app, host);

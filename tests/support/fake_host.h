@@ -61,6 +61,12 @@ class FakeHost : public ReaderHost {
     ++searchDialogs;
     if (runSearchDialog) runSearchDialog(app, mainWindow);
   }
+  bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
+  void SetNightMode(bool on) override { nightModes.push_back(on); }
+  void CopyLessonText(const uint8_t* text, bool hidePoints) override {
+    copies.push_back({text, hidePoints});
+  }
+  void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -80,6 +86,13 @@ class FakeHost : public ReaderHost {
   std::deque<uint16_t> indexAnswers;
   int searchDialogs = 0;
   std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
+  std::vector<bool> nightModes;
+  struct Copy {
+    const uint8_t* text;
+    bool hidePoints;
+  };
+  std::vector<Copy> copies;
+  WindowPlacement windowPlacement{};  // what the window reports at exit
 
  private:
   Surface* surface_;
