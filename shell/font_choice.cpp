@@ -10,7 +10,9 @@
 int TopTextOffset(ArticleView* view) {
   if (!view->lines || !view->text) return -1;
   const ViewLine* line = FindFirstVisible(view).line;
-  return line->style ? line->textOffset : -1;
+  if (!line->style) return -1;
+  // A right-to-left line is stored backwards: its first word read ends it.
+  return (line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset;
 }
 
 void ChooseFont(AppState& app, ReaderHost& host) {

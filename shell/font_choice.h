@@ -13,5 +13,6 @@ void OfferFontOnFirstRun(AppState& app, ReaderHost& host);
 // Lays the lesson out again in the app state's font and shows it with the
 // text that stood at the top still there (rows change with the font).
 void ApplyViewFont(AppState& app, ReaderHost& host);
-// The text offset of the line at the top of the page; -1 without a text.
+// The offset of the first character read on the line at the top of the
+// page; -1 without a text.
 int TopTextOffset(ArticleView* view);

@@ -1,4 +1,3 @@
-#include <span>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <span>
 
 #include "desktop/reader_window.h"
 #include "desktop/text_widget.h"
