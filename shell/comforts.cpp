@@ -8,6 +8,7 @@
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "view/article_view.h"
+#include "view/scroll.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ int NextZoomSize(int size, int step) {
 void ZoomFont(AppState& app, ReaderHost& host, int step) { SetFontSize(app, host, NextZoomSize(app.font.size, step)); }
 
 void ZoomToActualSize(AppState& app, ReaderHost& host) { SetFontSize(app, host, 0); }
+
+void ToggleHidePoints(AppState& app, ReaderHost& host) {
+  app.hidePoints = app.hidePoints == 1 ? 0 : 1;
+  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints);
+  ArticleView* view = app.articleView;
+  if (!view) return;
+  int offset = TopTextOffset(view);
+  SetViewHidePoints(view, app.hidePoints == 1);
+  if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+  RepaintNow(app, host);
+}
+
+void ApplyHidePoints(AppState& app, ReaderHost& host) {
+  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
+  if (app.articleView) SetViewHidePoints(app.articleView, app.hidePoints == 1);
+}
 
 void ToggleNightMode(AppState& app, ReaderHost& host) {
   app.nightMode = app.nightMode == 1 ? 0 : 1;

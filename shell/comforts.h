@@ -17,6 +17,13 @@ void ZoomToActualSize(AppState& app, ReaderHost& host);
 int NextZoomSize(int size, int step);
 constexpr int kZoomDefaultSize = 16;
 
+// Turns Hide Points over and stores it; the text laid out again for the
+// letters' widths, the top text kept.
+void ToggleHidePoints(AppState& app, ReaderHost& host);
+// At start, before the first lesson is laid out: the stored state to the
+// view and the check mark.
+void ApplyHidePoints(AppState& app, ReaderHost& host);
+
 // Turns night mode over, stores it and shows it at once.
 void ToggleNightMode(AppState& app, ReaderHost& host);
 // At start: night mode as stored (the host settles a value never stored by

@@ -69,6 +69,7 @@ bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask)
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   PixelRect area = TextArea(app, width, height);
   app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
+  ApplyHidePoints(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
@@ -151,6 +152,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandZoomIn: ZoomFont(app, host, +1); break;
     case kCommandZoomOut: ZoomFont(app, host, -1); break;
     case kCommandActualSize: ZoomToActualSize(app, host); break;
+    case kCommandHidePoints: ToggleHidePoints(app, host); break;
     case kCommandNightMode: ToggleNightMode(app, host); break;
     case kCommandFullScreen: ToggleFullScreen(host); break;
     case kCommandCopy: CopyLesson(app, host); break;

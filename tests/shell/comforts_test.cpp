@@ -60,6 +60,21 @@ TEST_F(Comforts, ZoomKeepsTheTopTextAndStoresTheSize) {
 }
 
 // Before, the row number was kept, so that widening jumped paragraphs on.
+TEST_F(Comforts, HidePointsKeepsTheTopTextAndIsStored) {
+  int offset = OpenDeep();
+  EXPECT_TRUE(Command(kCommandHidePoints));
+  EXPECT_TRUE(View().hidePoints);
+  EXPECT_TRUE(Host().commands[kCommandHidePoints].checked);
+  EXPECT_TRUE(TopShows(offset));
+  EXPECT_TRUE(Command(kCommandCopy));
+  EXPECT_TRUE(Host().copies.back().hidePoints) << "the copy leaves them out too";
+  Close();
+  EXPECT_EQ(Stored(u"HidePoints")->bytes, NumberBytes(1));
+  Open();
+  EXPECT_TRUE(View().hidePoints) << "the next start lays out with them hidden";
+  EXPECT_TRUE(Host().commands[kCommandHidePoints].checked);
+}
+
 TEST_F(Comforts, ResizingKeepsTheTextThatStoodAtTheTop) {
   for (int width : {600, 1200, 160}) {
     SCOPED_TRACE(width);
