@@ -32,6 +32,7 @@ struct StderrHost final : ReaderHost {
   bool IsFullScreen() override { return false; }
   void SetNightMode(bool) override {}
   void CopyLessonText(const uint8_t*, bool) override {}
+  void PrintLesson(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}
 };
 

@@ -9,7 +9,10 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPainter>
 #include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -18,6 +21,7 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
+#include "desktop/print_pages.h"
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
@@ -135,6 +139,17 @@ void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
   std::u32string unicode;
   if (LessonReadingText(text, !hidePoints, &unicode))
     QGuiApplication::clipboard()->setText(QString::fromUcs4(unicode.data(), static_cast<qsizetype>(unicode.size())));
+}
+
+void ReaderWindow::PrintLesson(const AppState& app) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(windowTitle());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&printer);
+  PrintJob job{&printer, &painter};
+  if (!PrintLessonPages(job, app.currentLesson, app.font, app.hidePoints == 1))
+    Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
 }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this); }

@@ -37,6 +37,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   bool IsFullScreen() override;
   void SetNightMode(bool on) override;
   void CopyLessonText(const uint8_t* text, bool hidePoints) override;
+  void PrintLesson(const AppState& app) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;
 
   const CommandBar& Bar() const { return bar_; }

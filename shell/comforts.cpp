@@ -74,6 +74,10 @@ void CopyLesson(AppState& app, ReaderHost& host) {
   if (app.articleView && app.articleView->text) host.CopyLessonText(app.articleView->text, app.hidePoints == 1);
 }
 
+void PrintLesson(AppState& app, ReaderHost& host) {
+  if (app.articleView && app.articleView->text) host.PrintLesson(app);
+}
+
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {
   if (app.articleView) ScrollView(app, host, direction * PageRows(*app.articleView));
 }

@@ -32,6 +32,7 @@ void ApplyNightMode(AppState& app, ReaderHost& host);
 void ToggleFullScreen(ReaderHost& host);
 // The current lesson onto the clipboard.
 void CopyLesson(AppState& app, ReaderHost& host);
+void PrintLesson(AppState& app, ReaderHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);

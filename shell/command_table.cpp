@@ -34,6 +34,7 @@ constexpr MenuItem kViewMenu[] = {
     {kCommandFullScreen, u"&Full Screen", u"F11", false},
     {0, nullptr, nullptr, false},
     {kCommandCopy, u"&Copy", u"Ctrl+C", false},
+    {kCommandPrint, u"&Print...", u"Ctrl+P", false},
 };
 
 constexpr MenuItem kContextMenu[] = {

@@ -27,6 +27,7 @@ enum Command : uint16_t {
   kCommandNightMode = 40105,
   kCommandFullScreen = 40106,
   kCommandCopy = 40107,
+  kCommandPrint = 40108,
 };
 
 // A request from outside to end the run, as Exit does.

@@ -46,6 +46,8 @@ struct ReaderHost {
   // Puts a lesson's packed text on the clipboard as Unicode in reading
   // order, with its points or without.
   virtual void CopyLessonText(const uint8_t* text, bool hidePoints) = 0;
+  // The desktop's print dialog, then the current lesson onto its pages.
+  virtual void PrintLesson(const AppState& app) = 0;
   // Where the window stands now, for the next start.
   virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
 };

@@ -156,6 +156,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandNightMode: ToggleNightMode(app, host); break;
     case kCommandFullScreen: ToggleFullScreen(host); break;
     case kCommandCopy: CopyLesson(app, host); break;
+    case kCommandPrint: PrintLesson(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

@@ -134,6 +134,12 @@ TEST_F(Comforts, CopyHandsTheLessonTextOver) {
   EXPECT_FALSE(Host().copies[0].hidePoints);
 }
 
+TEST_F(Comforts, PrintAsksTheHostForTheCurrentLesson) {
+  OpenOn(12);
+  EXPECT_TRUE(Command(kCommandPrint));
+  EXPECT_EQ(Host().printed, std::vector<uint16_t>{12});
+}
+
 TEST_F(Comforts, TheWindowsPlaceIsStoredAndReadBack) {
   Open();
   Host().windowPlacement = {-20, 30, 800, 600, 1};

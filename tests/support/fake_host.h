@@ -66,6 +66,7 @@ class FakeHost : public ReaderHost {
   void CopyLessonText(const uint8_t* text, bool hidePoints) override {
     copies.push_back({text, hidePoints});
   }
+  void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
 
   int repaints = 0;
@@ -92,6 +93,7 @@ class FakeHost : public ReaderHost {
     bool hidePoints;
   };
   std::vector<Copy> copies;
+  std::vector<uint16_t> printed;  // the lesson of each print request
   WindowPlacement windowPlacement{};  // what the window reports at exit
 
  private:
