@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -48,6 +49,10 @@ class ComfortsWindow : public ::testing::Test {
     if (window_) OnDestroy(g_app, *window_);
     window_.reset();
     g_startup = StartupState{};
+    // The run's end asked the loop to exit; a run of the main loop takes
+    // that request, so that it cannot end a later test's dialog.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
   }
   void Run(uint16_t command) { window_->Bar().actions.at(command)->trigger(); }
   // The text area's paper, where no text stands: its bottom right corner.
