@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
+#include "platform/image_surface_qt.h"
 #include "platform/night_colours.h"
+#include "platform/night_image.h"
 
 // A page holds few distinct colours (the text's, the paper's and their
 // antialiased blends), so each is worked out once.
@@ -22,4 +24,10 @@ QImage NightImage(const QImage& day) {
     }
   }
   return night;
+}
+
+int SaveSurfacePngInNightColours(Surface* surface, const char* path) {
+  const QImage& image = ImageOfSurface(surface);
+  if (image.isNull() || !path) return -1;
+  return NightImage(image).save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
 }

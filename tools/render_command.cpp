@@ -9,6 +9,7 @@
 
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
+#include "platform/night_image.h"
 #include "state/app_state.h"
 #include "store/packed_text.h"
 #include "tools/commands.h"
@@ -31,7 +32,9 @@ const char kRenderHelp[] =
     "  --font-base B         97, 224 or 1488 (1488)\n"
     "  --top ROW             first row shown (0)\n"
     "  --highlight START END text offsets of a search highlight\n"
-    "  --title-band          draw the title band over the page\n";
+    "  --title-band          draw the title band over the page\n"
+    "  --hide-points         the letters alone (Hide Points)\n"
+    "  --night               in night colours (Night Mode)\n";
 
 struct RenderOptions {
   const char* lesson = nullptr;
@@ -45,6 +48,8 @@ struct RenderOptions {
   int highlightStart = 0;
   int highlightEnd = 0;
   bool titleBand = false;
+  bool hidePoints = false;
+  bool night = false;
 };
 
 bool ParseNumber(const char* s, int low, int high, int* out) {
@@ -91,6 +96,10 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
       i += 2;
     } else if (!std::strcmp(a, "--title-band")) {
       o->titleBand = true;
+    } else if (!std::strcmp(a, "--hide-points")) {
+      o->hidePoints = true;
+    } else if (!std::strcmp(a, "--night")) {
+      o->night = true;
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render: unknown or incomplete option '%s' (try --help)\n", a);
       return 2;
@@ -157,6 +166,7 @@ int Render(const RenderOptions& o) {
     return 1;
   }
   int status = 0;
+  SetViewHidePoints(view, o.hidePoints);
   int layout = LoadViewText(view, text, true);
   if (layout != 0) {
     std::fprintf(stderr, "dovrel-tool render: the lesson cannot be laid out (%d)\n", layout);
@@ -167,7 +177,7 @@ int Render(const RenderOptions& o) {
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);
     if (o.titleBand) PaintTitleBand(view);
-    if (SaveSurfacePng(surface, o.out) != 0) {
+    if ((o.night ? SaveSurfacePngInNightColours(surface, o.out) : SaveSurfacePng(surface, o.out)) != 0) {
       std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
       status = 1;
     }

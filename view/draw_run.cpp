@@ -27,6 +27,8 @@ void DrawUnit(Surface* surface, char16_t unit, int left, int right, const PixelR
   DrawTextCentred(surface, &unit, 1, PixelRect{left, rect.top, right, rect.bottom});
 }
 
+}  // namespace
+
 // The run's letters alone, in a buffer kept for the next run. A letter's
 // advance is its plain letter's and a point has none, so the cells stay.
 const uint8_t* PlainRun(const uint8_t* text, int* count) {
@@ -38,8 +40,6 @@ const uint8_t* PlainRun(const uint8_t* text, int* count) {
   plain.push_back(0);
   return plain.data();
 }
-
-}  // namespace
 
 int RunFontBase(const ArticleView* view, uint8_t style) {
   return (style & kStyleRightToLeft) ? view->font.fontBase : kFontBaseLatin;

@@ -10,6 +10,10 @@
 // The view's font base for right-to-left lines, 97 for all others.
 int RunFontBase(const ArticleView* view, uint8_t style);
 
+// The run's letters alone (Hide Points), in a buffer that holds them until
+// the next call; count becomes theirs.
+const uint8_t* PlainRun(const uint8_t* text, int* count);
+
 // A run of a line of `style`: at base 1488 glyph by glyph (DrawPointedRun),
 // at any other through DrawRun; right to left as letters alone while the
 // view hides points.

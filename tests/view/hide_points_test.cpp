@@ -2,6 +2,7 @@
 // base, the text and its highlight alike.
 #include "textcode/code_tables.h"
 #include "view/paint.h"
+#include "view/title_band.h"
 #include "view_fixture.h"
 
 namespace {
@@ -52,13 +53,15 @@ TEST_F(HidePoints, LettersAloneInEveryFontBase) {
   }
 }
 
-TEST_F(HidePoints, TheHighlightDrawsLettersAloneToo) {
+TEST_F(HidePoints, TheHighlightAndTheTitleBandDrawLettersAloneToo) {
   MakeView(200, 100);
-  ASSERT_EQ(Load(kPointed), 0);
+  ASSERT_EQ(Load({{0xDC, 0, "b\x15" "A"}, kPointed[0], kPointed[1]}), 0);
   SetViewHidePoints(view, true);
-  view->highlightStart = Offset(0);
-  view->highlightEnd = static_cast<uint16_t>(Offset(0) + 4);
+  view->highlightStart = Offset(1);
+  view->highlightEnd = static_cast<uint16_t>(Offset(1) + 4);
   std::u16string units = DrawnUnits();
+  PaintTitleBand(view);
+  for (const TestDrawRecord& r : Drawn(kDrawText)) units += r.units;
   EXPECT_EQ(std::count_if(units.begin(), units.end(), IsMarkUnit), 0);
   bool blue = false;
   for (const TestDrawRecord& r : Drawn(kDrawText)) blue |= r.colour == kBlueColour;
