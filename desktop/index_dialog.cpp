@@ -14,6 +14,7 @@
 
 #include "desktop/scroll_requests.h"
 #include "platform/image_surface_qt.h"
+#include "platform/night_colours.h"
 #include "platform/night_image_qt.h"
 
 constexpr int kWheelNotch = 120;
@@ -47,7 +48,8 @@ class IndexListWidget final : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), night_ ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white));
+    Colour paper = night_ ? NightColour(MakeColour(255, 255, 255)) : MakeColour(255, 255, 255);
+    painter.fillRect(rect(), QColor(RedOf(paper), GreenOf(paper), BlueOf(paper)));
     const QImage& image = ImageOfSurface(surface_);
     double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     if (image.isNull()) return;

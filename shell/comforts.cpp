@@ -53,7 +53,7 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
 
 void ApplyHidePoints(AppState& app, ReaderHost& host) {
   SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
-  if (app.articleView) SetViewHidePoints(app.articleView, app.hidePoints == 1);
+  if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
 }
 
 void ToggleNightMode(AppState& app, ReaderHost& host) {
