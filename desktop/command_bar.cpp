@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <span>
 #include <vector>
 
 #include "platform/image_surface_qt.h"
@@ -40,12 +41,10 @@ QAction* ActionFor(CommandBar& bar, QWidget* window, uint16_t command, const std
   return action;
 }
 
-QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<void(uint16_t)>& run) {
-  auto* menuBar = new QMenuBar(window);
-  menuBar->setNativeMenuBar(false);
-  menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
-  QMenu* menu = menuBar->addMenu(Text(kGoMenuTitle));
-  for (const MenuItem& item : GoMenuItems()) {
+void AddMenu(CommandBar& bar, QMenuBar* menuBar, QWidget* window, const char16_t* title,
+             std::span<const MenuItem> items, const std::function<void(uint16_t)>& run) {
+  QMenu* menu = menuBar->addMenu(Text(title));
+  for (const MenuItem& item : items) {
     if (!item.command) {
       menu->addSeparator();
       continue;
@@ -56,10 +55,33 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
     if (item.shortcut) action->setShortcut(QKeySequence(Text(item.shortcut), QKeySequence::PortableText));
     menu->addAction(action);
   }
+}
+
+QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<void(uint16_t)>& run) {
+  auto* menuBar = new QMenuBar(window);
+  menuBar->setNativeMenuBar(false);
+  menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
+  AddMenu(bar, menuBar, window, kGoMenuTitle, GoMenuItems(), run);
+  AddMenu(bar, menuBar, window, kViewMenuTitle, ViewMenuItems(), run);
+  // Ctrl+= is Ctrl++ without Shift on most keyboards.
+  QAction* zoomIn = bar.actions[kCommandZoomIn];
+  zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   return menuBar;
 }
 
 }  // namespace
+
+QMenu* BuildContextMenu(const CommandBar& bar, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  for (const MenuItem& item : ContextMenuItems()) {
+    auto it = bar.actions.find(item.command);
+    if (!item.command)
+      menu->addSeparator();
+    else if (it != bar.actions.end())
+      menu->addAction(it->second);
+  }
+  return menu;
+}
 
 CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::function<void(uint16_t)>& run) {
   CommandBar bar;

@@ -4,6 +4,7 @@
 #include <map>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
@@ -21,3 +22,5 @@ struct CommandBar {
 
 // Each action runs `run` with its command; the close button runs Exit.
 CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::function<void(uint16_t)>& run);
+// The text area's right-click menu, on the bar's own actions.
+QMenu* BuildContextMenu(const CommandBar& bar, QWidget* parent);

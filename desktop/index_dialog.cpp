@@ -14,6 +14,8 @@
 
 #include "desktop/scroll_requests.h"
 #include "platform/image_surface_qt.h"
+#include "platform/night_colours.h"
+#include "platform/night_image_qt.h"
 
 constexpr int kWheelNotch = 120;
 
@@ -28,6 +30,7 @@ class IndexListWidget final : public QWidget {
   }
   ~IndexListWidget() override { DestroyImageSurface(surface_); }
   Surface* ListSurface() const { return surface_; }
+  void SetNightMode(bool on) { night_ = on; }
 
   // The model starts once the widget has its first size.
   void Start(IndexDialogHost& host) {
@@ -45,10 +48,13 @@ class IndexListWidget final : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    Colour paper = night_ ? NightColour(MakeColour(255, 255, 255)) : MakeColour(255, 255, 255);
+    painter.fillRect(rect(), QColor(RedOf(paper), GreenOf(paper), BlueOf(paper)));
     const QImage& image = ImageOfSurface(surface_);
     double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-    if (!image.isNull()) painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
+    if (image.isNull()) return;
+    QRectF target(0, 0, image.width() / ratio, image.height() / ratio);
+    painter.drawImage(target, night_ ? NightImage(image) : image);
   }
   void keyPressEvent(QKeyEvent* event) override {
     uint16_t key = 0;
@@ -87,6 +93,7 @@ class IndexListWidget final : public QWidget {
   IndexDialogState& state_;
   Surface* surface_;
   bool started_ = false;
+  bool night_ = false;
   int wheelRest_ = 0;
 };
 
@@ -121,6 +128,8 @@ IndexDialog::~IndexDialog() { OnIndexDialogDestroy(state_); }
 
 QWidget* IndexDialog::List() const { return list_; }
 
+void IndexDialog::SetNightMode(bool on) { list_->SetNightMode(on); }
+
 Surface* IndexDialog::ListSurface() { return list_->ListSurface(); }
 
 void IndexDialog::ShowList() { list_->update(); }
@@ -138,8 +147,10 @@ void IndexDialog::reject() { OnIndexDialogCommand(state_, kIndexDialogCancel); }
 
 uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
   static IndexDialogState state;
-  return RunIndexDialog(state, app, [parent, size](IndexDialogState& s) {
+  bool night = app.nightMode == 1;
+  return RunIndexDialog(state, app, [parent, size, night](IndexDialogState& s) {
     IndexDialog dialog(s, parent, size);
+    dialog.SetNightMode(night);
     dialog.exec();
   });
 }

@@ -24,6 +24,8 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
 
   // The list area, where clicks and keys go.
   QWidget* List() const;
+  // The list in night colours.
+  void SetNightMode(bool on);
   QScrollBar* ScrollBar() const { return scrollBar_; }
 
   void accept() override;

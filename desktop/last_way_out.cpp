@@ -29,6 +29,11 @@ struct StderrHost final : ReaderHost {
   void RunAboutBox() override {}
   uint16_t ChooseFromIndex(const AppState&) override { return 0; }
   void OpenSearchDialog(AppState&, SearchOutlet&) override {}
+  bool IsFullScreen() override { return false; }
+  void SetNightMode(bool) override {}
+  void CopyLessonText(const uint8_t*, bool) override {}
+  void PrintLesson(const AppState&) override {}
+  void ReadWindowPlacement(WindowPlacement&) override {}
 };
 
 void LastWayOut() {

@@ -1,6 +1,7 @@
 #include "desktop/reader_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,6 +9,10 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPainter>
+#include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -16,14 +21,17 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
+#include "desktop/print_pages.h"
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
 #include "desktop/search_box.h"
 #include "desktop/text_widget.h"
+#include "desktop/window_geometry.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "tools/authoring/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
 
@@ -58,13 +66,18 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
     ConnectScrollBar();
   }
   setCentralWidget(area);
-  resize(DefaultSize());
+  text_->SetContextMenu(BuildContextMenu(bar_, this));
+  setMinimumSize(MinimumWindowSize(*this));
+  if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultSize());
   // Help (F1) opens the About box.
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           [this] { RunCommand(kCommandAbout); });
 }
 
 void ReaderWindow::Create() {
+  // A dark desktop scheme: dark window colours in the application's palette.
+  if (app_.nightMode == kComfortNotStored && QGuiApplication::palette().color(QPalette::Window).lightness() < 128)
+    app_.nightMode = 1;
   layout()->activate();
   centralWidget()->layout()->activate();
   QSize size = text_->size();
@@ -117,6 +130,29 @@ void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
   SearchBox box(this, app, mainWindow);
   box.exec();
 }
+
+bool ReaderWindow::IsFullScreen() { return isFullScreen(); }
+
+void ReaderWindow::SetNightMode(bool on) { text_->SetNightMode(on); }
+
+void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
+  std::u32string unicode;
+  if (LessonReadingText(text, !hidePoints, &unicode))
+    QGuiApplication::clipboard()->setText(QString::fromUcs4(unicode.data(), static_cast<qsizetype>(unicode.size())));
+}
+
+void ReaderWindow::PrintLesson(const AppState& app) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(windowTitle());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&printer);
+  PrintJob job{&printer, &painter};
+  if (!PrintLessonPages(job, app.currentLesson, app.font, app.hidePoints == 1))
+    Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
+}
+
+void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this); }
 
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
 

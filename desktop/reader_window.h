@@ -34,6 +34,11 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void RunAboutBox() override;
   uint16_t ChooseFromIndex(const AppState& app) override;
   void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
+  bool IsFullScreen() override;
+  void SetNightMode(bool on) override;
+  void CopyLessonText(const uint8_t* text, bool hidePoints) override;
+  void PrintLesson(const AppState& app) override;
+  void ReadWindowPlacement(WindowPlacement& placement) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }

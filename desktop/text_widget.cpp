@@ -1,7 +1,9 @@
 #include "desktop/text_widget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/image_surface_qt.h"
+#include "platform/night_image_qt.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
 
@@ -27,6 +30,7 @@ uint16_t KeyOf(int key) {
     case Qt::Key_Up: return kKeyUp;
     case Qt::Key_Right: return kKeyRight;
     case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Space: return kKeySpace;
     default: return 0;
   }
 }
@@ -73,11 +77,16 @@ void TextWidget::paintEvent(QPaintEvent*) {
     return;
   }
   double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-  painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
+  QRectF target(0, 0, image.width() / ratio, image.height() / ratio);
+  if (night_)
+    painter.drawImage(target, NightImage(image));
+  else
+    painter.drawImage(target, image);
 }
 
 void TextWidget::keyPressEvent(QKeyEvent* event) {
   uint16_t key = KeyOf(event->key());
+  if (key == kKeySpace && (event->modifiers() & Qt::ShiftModifier)) key = kKeyShiftSpace;
   if (!key || OnKey(app_, host_, key)) event->ignore();
 }
 
@@ -90,13 +99,22 @@ void TextWidget::mousePressEvent(QMouseEvent* event) {
 
 // A notch of the wheel moves as many rows as the desktop's scroll-lines
 // setting asks, each as the arrow key would.
+// With Ctrl a notch zooms instead.
 void TextWidget::wheelEvent(QWheelEvent* event) {
   wheelRest_ += event->angleDelta().y();
+  bool zoom = event->modifiers() & Qt::ControlModifier;
   int lines = QApplication::wheelScrollLines();
   while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
     uint16_t key = wheelRest_ > 0 ? kKeyUp : kKeyDown;
     wheelRest_ += wheelRest_ > 0 ? -kWheelNotch : kWheelNotch;
-    for (int i = 0; i < lines; ++i) OnKey(app_, host_, key);
+    if (zoom)
+      OnCommand(app_, host_, key == kKeyUp ? kCommandZoomIn : kCommandZoomOut);
+    else
+      for (int i = 0; i < lines; ++i) OnKey(app_, host_, key);
   }
   event->accept();
+}
+
+void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (contextMenu_) contextMenu_->exec(event->globalPos());
 }

@@ -3,6 +3,7 @@
 
 #include "state/app_state.h"
 
+class QMenu;
 struct ReaderHost;
 struct Surface;
 
@@ -17,6 +18,10 @@ class TextWidget : public QWidget {
   Surface* TextSurface() const { return surface_; }
   // Once the view exists, size changes reach it.
   void SetViewReady() { viewReady_ = true; }
+  // Shows the image in night colours from the next paint on.
+  void SetNightMode(bool on) { night_ = on; }
+  bool NightMode() const { return night_; }
+  void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
  protected:
   bool event(QEvent* event) override;
@@ -25,6 +30,7 @@ class TextWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FitSurface();
@@ -36,4 +42,6 @@ class TextWidget : public QWidget {
   double surfaceRatio_ = 0;
   bool viewReady_ = false;
   int wheelRest_ = 0;
+  bool night_ = false;
+  QMenu* contextMenu_ = nullptr;
 };

@@ -24,6 +24,26 @@ constexpr MenuItem kGoMenu[] = {
     {kCommandExit, u"E&xit", u"Ctrl+Q", false},
 };
 
+constexpr MenuItem kViewMenu[] = {
+    {kCommandZoomIn, u"Zoom &In", u"Ctrl++", false},
+    {kCommandZoomOut, u"Zoom &Out", u"Ctrl+-", false},
+    {kCommandActualSize, u"&Actual Size", u"Ctrl+0", false},
+    {0, nullptr, nullptr, false},
+    {kCommandHidePoints, u"&Hide Points", u"Ctrl+H", true},
+    {kCommandNightMode, u"&Night Mode", u"Ctrl+N", true},
+    {kCommandFullScreen, u"&Full Screen", u"F11", false},
+    {0, nullptr, nullptr, false},
+    {kCommandCopy, u"&Copy", u"Ctrl+C", false},
+    {kCommandPrint, u"&Print...", u"Ctrl+P", false},
+};
+
+constexpr MenuItem kContextMenu[] = {
+    {kCommandCopy, nullptr, nullptr, false},      {kCommandBookmark, nullptr, nullptr, false},
+    {kCommandSearch, nullptr, nullptr, false},    {0, nullptr, nullptr, false},
+    {kCommandZoomIn, nullptr, nullptr, false},    {kCommandZoomOut, nullptr, nullptr, false},
+    {kCommandNightMode, nullptr, nullptr, false},
+};
+
 constexpr ToolButton kToolButtons[] = {
     {0, kCommandPreviousArticle, u"Previous Day"}, {1, kCommandToday, u"Today"},
     {2, kCommandNextArticle, u"Next Day"},         {3, kCommandFont, u"Choose Font"},
@@ -36,3 +56,5 @@ constexpr ToolButton kToolButtons[] = {
 
 std::span<const MenuItem> GoMenuItems() { return kGoMenu; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
+std::span<const MenuItem> ViewMenuItems() { return kViewMenu; }
+std::span<const MenuItem> ContextMenuItems() { return kContextMenu; }

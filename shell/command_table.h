@@ -21,6 +21,10 @@ struct ToolButton {
 
 constexpr char16_t kGoMenuTitle[] = u"&Go";
 std::span<const MenuItem> GoMenuItems();
+constexpr char16_t kViewMenuTitle[] = u"&View";
+std::span<const MenuItem> ViewMenuItems();
+// The text area's right-click menu.
+std::span<const MenuItem> ContextMenuItems();
 std::span<const ToolButton> ToolButtons();
 
 // The button strip: bitmap resource 114, seven images of 16 x 16 pixels.

@@ -19,6 +19,15 @@ enum Command : uint16_t {
   kCommandAbout = 40004,
   kCommandExit = 40005,
   kCommandFont = 40006,
+  // The View menu.
+  kCommandZoomIn = 40101,
+  kCommandZoomOut = 40102,
+  kCommandActualSize = 40103,
+  kCommandHidePoints = 40104,
+  kCommandNightMode = 40105,
+  kCommandFullScreen = 40106,
+  kCommandCopy = 40107,
+  kCommandPrint = 40108,
 };
 
 // A request from outside to end the run, as Exit does.
@@ -26,6 +35,8 @@ constexpr uint16_t kCloseRequest = 1023;
 
 enum Key : uint16_t {
   kKeyEnter = 13,
+  kKeySpace = 32,        // a page on
+  kKeyShiftSpace = 288,  // a page back (Space with the Shift bit)
   kKeyPrior = 33,  // Page Up
   kKeyNext = 34,   // Page Down
   kKeyEnd = 35,

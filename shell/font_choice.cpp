@@ -7,16 +7,13 @@
 #include "view/line_parts.h"
 #include "view/scroll.h"
 
-namespace {
-
-// The text offset of the line at the top of the page; -1 without a text.
 int TopTextOffset(ArticleView* view) {
   if (!view->lines || !view->text) return -1;
   const ViewLine* line = FindFirstVisible(view).line;
-  return line->style ? line->textOffset : -1;
+  if (!line->style) return -1;
+  // A right-to-left line is stored backwards: its first word read ends it.
+  return (line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset;
 }
-
-}  // namespace
 
 void ChooseFont(AppState& app, ReaderHost& host) {
   if (host.RunFontDialog(app.font) == kDialogOk) ApplyViewFont(app, host);

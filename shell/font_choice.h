@@ -1,6 +1,7 @@
 #pragma once
 #include "state/app_state.h"
 
+struct ArticleView;
 struct ReaderHost;
 
 // The Font command: the font dialog over the window on the app state's
@@ -12,3 +13,6 @@ void OfferFontOnFirstRun(AppState& app, ReaderHost& host);
 // Lays the lesson out again in the app state's font and shows it with the
 // text that stood at the top still there (rows change with the font).
 void ApplyViewFont(AppState& app, ReaderHost& host);
+// The offset of the first character read on the line at the top of the
+// page; -1 without a text.
+int TopTextOffset(ArticleView* view);

@@ -6,6 +6,7 @@
 
 struct FontDescription;
 struct AppState;
+struct WindowPlacement;
 struct SearchOutlet;
 struct Surface;
 
@@ -39,4 +40,14 @@ struct ReaderHost {
   virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
   // The modal search dialog; a hit it finds goes to `mainWindow`.
   virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
+  virtual bool IsFullScreen() = 0;
+  // The text area and the contents list drawn in night colours, or not.
+  virtual void SetNightMode(bool on) = 0;
+  // Puts a lesson's packed text on the clipboard as Unicode in reading
+  // order, with its points or without.
+  virtual void CopyLessonText(const uint8_t* text, bool hidePoints) = 0;
+  // The desktop's print dialog, then the current lesson onto its pages.
+  virtual void PrintLesson(const AppState& app) = 0;
+  // Where the window stands now, for the next start.
+  virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
 };

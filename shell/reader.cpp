@@ -3,6 +3,7 @@
 #include "index/bookmarks.h"
 #include "shell/about_commands.h"
 #include "shell/check_marks.h"
+#include "shell/comforts.h"
 #include "shell/font_choice.h"
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
@@ -13,6 +14,7 @@
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/paint.h"
+#include "view/scroll.h"
 
 namespace {
 
@@ -67,9 +69,11 @@ bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask)
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   PixelRect area = TextArea(app, width, height);
   app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
+  ApplyHidePoints(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
+  ApplyNightMode(app, host);
 }
 
 void OnSize(AppState& app, ReaderHost& host, int width, int height) {
@@ -78,7 +82,9 @@ void OnSize(AppState& app, ReaderHost& host, int width, int height) {
   if (height > 2 * g) height -= 2 * g;
   ArticleView* view = app.articleView;
   if (view && (view->width != width || view->height != height)) {
+    int offset = TopTextOffset(view);  // rows move with the width; the text stays
     SetViewSize(view, width, height);
+    if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
     UpdateScrollBar(app, host);
   }
 }
@@ -89,6 +95,10 @@ void OnPaint(AppState& app) {
 
 int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
   if (key == kKeyEnter) return SearchOnEnter(app, host);
+  if (key == kKeySpace || key == kKeyShiftSpace) {
+    PageBySpace(app, host, key == kKeySpace ? 1 : -1);
+    return 0;
+  }
   ArticleView* view = app.articleView;
   if (!view) return IsTableKey(key) ? 0 : 1;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
@@ -139,6 +149,14 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandIndex: ChooseLessonFromIndex(app, host); break;
     case kCommandSearch: RunSearchDialog(app, host); break;
     case kCommandSearchAgain: RunSearchAgain(app, host); break;
+    case kCommandZoomIn: ZoomFont(app, host, +1); break;
+    case kCommandZoomOut: ZoomFont(app, host, -1); break;
+    case kCommandActualSize: ZoomToActualSize(app, host); break;
+    case kCommandHidePoints: ToggleHidePoints(app, host); break;
+    case kCommandNightMode: ToggleNightMode(app, host); break;
+    case kCommandFullScreen: ToggleFullScreen(host); break;
+    case kCommandCopy: CopyLesson(app, host); break;
+    case kCommandPrint: PrintLesson(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;
@@ -152,5 +170,6 @@ void OnActivate(AppState&, ReaderHost& host) {
 
 void OnDestroy(AppState& app, ReaderHost& host) {
   if (app.settingsState == kSettingsEnded) return;
+  host.ReadWindowPlacement(app.window);
   SaveSettingsAndQuit(app, host);
 }

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "platform/surface.h"
 #include "platform/utf8.h"
+#include "shell/comfort_settings.h"
 #include "shell/host.h"
 #include "shell/settings_access.h"
 #include "view/article_view.h"
@@ -69,6 +70,7 @@ void WriteSettings(const AppState& app) {
   if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topLine);
   WriteNumberSetting(u"Flags", app.flags);
   if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
+  WriteComfortSettings(app);
 }
 
 std::u16string Wide(const std::string& text) {
@@ -120,6 +122,7 @@ void LoadSettings(AppState& app) {
   app.lastPosition = static_cast<uint16_t>(ReadSetting(u"LastPosition", 0));
   app.flags = static_cast<uint32_t>(ReadSetting(u"Flags", static_cast<int32_t>(kDefaultFlags)));
   app.currentLesson = static_cast<uint16_t>(ReadSetting(u"Lesson", 0));
+  ReadComfortSettings(app);
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(kIndexGlyphBitmaps[i]);
   InitBookmarks(app);
   if (app.settingsState != kSettingsEnded) app.settingsState = kSettingsLoaded;

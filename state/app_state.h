@@ -30,6 +30,16 @@ constexpr int32_t kDefaultFontBase = 1488;
 constexpr uint16_t kLessonCount = 245;
 constexpr int kSearchStringSize = 34;
 
+// The window's place on the desktop as the last run left it; a width of 0
+// when none is stored.
+struct WindowPlacement {
+  int32_t left, top, width, height;
+  int32_t maximized;
+};
+
+// A comfort setting never stored reads as this, which counts as off.
+constexpr int32_t kComfortNotStored = -1;
+
 // Whether the settings in memory are the run's own and still to be written:
 // only a complete load makes them so, and the first save (or an abort while
 // loading) ends that, so nothing half-loaded or already released is written.
@@ -52,6 +62,9 @@ struct AppState {
   uint16_t bookmarkConfirmationOff;
   int32_t todaySwitch;
   int32_t settingsState;  // SettingsState
+  int32_t hidePoints;       // 1 on, 0 off, or kComfortNotStored
+  int32_t nightMode;        // likewise
+  WindowPlacement window;
 };
 
 // The one instance.

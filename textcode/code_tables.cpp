@@ -75,3 +75,12 @@ static_assert(sizeof kPlainLetterBytes == kLastDageshCode - kFirstDageshCode + 1
 UnicodeRow UnicodeRowOf(uint8_t code) { return kUnicodeRows[code]; }
 
 uint8_t OneByteOf(uint8_t code) { return kOneByteTable[code]; }
+
+uint8_t PlainCode(uint8_t code) {
+  if (IsPointCode(code)) return 0;
+  constexpr uint8_t kLastPointedLetterCode = 90;
+  constexpr uint8_t kOneByteAlef = 224;
+  if (code >= kFirstPointedLetterCode && code <= kLastPointedLetterCode)
+    return static_cast<uint8_t>(OneByteOf(code) - kOneByteAlef + kAlefCode);
+  return code;
+}

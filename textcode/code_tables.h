@@ -29,3 +29,7 @@ UnicodeRow UnicodeRowOf(uint8_t code);
 // dropped (the points). Pointed letters map to their plain letter, so this is
 // also the search's fold table. Codes outside 16..123 map to themselves.
 uint8_t OneByteOf(uint8_t code);
+
+// A code with its points taken off (Hide Points): 0 for a point, the plain
+// letter's code for a pointed letter, any other code itself.
+uint8_t PlainCode(uint8_t code);

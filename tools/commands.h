@@ -12,3 +12,4 @@ int RunCompileCommand(int argc, char** argv);  // in tools/authoring/compile_com
 int RunLessonCommand(int argc, char** argv);
 int RunIndexCommand(int argc, char** argv);
 int RunSearchCommand(int argc, char** argv);
+int RunPrintCommand(int argc, char** argv);  // links the desktop's printing

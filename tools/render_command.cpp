@@ -11,6 +11,7 @@
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
 #include "platform/surface.h"
+#include "platform/night_image.h"
 #include "state/app_state.h"
 #include "store/packed_text.h"
 #include "tools/authoring/exit_codes.h"
@@ -36,6 +37,8 @@ const char kRenderHelp[] =
     "  --top ROW             first row shown, 0 to 65535 (0)\n"
     "  --highlight START END text offsets of a search highlight, 0 to 65535\n"
     "  --title-band          draw the title band over the page\n"
+    "  --hide-points         the letters alone (Hide Points)\n"
+    "  --night               in night colours (Night Mode)\n"
     "\n"
     "Exit status: 0 written, 2 bad arguments, 3 LESSON cannot be read,\n"
     "4 OUT.png cannot be written, 5 LESSON is not a lesson, 6 painting failed.\n";
@@ -52,6 +55,8 @@ struct RenderOptions {
   int highlightStart = 0;
   int highlightEnd = 0;
   bool titleBand = false;
+  bool hidePoints = false;
+  bool night = false;
 };
 
 bool ParseNumber(const char* s, int low, int high, int* out) {
@@ -98,6 +103,10 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
       i += 2;
     } else if (!std::strcmp(a, "--title-band")) {
       o->titleBand = true;
+    } else if (!std::strcmp(a, "--hide-points")) {
+      o->hidePoints = true;
+    } else if (!std::strcmp(a, "--night")) {
+      o->night = true;
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render: unknown or incomplete option '%s' (try --help)\n", a);
       return kExitUsage;
@@ -198,6 +207,7 @@ int Render(const RenderOptions& o) {
     return kExitFailed;
   }
   int status = kExitDone;
+  SetViewHidePoints(view, o.hidePoints);
   int layout = LoadViewText(view, text, true);
   if (layout != 0) {
     std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (layout result %d)\n", o.lesson,
@@ -209,7 +219,7 @@ int Render(const RenderOptions& o) {
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);
     if (o.titleBand) PaintTitleBand(view);
-    if (SaveSurfacePng(surface, o.out) != 0) {
+    if ((o.night ? SaveSurfacePngInNightColours(surface, o.out) : SaveSurfacePng(surface, o.out)) != 0) {
       std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
       status = kExitCannotWrite;
     }

@@ -63,3 +63,10 @@ int SetViewFont(ArticleView* view, const FontDescription* font) {
 void SetViewReverse(ArticleView* view, bool on) {
   if (view) view->reverse = on;
 }
+
+int SetViewHidePoints(ArticleView* view, bool on) {
+  if (!view) return kViewMissing;
+  view->hidePoints = on;
+  RemakeStyleFonts(view);
+  return view->text ? LoadViewText(view, view->text, false) : 0;
+}

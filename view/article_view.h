@@ -79,6 +79,8 @@ struct ArticleView {
   // Right-to-left runs drawn as one string go in reading order, brackets
   // mirrored (the reader's Reverse option).
   bool reverse;
+  // Right-to-left text drawn and measured as its letters alone.
+  bool hidePoints;
   // Stands in for a cache node that could not be allocated, so that the view
   // always has a font; every time it does, fontNodeFailures counts one.
   StyleFont spareFont;
@@ -95,3 +97,6 @@ int SetViewSize(ArticleView* view, int width, int height);
 int SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.
 void SetViewReverse(ArticleView* view, bool on);
+// Points hidden or shown: the widths measured again and the text laid out
+// again (the top line is left to the caller); the result of the layout.
+int SetViewHidePoints(ArticleView* view, bool on);

@@ -1,6 +1,7 @@
 #include "view/draw_run.h"
 
 #include <utility>
+#include <vector>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -28,12 +29,26 @@ void DrawUnit(Surface* surface, char16_t unit, int left, int right, const PixelR
 
 }  // namespace
 
+// The run's letters alone, in a buffer kept for the next run. A letter's
+// advance is its plain letter's and a point has none, so the cells stay.
+const uint8_t* PlainRun(const uint8_t* text, int* count) {
+  static std::vector<uint8_t> plain;
+  plain.clear();
+  for (int i = 0; i < *count && text[i]; ++i)
+    if (uint8_t c = PlainCode(text[i])) plain.push_back(c);
+  *count = static_cast<int>(plain.size());
+  plain.push_back(0);
+  return plain.data();
+}
+
 int RunFontBase(const ArticleView* view, uint8_t style) {
   return (style & kStyleRightToLeft) ? view->font.fontBase : kFontBaseLatin;
 }
 
 void DrawTextRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width, int height,
-                 int fontBase) {
+                 uint8_t style) {
+  int fontBase = RunFontBase(view, style);
+  if (view->hidePoints && (style & kStyleRightToLeft)) text = PlainRun(text, &count);
   if (fontBase == kFontBaseUnicode)
     DrawPointedRun(view, text, count, PixelRect{x, y, x + width, y + height});
   else

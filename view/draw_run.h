@@ -10,9 +10,15 @@
 // The view's font base for right-to-left lines, 97 for all others.
 int RunFontBase(const ArticleView* view, uint8_t style);
 
-// Base 1488 glyph by glyph (DrawPointedRun), any other through DrawRun.
+// The run's letters alone (Hide Points), in a buffer that holds them until
+// the next call; count becomes theirs.
+const uint8_t* PlainRun(const uint8_t* text, int* count);
+
+// A run of a line of `style`: at base 1488 glyph by glyph (DrawPointedRun),
+// at any other through DrawRun; right to left as letters alone while the
+// view hides points.
 void DrawTextRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width, int height,
-                 int fontBase);
+                 uint8_t style);
 // Converts count characters and draws them as one string in the cell; with
 // reverse, in reading order (see ToDisplayText).
 void DrawRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height, int fontBase,

@@ -20,7 +20,7 @@ void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x
   }
   Colour oldText = SetTextColour(surface, kBlue);
   Colour oldBackground = SetBackgroundColour(surface, kYellow);
-  DrawTextRun(view, text, count, x, y, width, line.height, RunFontBase(view, line.style));
+  DrawTextRun(view, text, count, x, y, width, line.height, line.style);
   SetTextColour(surface, oldText);
   SetBackgroundColour(surface, oldBackground);
 }

@@ -18,18 +18,17 @@ void DrawRule(Surface* surface, const ViewLine& line, int y) {
 
 void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
   const uint8_t* text = view->text;
-  int base = RunFontBase(view, line.style);
   uint16_t own = line.textOffset;
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
     PlacedRun word = PlaceRightToLeftColumnWord(view, line);
-    DrawTextRun(view, text + word.start, word.count, word.x, y, word.width, line.height, base);
+    DrawTextRun(view, text + word.start, word.count, word.x, y, word.width, line.height, line.style);
   } else if (line.columnWidth > 0) {
     PlacedRun word = PlaceLeftToRightColumnWord(view, line);
     DrawRun(view->surface, text + word.start, word.count, word.x, y, word.width, line.height, kFontBaseLatin,
             view->reverse);
     own = OwnTextAfterWord(text, LeftToRightColumnWord(text, line));
   }
-  DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, base);
+  DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, line.style);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
   if (!isNew && node->widths[0] != kUnmeasuredMark16 && node->widths[1] != kUnmeasuredMark17) return;
   Font* previous = SelectFont(view->surface, node->font);
   for (int c = kWidthTableFirst; c < kWidthTableFirst + kWidthTableSize; ++c) {
-    char16_t unit = WidthUnitOf(c, view->font.fontBase);
+    char16_t unit = WidthUnitOf(view->hidePoints ? PlainCode(static_cast<uint8_t>(c)) : c, view->font.fontBase);
     node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(MeasureExtent(view->surface, &unit, 1).width);
   }
   for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node->widths[c - kWidthTableFirst] = 0;

@@ -24,7 +24,10 @@ HeadingDescriptor HeadingAt(const uint8_t* record) {
 void DrawHeading(ArticleView* view, const HeadingDescriptor& heading, int innerLeft, int innerWidth, int y,
                  int rowHeight) {
   int x = innerLeft + (innerWidth - heading.width) / 2;
-  DrawColouredRun(view->surface, heading.text, heading.length, x, y, heading.width, rowHeight,
+  const uint8_t* text = heading.text;
+  int length = heading.length;
+  if (view->hidePoints && (heading.style & kStyleRightToLeft)) text = PlainRun(text, &length);
+  DrawColouredRun(view->surface, text, length, x, y, heading.width, rowHeight,
                   RunFontBase(view, heading.style), view->reverse, kRed, kYellow);
 }
 

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <span>
 
 #include "desktop/reader_window.h"
 #include "desktop/text_widget.h"
@@ -57,21 +58,30 @@ class ReaderWindowTest : public ::testing::Test {
 TEST_F(ReaderWindowTest, TheGoMenuAndTheButtonsComeFromTheCommandTable) {
   Open();
   QMenuBar* menuBar = window_->Bar().menuBar;
-  ASSERT_EQ(menuBar->actions().size(), 1);
-  EXPECT_EQ(menuBar->actions()[0]->text(), "&Go");
-  QList<QAction*> items = menuBar->actions()[0]->menu()->actions();
-  auto table = GoMenuItems();
-  ASSERT_EQ(items.size(), static_cast<qsizetype>(table.size()));
-  for (size_t i = 0; i < table.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(items[i]->isSeparator(), table[i].command == 0);
-    if (!table[i].command) continue;
-    EXPECT_EQ(items[i]->text(), Text(table[i].text));
-    EXPECT_EQ(items[i]->shortcut(), QKeySequence(Text(table[i].shortcut)));
-    EXPECT_EQ(items[i]->isCheckable(), table[i].checkable);
+  ASSERT_EQ(menuBar->actions().size(), 2);
+  struct MenuCase {
+    const char16_t* title;
+    std::span<const MenuItem> table;
+  };
+  for (int m = 0; m < 2; ++m) {
+    MenuCase menu = m == 0 ? MenuCase{kGoMenuTitle, GoMenuItems()} : MenuCase{kViewMenuTitle, ViewMenuItems()};
+    SCOPED_TRACE(m);
+    EXPECT_EQ(menuBar->actions()[m]->text(), Text(menu.title));
+    QList<QAction*> items = menuBar->actions()[m]->menu()->actions();
+    auto table = menu.table;
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(table.size()));
+    for (size_t i = 0; i < table.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(items[i]->isSeparator(), table[i].command == 0);
+      if (!table[i].command) continue;
+      EXPECT_EQ(items[i]->text(), Text(table[i].text));
+      EXPECT_EQ(items[i]->shortcut(), QKeySequence(Text(table[i].shortcut)));
+      EXPECT_EQ(items[i]->isCheckable(), table[i].checkable);
+    }
   }
   EXPECT_EQ(Action(kCommandFont)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
   EXPECT_EQ(Action(kCommandSearch)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F3));
+  EXPECT_TRUE(Action(kCommandZoomIn)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
 
   // The menu bar is the first widget of the one bar; the buttons follow it.
   QList<QAction*> bar = window_->Bar().bar->actions();

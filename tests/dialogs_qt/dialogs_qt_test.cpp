@@ -128,7 +128,8 @@ TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
   ArticleView& view = *g_app.articleView;
   for (int i = 0; i < 3; ++i) OnKey(g_app, window, kKeyNext);
   const ViewLine* top = FindFirstVisible(&view).line;
-  int offset = top->textOffset;
+  ASSERT_TRUE(top->style & kStyleRightToLeft);
+  int offset = LineEnd(view.text, *top);  // stored backwards: the first word read
   int row = view.topLine;
   ASSERT_GT(row, 0);
   g_app.font.size = 40;

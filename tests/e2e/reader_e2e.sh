@@ -4,9 +4,10 @@
 # next start shows them; the same after kill -TERM; then check that a second
 # start hands over to the first and exits 0. Before all that, the first
 # starts show the font dialog and the About box.
-# usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW
+# Last, the comforts: zoom stored and used, the window's place kept, Copy.
+# usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW CLIPBOARD-TEXT
 set -euo pipefail
-dovrel=$1 tool=$2 close_window=$3
+dovrel=$1 tool=$2 close_window=$3 clipboard_text=$4
 title="Dovrel - 5769 (heb ZOVU)"
 pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
 work=$(mktemp -d)
@@ -213,4 +214,51 @@ want=${hits[1]%% *}
 echo "reader_e2e: searched for $word, hits ${hits[*]}"
 [ "$(value_of Lesson)" = "$(printf 'dword:%08x' "$want")" ] ||
   fail "searching '$word' then F3 stored Lesson $(value_of Lesson), want lesson $want (hits ${hits[*]})"
+
+# Ctrl++ (here as Ctrl+=, its key without Shift) then exit stores a size a
+# step larger; the next start lays out in it, so a second step goes on from
+# there. Ctrl+C puts the lesson on screen (the one stored at exit) on the
+# clipboard in reading order: its first line is the lesson's first heading.
+zoom_run() {
+  "$dovrel" & first=$!
+  win=$(wait_for_window) || fail "no window for zooming"
+  focus_window "$win" || fail "the window never took the focus"
+  sleep 0.5
+  press "$@"
+}
+size_of() { echo $(( 16#$(value_of FontSize | cut -d: -f2) )); }
+sed -i '/^"FontSize"=/d' "$registry"
+zoom_run ctrl+equal ctrl+c
+copied=""
+for _ in $(seq 20); do copied=$("$clipboard_text") && break; sleep 0.2; done
+[ -n "$copied" ] || fail "Ctrl+C put no text on the clipboard"
+"$close_window" "$win"
+wait "$first" || fail "the zoom run exited with $?"
+shown=$(( 16#$(value_of Lesson | cut -d: -f2) ))
+heading=$("$tool" lesson "$shown" | sed -n '2s/^[^ ]* [^ ]* //p')
+[ "${copied%%$'\n'*}" = "$heading" ] || fail "the clipboard's first line is '${copied%%$'\n'*}', not lesson $shown's heading '$heading'"
+[ "$(size_of)" -eq 18 ] || fail "Ctrl+= from the default size stored FontSize $(value_of FontSize), want 18"
+zoom_run ctrl+equal
+"$close_window" "$win"
+wait "$first" || fail "the second zoom run exited with $?"
+[ "$(size_of)" -eq 20 ] || fail "a second start did not zoom on from the stored size: FontSize $(value_of FontSize)"
+
+# The window's size and place come back at the next start, and are stored
+# again as they were.
+set_stored() {  # NAME NUMBER, in place in the settings key
+  [ -n "$(value_of "$1")" ] || fail "$1 was not stored"
+  sed -i "s/^\"$1\"=.*/\"$1\"=dword:$(printf %08x "$2")/" "$registry"
+}
+set_stored WindowLeft 100; set_stored WindowTop 80; set_stored WindowWidth 600; set_stored WindowHeight 500
+set_stored WindowMaximized 0
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window for the geometry run"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -eq 600 ] && [ "$HEIGHT" -eq 500 ] || fail "the window came back at ${WIDTH}x$HEIGHT, not 600x500"
+"$close_window" "$win"
+wait "$first" || fail "the geometry run exited with $?"
+[ "$(value_of WindowWidth)" = "dword:00000258" ] && [ "$(value_of WindowHeight)" = "dword:000001f4" ] ||
+  fail "the size stored again is $(value_of WindowWidth) x $(value_of WindowHeight)"
+[ "$(value_of WindowLeft)" = "dword:00000064" ] || fail "the place stored again is $(value_of WindowLeft)"
 echo "reader_e2e: passed"

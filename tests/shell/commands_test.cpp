@@ -93,6 +93,12 @@ TEST_F(Commands, EveryMenuItemAndButtonIsCarriedOutAndNoneIsGrey) {
     SCOPED_TRACE(button.command);
     EXPECT_TRUE(Command(button.command));
   }
+  for (auto table : {ViewMenuItems(), ContextMenuItems()})
+    for (const MenuItem& item : table) {
+      if (!item.command) continue;
+      SCOPED_TRACE(item.command);
+      EXPECT_TRUE(Command(item.command));
+    }
   for (const auto& [command, state] : Host().commands) EXPECT_TRUE(state.enabled) << command;
 }
 

@@ -83,8 +83,8 @@ TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
 TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
   Place(kStartRow, 9);
   uint16_t lesson = g_app.currentLesson;
-  // Letters, blank, F1, Insert, Escape.
-  for (uint16_t key : {uint16_t{'A'}, uint16_t{32}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
+  // Letters, F1, Insert, Escape.
+  for (uint16_t key : {uint16_t{'A'}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(Key(key), 1);
     EXPECT_EQ(View().topLine, kStartRow);

@@ -61,6 +61,13 @@ class FakeHost : public ReaderHost {
     ++searchDialogs;
     if (runSearchDialog) runSearchDialog(app, mainWindow);
   }
+  bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
+  void SetNightMode(bool on) override { nightModes.push_back(on); }
+  void CopyLessonText(const uint8_t* text, bool hidePoints) override {
+    copies.push_back({text, hidePoints});
+  }
+  void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
+  void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -80,6 +87,14 @@ class FakeHost : public ReaderHost {
   std::deque<uint16_t> indexAnswers;
   int searchDialogs = 0;
   std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
+  std::vector<bool> nightModes;
+  struct Copy {
+    const uint8_t* text;
+    bool hidePoints;
+  };
+  std::vector<Copy> copies;
+  std::vector<uint16_t> printed;  // the lesson of each print request
+  WindowPlacement windowPlacement{};  // what the window reports at exit
 
  private:
   Surface* surface_;

@@ -1,0 +1,43 @@
+#include "desktop/window_geometry.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+// A short line of words and three rows of text at the default size.
+constexpr int kMinimumTextWidth = 160;
+constexpr int kMinimumTextHeight = 72;
+
+}  // namespace
+
+QSize MinimumWindowSize(const QMainWindow& window) {
+  int bar = 0;
+  for (QToolBar* toolBar : window.findChildren<QToolBar*>()) bar += toolBar->sizeHint().height();
+  return QSize(kMinimumTextWidth, kMinimumTextHeight + bar);
+}
+
+WindowPlacement PlacementOf(const QMainWindow& window) {
+  bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  QRect place = normal ? QRect(window.pos(), window.size()) : window.normalGeometry();
+  return WindowPlacement{place.x(), place.y(), place.width(), place.height(), window.isMaximized() ? 1 : 0};
+}
+
+bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placement) {
+  if (placement.width <= 0 || placement.height <= 0) return false;
+  QRect place(placement.left, placement.top, placement.width, placement.height);
+  QScreen* screen = QGuiApplication::screenAt(place.center());
+  bool centre = !screen;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) {
+    QRect area = screen->availableGeometry();
+    place.setSize(place.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
+    if (centre) place.moveCenter(area.center());
+  }
+  window.resize(place.size());
+  window.move(place.topLeft());
+  if (placement.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  return true;
+}

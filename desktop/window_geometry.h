@@ -1,0 +1,18 @@
+#pragma once
+#include <QSize>
+
+#include "state/app_state.h"
+
+class QMainWindow;
+
+// The smallest window that still shows the bar and a few words of text.
+QSize MinimumWindowSize(const QMainWindow& window);
+
+// Where the window stands, its normal place while maximised or full screen.
+WindowPlacement PlacementOf(const QMainWindow& window);
+
+// Puts the window where `placement` says, before it is shown: on the screen
+// it was on, or centred on the primary screen when that screen is gone; the
+// size held to the screen's free area. False (nothing changed) when no
+// placement is stored.
+bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placement);

@@ -1,0 +1,44 @@
+#include "platform/night_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The luminances white and black turn into: about #1e1e1e and #e6e6e6.
+constexpr double kNightPaper = 0.0129;
+constexpr double kNightInk = 0.79;
+
+double Linear(uint8_t channel) {
+  double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+uint8_t Encoded(double linear) {
+  linear = std::clamp(linear, 0.0, 1.0);
+  double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+  return static_cast<uint8_t>(std::lround(c * 255));
+}
+
+}  // namespace
+
+double RelativeLuminance(Colour colour) {
+  return 0.2126 * Linear(RedOf(colour)) + 0.7152 * Linear(GreenOf(colour)) + 0.0722 * Linear(BlueOf(colour));
+}
+
+// In linear light: the luminance is mapped linearly from [0, 1] onto
+// [kNightInk, kNightPaper], and the colour is mixed with white (to lighten)
+// or scaled toward black (to darken) until it has that luminance, both of
+// which keep its hue.
+Colour NightColour(Colour day) {
+  double rgb[3] = {Linear(RedOf(day)), Linear(GreenOf(day)), Linear(BlueOf(day))};
+  double luminance = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+  double target = kNightInk + (kNightPaper - kNightInk) * luminance;
+  for (double& c : rgb) {
+    if (target > luminance)
+      c += (1 - c) * (target - luminance) / (1 - luminance);
+    else
+      c *= target / luminance;
+  }
+  return MakeColour(Encoded(rgb[0]), Encoded(rgb[1]), Encoded(rgb[2]));
+}

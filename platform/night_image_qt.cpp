@@ -1,0 +1,41 @@
+#include "platform/night_image_qt.h"
+
+#include <unordered_map>
+
+#include "platform/image_surface_qt.h"
+#include "platform/night_colours.h"
+#include "platform/night_image.h"
+
+// A page holds few distinct colours (the text's, the paper's and their
+// antialiased blends), so each is worked out once; and most pixels are the
+// paper, like the pixel before them, which skips even the look-up.
+QImage NightImage(const QImage& day) {
+  QImage night = day.convertToFormat(QImage::Format_ARGB32);
+  std::unordered_map<QRgb, QRgb> known;
+  QRgb lastDay = 0, lastNight = 0;
+  bool any = false;
+  for (int y = 0; y < night.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(night.scanLine(y));
+    for (int x = 0; x < night.width(); ++x) {
+      QRgb rgb = row[x] & 0x00ffffffu;
+      if (!any || rgb != lastDay) {
+        auto [it, added] = known.try_emplace(rgb);
+        if (added) {
+          Colour c = NightColour(MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+          it->second = qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0x00ffffffu;
+        }
+        lastDay = rgb;
+        lastNight = it->second;
+        any = true;
+      }
+      row[x] = lastNight | (row[x] & 0xff000000u);
+    }
+  }
+  return night;
+}
+
+int SaveSurfacePngInNightColours(Surface* surface, const char* path) {
+  const QImage& image = ImageOfSurface(surface);
+  if (image.isNull() || !path) return -1;
+  return NightImage(image).save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
+}

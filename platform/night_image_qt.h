@@ -1,0 +1,6 @@
+#pragma once
+#include <QImage>
+
+// A painted picture in night colours (NightColour, pixel by pixel); the
+// alpha channel is kept.
+QImage NightImage(const QImage& day);

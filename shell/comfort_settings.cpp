@@ -1,0 +1,37 @@
+#include "shell/comfort_settings.h"
+
+#include "shell/settings_access.h"
+
+namespace {
+
+int32_t Read(const char16_t* name, int32_t defaultValue) { return ReadNumberSetting(kSettingsKey, name, defaultValue); }
+
+void WriteIfKnown(const char16_t* name, int32_t value) {
+  if (value != kComfortNotStored) WriteNumberSetting(name, value ? 1u : 0u);
+}
+
+}  // namespace
+
+void ReadComfortSettings(AppState& app) {
+  app.hidePoints = Read(u"HidePoints", kComfortNotStored);
+  app.nightMode = Read(u"NightMode", kComfortNotStored);
+  WindowPlacement& w = app.window;
+  w.width = Read(u"WindowWidth", 0);
+  w.height = Read(u"WindowHeight", 0);
+  w.left = Read(u"WindowLeft", 0);
+  w.top = Read(u"WindowTop", 0);
+  w.maximized = Read(u"WindowMaximized", 0);
+  if (w.width <= 0 || w.height <= 0) w = WindowPlacement{};
+}
+
+void WriteComfortSettings(const AppState& app) {
+  WriteIfKnown(u"HidePoints", app.hidePoints);
+  WriteIfKnown(u"NightMode", app.nightMode);
+  const WindowPlacement& w = app.window;
+  if (w.width <= 0 || w.height <= 0) return;
+  WriteNumberSetting(u"WindowLeft", static_cast<uint32_t>(w.left));
+  WriteNumberSetting(u"WindowTop", static_cast<uint32_t>(w.top));
+  WriteNumberSetting(u"WindowWidth", static_cast<uint32_t>(w.width));
+  WriteNumberSetting(u"WindowHeight", static_cast<uint32_t>(w.height));
+  WriteNumberSetting(u"WindowMaximized", w.maximized ? 1u : 0u);
+}

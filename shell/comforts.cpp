@@ -1,0 +1,83 @@
+#include "shell/comforts.h"
+
+#include <iterator>
+
+#include "shell/check_marks.h"
+#include "shell/commands.h"
+#include "shell/font_choice.h"
+#include "shell/host.h"
+#include "shell/navigation.h"
+#include "view/article_view.h"
+#include "view/scroll.h"
+
+namespace {
+
+// The font dialog's sizes and larger ones, up to what a 4K screen read from
+// a distance needs.
+constexpr int kZoomSizes[] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52, 60, 72, 84, 96};
+
+void SetFontSize(AppState& app, ReaderHost& host, int size) {
+  if (size == app.font.size) return;
+  app.font.size = size;
+  ApplyViewFont(app, host);
+}
+
+}  // namespace
+
+int NextZoomSize(int size, int step) {
+  int current = size ? size : kZoomDefaultSize;
+  if (step > 0) {
+    for (int listed : kZoomSizes)
+      if (listed > current) return listed;
+  } else {
+    for (auto it = std::rbegin(kZoomSizes); it != std::rend(kZoomSizes); ++it)
+      if (*it < current) return *it;
+  }
+  return size;
+}
+
+void ZoomFont(AppState& app, ReaderHost& host, int step) { SetFontSize(app, host, NextZoomSize(app.font.size, step)); }
+
+void ZoomToActualSize(AppState& app, ReaderHost& host) { SetFontSize(app, host, 0); }
+
+void ToggleHidePoints(AppState& app, ReaderHost& host) {
+  app.hidePoints = app.hidePoints == 1 ? 0 : 1;
+  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints);
+  ArticleView* view = app.articleView;
+  if (!view) return;
+  int offset = TopTextOffset(view);
+  SetViewHidePoints(view, app.hidePoints == 1);
+  if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+  RepaintNow(app, host);
+}
+
+void ApplyHidePoints(AppState& app, ReaderHost& host) {
+  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
+  if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
+}
+
+void ToggleNightMode(AppState& app, ReaderHost& host) {
+  app.nightMode = app.nightMode == 1 ? 0 : 1;
+  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode);
+  host.SetNightMode(app.nightMode == 1);
+  host.RepaintNow();
+}
+
+void ApplyNightMode(AppState& app, ReaderHost& host) {
+  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode == 1);
+  host.SetNightMode(app.nightMode == 1);
+}
+
+void ToggleFullScreen(ReaderHost& host) { host.SetFullScreen(!host.IsFullScreen()); }
+
+void CopyLesson(AppState& app, ReaderHost& host) {
+  if (app.articleView && app.articleView->text) host.CopyLessonText(app.articleView->text, app.hidePoints == 1);
+}
+
+void PrintLesson(AppState& app, ReaderHost& host) {
+  if (app.articleView && app.articleView->text) host.PrintLesson(app);
+}
+
+void PageBySpace(AppState& app, ReaderHost& host, int direction) {
+  if (app.articleView) ScrollView(app, host, direction * PageRows(*app.articleView));
+}

@@ -1,0 +1,109 @@
+// dovrel-tool print: lessons as the reader prints them, into a PDF.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desktop/print_pages.h"
+#include "platform/headless_application.h"
+#include "state/app_state.h"
+#include "tools/commands.h"
+
+namespace {
+
+const char kPrintHelp[] =
+    "usage: dovrel-tool print LESSON OUT.pdf [options]\n"
+    "       dovrel-tool print OUT.pdf --from N --to M [options]\n"
+    "\n"
+    "Lays lesson LESSON (1..245), or lessons N to M as one booklet, out on A4\n"
+    "pages as the reader's Print does and writes OUT.pdf; prints the number\n"
+    "of pages.\n"
+    "\n"
+    "  --from N --to M       the lessons of the booklet (a month, the cycle)\n"
+    "  --font FACE           font face (a Hebrew face of the system)\n"
+    "  --font-size N         font height in pixels (0: the default)\n"
+    "  --font-base B         97, 224 or 1488 (1488)\n"
+    "  --hide-points         the letters alone\n";
+
+struct PrintOptions {
+  std::vector<const char*> files;
+  int from = 0;
+  int to = 0;
+  FontDescription font{{}, 0, 1488};
+  bool hidePoints = false;
+};
+
+bool ParseNumber(const char* s, int low, int high, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  if (!*s || *end || v < low || v > high) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+// 0 when parsed; otherwise the exit status (0x100 for --help).
+int ParseOptions(int argc, char** argv, PrintOptions* o) {
+  for (int i = 0; i < argc; ++i) {
+    const char* a = argv[i];
+    bool more = i + 1 < argc;
+    bool ok = true;
+    if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+      std::fputs(kPrintHelp, stdout);
+      return 0x100;
+    } else if (!std::strcmp(a, "--from") && more) {
+      ok = ParseNumber(argv[++i], 1, kLessonCount, &o->from);
+    } else if (!std::strcmp(a, "--to") && more) {
+      ok = ParseNumber(argv[++i], 1, kLessonCount, &o->to);
+    } else if (!std::strcmp(a, "--font") && more) {
+      std::string face = argv[++i];
+      ok = face.size() < 32;
+      if (ok) std::copy(face.begin(), face.end(), o->font.faceName);
+    } else if (!std::strcmp(a, "--font-size") && more) {
+      ok = ParseNumber(argv[++i], 0, 400, &o->font.size);
+    } else if (!std::strcmp(a, "--font-base") && more) {
+      ok = ParseNumber(argv[++i], 0, 1488, &o->font.fontBase) &&
+           (o->font.fontBase == 97 || o->font.fontBase == 224 || o->font.fontBase == 1488);
+    } else if (!std::strcmp(a, "--hide-points")) {
+      o->hidePoints = true;
+    } else if (a[0] == '-' && a[1]) {
+      std::fprintf(stderr, "dovrel-tool print: unknown or incomplete option '%s' (try --help)\n", a);
+      return 2;
+    } else {
+      o->files.push_back(a);
+    }
+    if (!ok) {
+      std::fprintf(stderr, "dovrel-tool print: bad value for '%s' (try --help)\n", a);
+      return 2;
+    }
+  }
+  bool range = o->from || o->to;
+  if (range ? (o->files.size() != 1 || !o->from || !o->to || o->from > o->to) : o->files.size() != 2) {
+    std::fprintf(stderr, "dovrel-tool print: give LESSON and OUT.pdf, or OUT.pdf with --from N --to M (try --help)\n");
+    return 2;
+  }
+  if (!range && !ParseNumber(o->files[0], 1, kLessonCount, &o->from)) {
+    std::fprintf(stderr, "dovrel-tool print: no lesson '%s' (1 to %d)\n", o->files[0], kLessonCount);
+    return 2;
+  }
+  if (!range) o->to = o->from;
+  return 0;
+}
+
+}  // namespace
+
+int RunPrintCommand(int argc, char** argv) {
+  PrintOptions o;
+  int parsed = ParseOptions(argc, argv, &o);
+  if (parsed) return parsed == 0x100 ? 0 : parsed;
+  StartHeadlessApplication();
+  const char* out = o.files.back();
+  int pages = WriteLessonsPdf(out, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints);
+  if (pages < 0) {
+    std::fprintf(stderr, "dovrel-tool print: cannot write '%s'\n", out);
+    return 1;
+  }
+  std::printf("%d\n", pages);
+  return 0;
+}
