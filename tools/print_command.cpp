@@ -10,6 +10,7 @@
 #include "platform/headless_application.h"
 #include "state/app_state.h"
 #include "tools/commands.h"
+#include "tools/option_values.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ struct PrintOptions {
   bool hidePoints = false;
 };
 
-bool ParseNumber(const char* s, int low, int high, int* out) {
-  char* end = nullptr;
-  long v = std::strtol(s, &end, 10);
-  if (!*s || *end || v < low || v > high) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
 // 0 when parsed; otherwise the exit status (0x100 for --help).
 int ParseOptions(int argc, char** argv, PrintOptions* o) {
   for (int i = 0; i < argc; ++i) {
@@ -56,15 +49,8 @@ int ParseOptions(int argc, char** argv, PrintOptions* o) {
       ok = ParseNumber(argv[++i], 1, kLessonCount, &o->from);
     } else if (!std::strcmp(a, "--to") && more) {
       ok = ParseNumber(argv[++i], 1, kLessonCount, &o->to);
-    } else if (!std::strcmp(a, "--font") && more) {
-      std::string face = argv[++i];
-      ok = face.size() < 32;
-      if (ok) std::copy(face.begin(), face.end(), o->font.faceName);
-    } else if (!std::strcmp(a, "--font-size") && more) {
-      ok = ParseNumber(argv[++i], 0, 400, &o->font.size);
-    } else if (!std::strcmp(a, "--font-base") && more) {
-      ok = ParseNumber(argv[++i], 0, 1488, &o->font.fontBase) &&
-           (o->font.fontBase == 97 || o->font.fontBase == 224 || o->font.fontBase == 1488);
+    } else if (int font = TakeFontOption(argc, argv, &i, 0, &o->font)) {
+      ok = font > 0;
     } else if (!std::strcmp(a, "--hide-points")) {
       o->hidePoints = true;
     } else if (a[0] == '-' && a[1]) {

@@ -15,7 +15,9 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 #include "tools/authoring/exit_codes.h"
+#include "platform/utf8.h"
 #include "tools/commands.h"
+#include "tools/option_values.h"
 #include "view/article_view.h"
 #include "view/layout.h"
 #include "view/paint.h"
@@ -48,9 +50,7 @@ struct RenderOptions {
   const char* out = nullptr;
   int width = 240;
   int height = 320;
-  std::u16string face;
-  int fontSize = 0;
-  int fontBase = 1488;
+  FontDescription font{{}, 0, 1488};
   int top = 0;
   int highlightStart = 0;
   int highlightEnd = 0;
@@ -58,21 +58,6 @@ struct RenderOptions {
   bool hidePoints = false;
   bool night = false;
 };
-
-bool ParseNumber(const char* s, int low, int high, int* out) {
-  char* end = nullptr;
-  long v = std::strtol(s, &end, 10);
-  if (!*s || *end || v < low || v > high) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
-bool ParseSize(const char* s, int* width, int* height) {
-  std::string text(s);
-  size_t x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x).c_str(), 1, 8192, width) &&
-         ParseNumber(text.substr(x + 1).c_str(), 1, 8192, height);
-}
 
 // 0 when parsed; otherwise the exit status.
 int ParseOptions(int argc, char** argv, RenderOptions* o) {
@@ -84,17 +69,10 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
     if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
       std::fputs(kRenderHelp, stdout);
       return 0x100;
+    } else if (int font = TakeFontOption(argc, argv, &i, -400, &o->font)) {
+      ok = font > 0;
     } else if (!std::strcmp(a, "--size") && more) {
-      ok = ParseSize(argv[++i], &o->width, &o->height);
-    } else if (!std::strcmp(a, "--font") && more) {
-      const char* face = argv[++i];
-      o->face.assign(face, face + std::strlen(face));
-      ok = o->face.size() < 32;
-    } else if (!std::strcmp(a, "--font-size") && more) {
-      ok = ParseNumber(argv[++i], -400, 400, &o->fontSize);
-    } else if (!std::strcmp(a, "--font-base") && more) {
-      ok = ParseNumber(argv[++i], 0, 1488, &o->fontBase) &&
-           (o->fontBase == 97 || o->fontBase == 224 || o->fontBase == 1488);
+      ok = ParsePair(argv[++i], 'x', 1, 8192, &o->width, &o->height);
     } else if (!std::strcmp(a, "--top") && more) {
       ok = ParseNumber(argv[++i], 0, 65535, &o->top);
     } else if (!std::strcmp(a, "--highlight") && i + 2 < argc) {
@@ -184,22 +162,18 @@ void CheckFace(Surface* surface, const std::u16string& face) {
       &search);
   if (!search.found)
     std::fprintf(stderr, "dovrel-tool render: no font face '%s' here; drawing with the default face\n",
-                 std::string(face.begin(), face.end()).c_str());
+                 Utf16ToUtf8(face).c_str());
 }
 
 int Render(const RenderOptions& o) {
-  FontDescription font{};
-  std::copy(o.face.begin(), o.face.end(), font.faceName);
-  font.size = o.fontSize;
-  font.fontBase = o.fontBase;
   int failed = kExitFailed;
   uint8_t* text = LoadLesson(o.lesson, &failed);
   if (!text) return failed;
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
-  if (surface) CheckFace(surface, o.face);
+  if (surface) CheckFace(surface, o.font.faceName);
   PixelRect rect{0, 0, o.width, o.height};
-  ArticleView* view = surface ? CreateArticleView(surface, &rect, font, 100) : nullptr;
+  ArticleView* view = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
   if (!view) {
     std::free(text);
     DestroyImageSurface(surface);

@@ -12,6 +12,7 @@
 #include "platform/image_surface.h"
 #include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/option_values.h"
 #include "tools/standard_output.h"
 
 namespace {
@@ -43,26 +44,8 @@ struct Options {
   int lesson = 1;
   std::vector<uint16_t> bookmarks;
   std::vector<std::pair<int, int>> taps;
-  std::u16string face;
-  int fontSize = 0;
-  int fontBase = 1488;
+  FontDescription font{{}, 0, 1488};
 };
-
-bool ParseNumber(const std::string& s, int low, int high, int* out) {
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || v < low || v > high) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
-// "A<sep>B" as two numbers.
-bool ParsePair(const char* s, char separator, int low, int high, int* a, int* b) {
-  std::string text(s);
-  size_t at = text.find(separator);
-  return at != std::string::npos && ParseNumber(text.substr(0, at), low, high, a) &&
-         ParseNumber(text.substr(at + 1), low, high, b);
-}
 
 bool ParseBookmarks(const char* s, std::vector<uint16_t>* out) {
   std::string text(s);
@@ -99,15 +82,8 @@ int ParseOptions(int argc, char** argv, Options* o) {
       int x = 0, y = 0;
       ok = ParsePair(argv[++i], ',', 0, 65535, &x, &y);
       o->taps.emplace_back(x, y);
-    } else if (!std::strcmp(a, "--font") && more) {
-      const char* face = argv[++i];
-      o->face.assign(face, face + std::strlen(face));
-      ok = o->face.size() < 32;
-    } else if (!std::strcmp(a, "--font-size") && more) {
-      ok = ParseNumber(argv[++i], -400, 400, &o->fontSize);
-    } else if (!std::strcmp(a, "--font-base") && more) {
-      ok = ParseNumber(argv[++i], 0, 1488, &o->fontBase) &&
-           (o->fontBase == 97 || o->fontBase == 224 || o->fontBase == 1488);
+    } else if (int font = TakeFontOption(argc, argv, &i, -400, &o->font)) {
+      ok = font > 0;
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render-index: unknown or incomplete option '%s' (try --help)\n", a);
       return kExitUsage;
@@ -145,9 +121,7 @@ int Render(const Options& o) {
     return kExitFailed;
   }
   AppState app{};
-  std::copy(o.face.begin(), o.face.end(), app.font.faceName);
-  app.font.size = o.fontSize;
-  app.font.fontBase = o.fontBase;
+  app.font = o.font;
   app.currentLesson = static_cast<uint16_t>(o.lesson);
   std::vector<uint16_t> bookmarks = o.bookmarks;
   bookmarks.push_back(0);

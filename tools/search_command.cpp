@@ -14,6 +14,7 @@
 #include "textcode/display_text.h"
 #include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/option_values.h"
 #include "tools/standard_output.h"
 
 namespace {
@@ -28,12 +29,6 @@ const char kHelp[] =
     "PATTERN is UTF-8 in reading order, converted as the search field converts\n"
     "it; --codes gives internal codes in stored order. \"*\" matches any run, \"?\"\n"
     "any one letter. Exit status 1 when nothing is found.\n";
-
-bool ParseNumber(const char* s, long low, long high, long* out) {
-  char* end = nullptr;
-  *out = std::strtol(s, &end, 10);
-  return *s && !*end && *out >= low && *out <= high;
-}
 
 bool ParseCodes(const char* list, uint8_t* out) {
   int n = 0;
@@ -76,7 +71,7 @@ int PrintHits(int lesson, const uint8_t* pattern, long from) {
 
 int RunSearchCommand(int argc, char** argv) {
   uint8_t pattern[kSearchFieldLimit + 1] = {};
-  long lesson = 0, from = 0;
+  int lesson = 0, from = 0;
   bool havePattern = false;
   for (int i = 0; i < argc; ++i) {
     std::string a = argv[i];
