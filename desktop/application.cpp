@@ -11,6 +11,7 @@
 
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
+#include "platform/xpm_image_qt.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr uint16_t kProgramIcon = 101;
 
 QIcon ProgramIcon() {
   const ResourceEntry* e = FindResource(kResourceIconGroup, kProgramIcon);
-  QImage image;
-  if (!e || !image.loadFromData(e->bytes, static_cast<int>(e->size), "XPM")) return QIcon();
+  QImage image = e ? XpmImage(e->bytes, e->size) : QImage();
+  if (image.isNull()) return QIcon();
   return QIcon(QPixmap::fromImage(image));
 }
 
