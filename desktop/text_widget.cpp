@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "platform/image_surface_qt.h"
-#include "platform/night_image_qt.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
 
@@ -40,7 +39,7 @@ constexpr int kWheelNotch = 120;
 }  // namespace
 
 TextWidget::TextWidget(AppState& app, ReaderHost& host, QWidget* parent)
-    : QWidget(parent), app_(app), host_(host), surface_(CreateImageSurface(1, 1, 1.0)) {
+    : QWidget(parent), app_(app), host_(host), surface_(CreateWindowSurface()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -71,17 +70,7 @@ void TextWidget::resizeEvent(QResizeEvent*) { FitSurface(); }
 
 void TextWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QImage& image = ImageOfSurface(surface_);
-  if (image.isNull()) {
-    painter.fillRect(rect(), Qt::white);
-    return;
-  }
-  double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
-  QRectF target(0, 0, image.width() / ratio, image.height() / ratio);
-  if (night_)
-    painter.drawImage(target, NightImage(image));
-  else
-    painter.drawImage(target, image);
+  PaintWindowSurface(surface_, painter, night_);
 }
 
 void TextWidget::keyPressEvent(QKeyEvent* event) {

@@ -7,9 +7,9 @@ class QMenu;
 struct ReaderHost;
 struct Surface;
 
-// The text area: shows the image the view paints into, and hands keys,
-// clicks and the wheel to the reader's handlers. The image is as large as
-// the widget, at the screen's pixel ratio.
+// The text area: shows what the view paints into its surface, and hands
+// keys, clicks and the wheel to the reader's handlers. The surface is as
+// large as the widget, at the screen's pixel ratio.
 class TextWidget : public QWidget {
  public:
   TextWidget(AppState& app, ReaderHost& host, QWidget* parent);
@@ -18,7 +18,7 @@ class TextWidget : public QWidget {
   Surface* TextSurface() const { return surface_; }
   // Once the view exists, size changes reach it.
   void SetViewReady() { viewReady_ = true; }
-  // Shows the image in night colours from the next paint on.
+  // Shows the text in night colours from the next paint on.
   void SetNightMode(bool on) { night_ = on; }
   bool NightMode() const { return night_; }
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }

@@ -1,7 +1,5 @@
 #include "platform/glyph_runs_qt.h"
 
-#include <QGlyphRun>
-
 #include <vector>
 
 namespace {
@@ -57,9 +55,11 @@ void Place(GlyphBatch& batch, ResolvedFont& font, const GlyphPart& part, const C
   QRectF ink = face.boundingRect(part.glyph);
   qreal x = part.mark ? MarkOrigin(ink, part.unit, cell) : cell.left;
   qreal gap = qMax<qreal>(1, qRound(font.pixelSize / 20));
+  QPointF origin(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y);
   GlyphBatch::Run& run = RunOf(batch, face);
   run.glyphs.push_back(part.glyph);
-  run.positions.push_back(QPointF(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y));
+  run.positions.push_back(origin);
+  batch.ink |= ink.translated(origin);
 }
 
 }  // namespace
@@ -99,23 +99,10 @@ int PlaceGlyphUnits(GlyphBatch& batch, ResolvedFont& font, const char16_t* units
   return pen - x;
 }
 
-void DrawGlyphBatch(QPainter& painter, GlyphBatch& batch) {
-  if (batch.runs.empty()) return;
-  painter.setPen(batch.colour);
-  for (const GlyphBatch::Run& placed : batch.runs) {
-    QGlyphRun run;
-    run.setRawFont(placed.face);
-    run.setGlyphIndexes(placed.glyphs);
-    run.setPositions(placed.positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
-  }
-  batch.runs.clear();
-}
-
-void DrawUnderline(QPainter& painter, const ResolvedFont& font, int x, int y, int width, const QColor& colour) {
-  if (width <= 0) return;
+QRect UnderlineArea(const ResolvedFont& font, int x, int y, int width) {
+  if (width <= 0) return QRect();
   const QRawFont& face = font.faces[0];
   int offset = qMax(1, qRound(face.underlinePosition()));
   int thickness = qMax(1, qRound(face.lineThickness()));
-  painter.fillRect(QRect(x, y + offset, width, thickness), colour);
+  return QRect(x, y + offset, width, thickness);
 }

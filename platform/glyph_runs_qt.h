@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QList>
-#include <QPainter>
+#include <QRect>
 #include <QPointF>
 
 #include <vector>
@@ -25,6 +25,7 @@ struct GlyphBatch {
     QList<QPointF> positions;
   };
   std::vector<Run> runs;
+  QRectF ink;  // of every glyph placed
 };
 
 // Places the units from x with the baseline at y into the batch. A mark
@@ -34,8 +35,5 @@ struct GlyphBatch {
 int PlaceGlyphUnits(GlyphBatch& batch, ResolvedFont& font, const char16_t* units, int count, int x, int y,
                     int loneLeft, int loneRight);
 
-// Draws what the batch holds in its colour and empties it.
-void DrawGlyphBatch(QPainter& painter, GlyphBatch& batch);
-
 // The font's underline under [x, x + width) of the baseline at y.
-void DrawUnderline(QPainter& painter, const ResolvedFont& font, int x, int y, int width, const QColor& colour);
+QRect UnderlineArea(const ResolvedFont& font, int x, int y, int width);

@@ -5,12 +5,14 @@
 #include <QScreen>
 
 #include <cmath>
-#include <memory>
 #include <new>
 
 #include "platform/font_faces_qt.h"
 #include "platform/glyph_runs_qt.h"
 #include "platform/image_surface_qt.h"
+#include "platform/night_colours.h"
+#include "platform/night_image_qt.h"
+#include "platform/paint_ops_qt.h"
 #include "platform/surface_backend.h"
 
 namespace {
@@ -30,12 +32,20 @@ QImage BlankImage(int width, int height, double ratio) {
   return image;
 }
 
-// Draws into its own image. One painter stays open between drawing steps and
-// is ended whenever the image is read, resized or saved.
-class ImageSurfaceBackend final : public SurfaceBackend {
+// Keeps its drawing steps and plays them when they are to be seen. An image
+// surface plays each step into its image as it comes (glyphs wait in a
+// batch until something else is drawn, the colour changes or the image is
+// read). A window surface keeps the steps and plays them at every paint, so
+// a window costs no page of pixels of its own; it turns them into an image
+// only when they would grow beyond a few pages, or when its picture is read.
+class RecordingBackend final : public SurfaceBackend {
  public:
-  explicit ImageSurfaceBackend(QImage image) : image_(std::move(image)) {}
-  ~ImageSurfaceBackend() override { EndPainting(); }
+  RecordingBackend(int width, int height, double ratio, bool keepsSteps)
+      : keepsSteps_(keepsSteps), width_(width), height_(height), ratio_(ratio) {
+    if (!keepsSteps) image_ = BlankImage(width, height, ratio);
+  }
+
+  bool Ready() const { return keepsSteps_ || !image_.isNull(); }
 
   FontMetrics Metrics(Font* font) override {
     ResolvedFont& resolved = ResolveFont(font);
@@ -46,8 +56,6 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     return MeasureGlyphUnits(ResolveFont(font), units, qMax(0, count), maxWidth, fitCount);
   }
 
-  // Glyphs wait in the batch until something else is drawn, the colour
-  // changes or the image is read; the order of what is drawn is kept.
   void DrawUnits(const SurfaceState& state, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
     if (count <= 0) return;
@@ -60,10 +68,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     if (colour != batch_.colour) FlushGlyphs();
     batch_.colour = colour;
     PlaceGlyphUnits(batch_, font, units, count, x, top + font.ascent, cell.left, cell.right);
-    if (font.underline) {
-      FlushGlyphs();
-      DrawUnderline(Painter(), font, x, top + font.ascent, width, colour);
-    }
+    if (font.underline) Add([&] { AddFill(ops_, UnderlineArea(font, x, top + font.ascent, width), colour); });
     // Marks and overhangs may reach past the cell; a generous box is enough for repaints.
     Changed(QRect(qMin(x, cell.left) - height, top - height, qMax(width, cell.right - cell.left) + 2 * height, 3 * height));
   }
@@ -71,8 +76,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
   void Fill(const PixelRect& rect, Colour colour) override {
     QRect area = ToQRect(rect);
     if (area.isEmpty()) return;
-    FlushGlyphs();
-    Painter().fillRect(area, ToQColor(colour));
+    Add([&] { AddFill(ops_, area, ToQColor(colour)); });
     Changed(area);
   }
 
@@ -80,12 +84,10 @@ class ImageSurfaceBackend final : public SurfaceBackend {
   void Rectangle(const PixelRect& rect, const Pen* pen, const Brush* brush) override {
     QRect area = ToQRect(rect).normalized();
     if (area.isEmpty()) return;
-    FlushGlyphs();
-    QPainter& painter = Painter();
-    QColor outline = ToQColor(pen ? pen->colour : MakeColour(0, 0, 0));
-    painter.fillRect(area, outline);
-    QRect inside = area.adjusted(1, 1, -1, -1);
-    if (!inside.isEmpty()) painter.fillRect(inside, ToQColor(brush ? brush->colour : MakeColour(255, 255, 255)));
+    Add([&] {
+      AddFill(ops_, area, ToQColor(pen ? pen->colour : MakeColour(0, 0, 0)));
+      AddFill(ops_, area.adjusted(1, 1, -1, -1), ToQColor(brush ? brush->colour : MakeColour(255, 255, 255)));
+    });
     Changed(area);
   }
 
@@ -95,8 +97,7 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     QRect source = QRect(sourceX, sourceY, kBitmapBlockSize, kBitmapBlockSize).intersected(picture->rect());
     if (source.isEmpty()) return;
     QRect target(x + source.left() - sourceX, y + source.top() - sourceY, source.width(), source.height());
-    FlushGlyphs();
-    Painter().drawImage(target, *picture, source);
+    Add([&] { AddPicture(ops_, *picture, source, target); });
     Changed(target);
   }
 
@@ -109,63 +110,116 @@ class ImageSurfaceBackend final : public SurfaceBackend {
     EnumerateInstalledFamilies(callback, context);
   }
 
+  // Every step played into the image, which a window surface makes now.
   const QImage& Image() {
-    EndPainting();
+    FlushGlyphs();
+    PlayIntoImage();
     return image_;
   }
 
   // Keeps what fits of the old picture at its logical place.
   bool Resize(int width, int height, double ratio) {
+    width_ = width;
+    height_ = height;
+    ratio_ = ratio;
+    if (keepsSteps_ && image_.isNull()) return true;
     QImage resized = BlankImage(width, height, ratio);
     if (resized.isNull()) return false;
-    EndPainting();
+    FlushGlyphs();
+    PlayIntoImage();
     QPainter(&resized).drawImage(QPoint(0, 0), image_);
     image_ = std::move(resized);
     Changed(QRect(0, 0, width, height));
     return true;
   }
 
+  // The picture on a window: the paper, what was turned into an image, then the steps.
+  void Paint(QPainter& painter, bool night) {
+    FlushGlyphs();
+    if (image_.isNull())
+      painter.fillRect(QRect(0, 0, width_, height_), night ? NightPaper() : QColor(Qt::white));
+    else
+      painter.drawImage(QPointF(0, 0), night ? NightImage(image_) : image_);
+    PlayOps(painter, ops_, night);
+  }
+
   void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
 
  private:
-  QPainter& Painter() {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
-    return *painter_;
+  static QColor NightPaper() {
+    Colour c = NightColour(MakeColour(255, 255, 255));
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+  }
+
+  // Adds a step after the glyphs waiting before it; an image plays it at once.
+  template <typename Step>
+  void Add(Step step) {
+    FlushGlyphs();
+    step();
+    if (!keepsSteps_) PlayIntoImage();
   }
 
   void FlushGlyphs() {
-    if (!batch_.runs.empty()) DrawGlyphBatch(Painter(), batch_);
+    if (batch_.runs.empty()) return;
+    AddGlyphs(ops_, batch_);
+    if (keepsSteps_ && ops_.glyphs > kMostKeptGlyphs) PlayIntoImage();
   }
 
-  void EndPainting() {
-    FlushGlyphs();
-    painter_.reset();
+  void PlayIntoImage() {
+    if (ops_.ops.empty()) return;
+    if (image_.isNull()) image_ = BlankImage(width_, height_, ratio_);
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    PlayOps(painter, ops_, false);
+    ClearOps(ops_);
   }
 
   void Changed(const QRect& area) {
     if (listener_) listener_(area);
   }
 
+  // Several pages of a large window.
+  static constexpr int kMostKeptGlyphs = 60000;
+
   QImage image_;
-  std::unique_ptr<QPainter> painter_;
+  bool keepsSteps_;
+  int width_, height_;
+  double ratio_;
+  PaintOps ops_;
   GlyphBatch batch_;
   std::function<void(const QRect&)> listener_;
 };
 
-ImageSurfaceBackend* BackendOf(Surface* surface) {
-  return surface ? dynamic_cast<ImageSurfaceBackend*>(surface->backend) : nullptr;
+RecordingBackend* BackendOf(Surface* surface) {
+  return surface ? dynamic_cast<RecordingBackend*>(surface->backend) : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+Surface* CreateSurface(int width, int height, double pixelRatio, bool keepsSteps) {
+  auto* backend = new (std::nothrow) RecordingBackend(width, height, SaneRatio(pixelRatio), keepsSteps);
+  if (backend && !backend->Ready()) {
+    delete backend;
+    return nullptr;
+  }
+  if (!backend) return nullptr;
+  auto* surface = new (std::nothrow) Surface{backend, {}};
+  if (!surface) delete backend;
+  return surface;
 }
 
 }  // namespace
 
 Surface* CreateImageSurface(int width, int height, double pixelRatio) {
-  QImage image = BlankImage(width, height, SaneRatio(pixelRatio));
-  if (image.isNull()) return nullptr;
-  auto* backend = new (std::nothrow) ImageSurfaceBackend(std::move(image));
-  if (!backend) return nullptr;
-  auto* surface = new (std::nothrow) Surface{backend, {}};
-  if (!surface) delete backend;
-  return surface;
+  return CreateSurface(width, height, pixelRatio, false);
+}
+
+Surface* CreateWindowSurface() { return CreateSurface(1, 1, 1.0, true); }
+
+void PaintWindowSurface(Surface* surface, QPainter& painter, bool night) {
+  if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, night);
 }
 
 void DestroyImageSurface(Surface* surface) {
@@ -175,21 +229,21 @@ void DestroyImageSurface(Surface* surface) {
 }
 
 void ResizeImageSurface(Surface* surface, int width, int height, double pixelRatio) {
-  if (ImageSurfaceBackend* backend = BackendOf(surface)) backend->Resize(width, height, SaneRatio(pixelRatio));
+  if (RecordingBackend* backend = BackendOf(surface)) backend->Resize(width, height, SaneRatio(pixelRatio));
 }
 
 int SaveSurfacePng(Surface* surface, const char* path) {
-  ImageSurfaceBackend* backend = BackendOf(surface);
+  RecordingBackend* backend = BackendOf(surface);
   if (!backend || !path) return -1;
   return backend->Image().save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
 }
 
 const QImage& ImageOfSurface(Surface* surface) {
   static const QImage none;
-  ImageSurfaceBackend* backend = BackendOf(surface);
+  RecordingBackend* backend = BackendOf(surface);
   return backend ? backend->Image() : none;
 }
 
 void SetSurfaceChangeListener(Surface* surface, std::function<void(const QRect&)> listener) {
-  if (ImageSurfaceBackend* backend = BackendOf(surface)) backend->SetChangeListener(std::move(listener));
+  if (RecordingBackend* backend = BackendOf(surface)) backend->SetChangeListener(std::move(listener));
 }

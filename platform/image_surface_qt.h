@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <functional>
@@ -8,8 +9,17 @@
 
 // The Qt side of image surfaces, for the window widgets that show them.
 
+// A surface for a window's text that keeps its drawing steps rather than a
+// page of pixels, and plays them at each paint. DestroyImageSurface,
+// ResizeImageSurface and the functions below take it too.
+Surface* CreateWindowSurface();
+// Paints the picture onto a widget's painter at its top left: white paper
+// (or night paper) and what was drawn, in night colours when `night`.
+void PaintWindowSurface(Surface* surface, QPainter& painter, bool night);
+
 // The backing image, with its device pixel ratio set; drawing done so far is
-// in it. A null image for a surface that is not an image surface.
+// in it (a window surface makes one now). A null image for a surface that
+// is neither.
 const QImage& ImageOfSurface(Surface* surface);
 
 // Called with the logical rectangle that each drawing step changed, so that
