@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 QStringList PrinterModuleFolders() {
@@ -16,7 +17,12 @@ QStringList PrinterModuleFolders() {
 ChoosePrinterFunction LoadPrinterChooser(const QStringList& folders, QString* reason) {
   QStringList failures;
   for (const QString& folder : folders) {
-    QLibrary module(folder + QStringLiteral("/" DOVREL_PRINTER_MODULE));
+    QString path = folder + QStringLiteral("/" DOVREL_PRINTER_MODULE);
+    if (!QFileInfo::exists(path)) {
+      failures << path + QStringLiteral(": no such file");
+      continue;
+    }
+    QLibrary module(path);
     if (!module.load()) {
       failures << module.errorString();
       continue;

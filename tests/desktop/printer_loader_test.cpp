@@ -2,8 +2,10 @@
 // with its entry point; the reasons come back when none does.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "desktop/printer_loader.h"
 
@@ -22,11 +24,16 @@ TEST(PrinterLoader, FirstFolderWithTheEntryPointWins) {
   }
 }
 
-TEST(PrinterLoader, NoModuleOrNoEntryPointGivesEachReason) {
+TEST(PrinterLoader, NoModuleABrokenOneOrNoEntryPointGivesEachReason) {
+  QTemporaryDir broken;
+  QFile notALibrary(broken.path() + "/dovrel-printer.so");
+  ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly) && notALibrary.write("not a library") > 0);
+  notALibrary.close();
   QString reason;
-  EXPECT_EQ(LoadPrinterChooser({kMissing, kWithoutEntry}, &reason), nullptr);
-  EXPECT_TRUE(reason.contains(kMissing)) << reason.toStdString();
-  EXPECT_TRUE(reason.contains(QLatin1String(kChoosePrinterSymbol))) << reason.toStdString();
+  EXPECT_EQ(LoadPrinterChooser({kMissing, broken.path(), kWithoutEntry}, &reason), nullptr);
+  for (const QString& said : {kMissing + "/dovrel-printer.so: no such file", notALibrary.fileName(),
+                              kWithoutEntry + "/dovrel-printer.so: no " + kChoosePrinterSymbol})
+    EXPECT_TRUE(reason.contains(said)) << reason.toStdString();
   EXPECT_EQ(LoadPrinterChooser({}, &reason), nullptr);
 }
 
