@@ -9,19 +9,21 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPalette>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/print_pages.h"
+#include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
@@ -141,15 +143,20 @@ void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
     QGuiApplication::clipboard()->setText(QString::fromUcs4(unicode.data(), static_cast<qsizetype>(unicode.size())));
 }
 
+// Print Support is loaded with the print module on the first print, so that
+// starting the reader does not pay for it.
 void ReaderWindow::PrintLesson(const AppState& app) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(windowTitle());
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&printer);
-  PrintJob job{&printer, &painter};
-  if (!PrintLessonPages(job, app.currentLesson, app.font, app.hidePoints == 1))
-    Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
+  QString reason;
+  if (ChoosePrinterFunction choosePrinter = LoadPrinterChooser(PrinterModuleFolders(), &reason)) {
+    std::unique_ptr<QPagedPaintDevice> printer(choosePrinter(this, windowTitle()));
+    if (!printer) return;  // cancelled
+    QPainter painter(printer.get());
+    PrintJob job{printer.get(), &painter};
+    if (PrintLessonPages(job, app.currentLesson, app.font, app.hidePoints == 1)) return;
+  } else {
+    std::fprintf(stderr, "dovrel: no print module: %s\n", qPrintable(reason));
+  }
+  Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
 }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this); }

@@ -1,0 +1,2 @@
+// A module by the print module's name that lacks its entry point.
+extern "C" int dovrel_not_a_printer() { return 0; }
