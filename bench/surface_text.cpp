@@ -36,7 +36,7 @@ void BM_PointedScreen(benchmark::State& state) {
   StartHeadlessApplication();
   double ratio = state.range(0) / 2.0;
   Surface* surface = CreateImageSurface(kWidth, 640, ratio);
-  Font* font = CreateSurfaceFont(20, 400, false, u"");
+  Font* font = CreateSurfaceFont(20, 400, false, u"", 1488);
   SelectFont(surface, font);
   SetBackgroundMode(surface, kBackgroundTransparent);
   int lineHeight = GetFontMetrics(surface).height;
@@ -51,7 +51,7 @@ void BM_PointedScreen(benchmark::State& state) {
 void BM_MeasureLine(benchmark::State& state) {
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(10, 10, 1.0);
-  Font* font = CreateSurfaceFont(20, 400, false, u"");
+  Font* font = CreateSurfaceFont(20, 400, false, u"", 1488);
   SelectFont(surface, font);
   std::vector<char16_t> line;
   for (int i = 0; i < 80; ++i) line.push_back(kLetters[i % 10]);

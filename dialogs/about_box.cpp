@@ -51,7 +51,7 @@ Font* SetUpLinkButton(AboutBoxHost& host) {
   }
   if (!face[0]) std::char_traits<char16_t>::copy(face, kLinkFallbackFace, std::size(kLinkFallbackFace));
   if (height == 0) height = LinkFontHeight(VerticalPixelsPerInch(surface));
-  Font* font = CreateSurfaceFont(height, kFontWeightHeavy, true, face);
+  Font* font = CreateSurfaceFont(height, kFontWeightHeavy, true, face, 97);
   if (!font) return nullptr;
   Font* before = SelectFont(surface, font);
   std::u16string text = LinkTextOf(host);

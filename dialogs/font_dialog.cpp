@@ -139,7 +139,8 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
     }
   }
   if (mode != kOnOk) {
-    dialog.previewFont = CreateSurfaceFont(dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace);
+    dialog.previewFont = CreateSurfaceFont(dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
+                                           dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase);
     host.SetFieldFont(kPreviewField, dialog.previewFont);
     return;
   }

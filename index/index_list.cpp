@@ -228,7 +228,7 @@ Font* SelectIndexFont(IndexList* list, uint8_t style, bool withColour) {
       *record = IndexFont{list->fonts, nullptr, key};
       list->fonts = record;
       record->font = CreateSurfaceFont(StyleFontHeight(list->font.size, key), StyleFontWeight(key), false,
-                                       list->font.faceName);
+                                       list->font.faceName, list->font.fontBase);
     }
   }
   if (withColour)

@@ -18,7 +18,11 @@ constexpr qreal kProportionProbe = 100;
 
 // Units whose widths bound the widest character the program draws: ASCII,
 // the one-byte Hebrew positions and the Unicode letters.
-constexpr char16_t kWidthRanges[][2] = {{0x20, 0x7E}, {0xE0, 0xFA}, {0x05D0, 0x05EA}};
+// What the widest character is taken over: ASCII, and the letters where the
+// font base keeps them (none more at 97, where they are ASCII).
+constexpr char16_t kAscii[2] = {0x20, 0x7E};
+constexpr char16_t kLettersAt224[2] = {0xE0, 0xFA};
+constexpr char16_t kLettersAt1488[2] = {0x05D0, 0x05EA};
 
 // Ascent and descent in whole pixels; a hair of tolerance so that an exact
 // figure is not pushed up by float noise.
@@ -90,20 +94,25 @@ UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
   return glyphs;
 }
 
-// The widest of the characters the font's own face shows: a unit it lacks is
-// not looked up elsewhere, so the columns the layout derives from this figure
-// do not move with whatever other fonts happen to be installed, and start-up
-// does not search every family for the one-byte positions a Hebrew face lacks.
-// A face that shows none of them (none loadable) takes every unit it can draw.
-int WidestCharacter(ResolvedFont& font) {
+// The widest of the characters the text can show, from the font's own face:
+// a unit it lacks is not looked up elsewhere, so the columns the layout
+// derives from this figure do not move with whatever other fonts happen to
+// be installed or with glyphs the font base never shows, and start-up does
+// not search every family. A face that shows none of them (none loadable)
+// takes every unit it can draw.
+int WidestCharacter(ResolvedFont& font, int fontBase) {
   int widest = 0, widestOwn = 0;
-  for (const auto& range : kWidthRanges)
+  auto measure = [&](const char16_t (&range)[2]) {
     for (char16_t unit = range[0]; unit <= range[1]; ++unit) {
       if (font.faces[0].isValid() && !FaceHasUnit(font.faces[0], unit)) continue;
       const UnitGlyphs& glyphs = GlyphsOfUnit(font, unit);
       widest = qMax(widest, glyphs.advance);
       if (glyphs.partCount > 0 && glyphs.parts[0].face == 0) widestOwn = qMax(widestOwn, glyphs.advance);
     }
+  };
+  measure(kAscii);
+  if (fontBase == 224) measure(kLettersAt224);
+  if (fontBase == 1488) measure(kLettersAt1488);
   return widestOwn > 0 ? widestOwn : widest;
 }
 
@@ -125,7 +134,7 @@ std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
   // Without any loadable face the metrics still give the layout a usable line.
   resolved->ascent = face.isValid() ? WholePixels(face.ascent()) : WholePixels(resolved->pixelSize * 0.8);
   resolved->descent = face.isValid() ? WholePixels(face.descent()) : WholePixels(resolved->pixelSize * 0.2);
-  resolved->maxCharWidth = WidestCharacter(*resolved);
+  resolved->maxCharWidth = WidestCharacter(*resolved, font.fontBase);
   return resolved;
 }
 
@@ -135,7 +144,7 @@ void ReleaseResolvedFont(void* native) { delete static_cast<ResolvedFont*>(nativ
 
 ResolvedFont& ResolveFont(Font* font) {
   if (!font) {
-    static Font defaultFont{0, kFontWeightNormal, false, {}};
+    static Font defaultFont{0, kFontWeightNormal, false, 1488, {}};
     font = &defaultFont;
   }
   if (font->native && font->releaseNative != ReleaseResolvedFont) {

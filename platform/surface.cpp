@@ -17,8 +17,8 @@ int UnitsLength(const char16_t* units, int count) {
 
 }  // namespace
 
-Font* CreateSurfaceFont(int height, int weight, bool underline, const char16_t* face) {
-  return new (std::nothrow) Font{height, weight, underline, face ? std::u16string(face) : std::u16string()};
+Font* CreateSurfaceFont(int height, int weight, bool underline, const char16_t* face, int fontBase) {
+  return new (std::nothrow) Font{height, weight, underline, fontBase, face ? std::u16string(face) : std::u16string()};
 }
 
 void DeleteSurfaceFont(Font* font) {

@@ -45,8 +45,11 @@ constexpr uint8_t kHebrewCharset = 177;
 
 // Fonts. Height 0 asks for the platform's default size, a negative height a
 // character height; an empty or unknown face falls back to an installed
-// family with the Hebrew letters and points. None when no font can be made.
-Font* CreateSurfaceFont(int height, int weight, bool underline, const char16_t* face);
+// family with the Hebrew letters and points. `fontBase` is where the text
+// drawn with it keeps its Hebrew letters (97, 224 or 1488): the widest
+// character is taken over ASCII and those letters alone, so other glyphs of
+// the face never widen a first-word column. None when no font can be made.
+Font* CreateSurfaceFont(int height, int weight, bool underline, const char16_t* face, int fontBase);
 void DeleteSurfaceFont(Font* font);
 
 // Selecting returns what was selected before, which the caller selects back.

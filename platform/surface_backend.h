@@ -11,6 +11,7 @@ struct Font {
   int height;
   int weight;
   bool underline;
+  int fontBase;
   std::u16string face;
   // Filled by a backend when it first uses the font, released with it.
   void* native = nullptr;

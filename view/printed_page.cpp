@@ -11,7 +11,7 @@ constexpr int kPageNumberHeight = 12;
 void DrawPageNumber(ArticleView* view, int pageNumber) {
   std::u16string number;
   for (char c : std::to_string(pageNumber)) number.push_back(static_cast<char16_t>(c));
-  Font* font = CreateSurfaceFont(kPageNumberHeight, kFontWeightNormal, false, view->font.faceName);
+  Font* font = CreateSurfaceFont(kPageNumberHeight, kFontWeightNormal, false, view->font.faceName, 97);
   Font* previous = SelectFont(view->surface, font);
   Colour colour = SetTextColour(view->surface, MakeColour(0, 0, 0));
   BackgroundMode mode = SetBackgroundMode(view->surface, kBackgroundTransparent);

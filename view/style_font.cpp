@@ -15,7 +15,7 @@ constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 void MakeNodeFont(ArticleView* view, StyleFont* node) {
   node->font = CreateSurfaceFont(StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false,
-                                 view->font.faceName);
+                                 view->font.faceName, view->font.fontBase);
   node->widths[0] = kUnmeasuredMark16;
   node->widths[1] = kUnmeasuredMark17;
 }

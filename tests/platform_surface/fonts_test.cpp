@@ -65,7 +65,7 @@ TEST(SurfaceDpi, OffscreenScreenHas96LogicalPixelsPerInch) {
 }
 
 TEST(FontLifetime, FontCanBeSharedBySurfacesAndDeletedAfterUse) {
-  Font* font = CreateSurfaceFont(-18, kFontWeightHeavy, false, u"Ezra SIL");
+  Font* font = CreateSurfaceFont(-18, kFontWeightHeavy, false, u"Ezra SIL", 1488);
   ASSERT_NE(font, nullptr);
   SurfacePtr a = MakeSurface(40, 30);
   SurfacePtr b = MakeSurface(40, 30, 2.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -106,6 +107,30 @@ TEST(FontHeight, AbsurdHeightsAreBounded) {
     ASSERT_GT(metrics.height, 400) << height;
     ASSERT_LT(metrics.height, 1000) << height;
     DrawTextCentred(surface.get(), u"\u05D0\u05B8", 2, PixelRect{0, 0, 100, 40});
+    SelectFont(surface.get(), nullptr);
+  }
+}
+
+// The widest character is taken over what the text can show: ASCII and the
+// letters where the font base keeps them. A face's own Latin-1 letters (the
+// one-byte positions of base 224) count at that base only.
+TEST(FontWidestCharacter, IsTakenOverAsciiAndTheLettersOfTheFontBase) {
+  SurfacePtr surface = MakeSurface(10, 10);
+  auto widest = [&](char16_t first, char16_t last) {
+    int most = 0;
+    for (char16_t unit = first; unit <= last; ++unit) most = std::max(most, WidthOf(surface.get(), {unit}));
+    return most;
+  };
+  const QString face = "DejaVu Sans";  // has every unit of the three ranges
+  struct Case {
+    int fontBase;
+    char16_t first, last;  // the letters counted besides ASCII
+  } cases[] = {{97, 0x20, 0x7E}, {224, 0xE0, 0xFA}, {1488, 0x05D0, 0x05EA}};
+  for (int i = 0; i < 3; ++i) {
+    FontPtr font(CreateSurfaceFont(40, kFontWeightNormal, false, reinterpret_cast<const char16_t*>(face.utf16()),
+                                   cases[i].fontBase));
+    SelectFont(surface.get(), font.get());
+    EXPECT_EQ(GetFontMetrics(surface.get()).maxCharWidth, std::max(widest(0x20, 0x7E), widest(cases[i].first, cases[i].last))) << cases[i].fontBase;
     SelectFont(surface.get(), nullptr);
   }
 }

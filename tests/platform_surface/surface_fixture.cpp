@@ -7,7 +7,7 @@ SurfacePtr MakeSurface(int width, int height, double ratio) {
 }
 
 FontPtr MakeFont(int height, const QString& face, int weight, bool underline) {
-  return FontPtr(CreateSurfaceFont(height, weight, underline, reinterpret_cast<const char16_t*>(face.utf16())));
+  return FontPtr(CreateSurfaceFont(height, weight, underline, reinterpret_cast<const char16_t*>(face.utf16()), 1488));
 }
 
 namespace {
