@@ -1,15 +1,14 @@
 #include "desktop/single_instance.h"
 
+#include <errno.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QChildEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "desktop/local_socket.h"
 #include "desktop/runtime_folder.h"
 
 namespace {
@@ -25,7 +25,11 @@ namespace {
 constexpr size_t kMaxOpenConnections = 8;
 // A sender has this long to send its line.
 constexpr int kRequestMs = 2000;
-// Waits before listening again after the socket was lost.
+// The answer is a few bytes on a connection nothing was written to yet.
+constexpr int kAnswerMs = 200;
+// A starting copy's wait for the running copy to take its connection.
+constexpr int kConnectMs = 500;
+// Waits before listening or taking connections again after that failed.
 constexpr int kFirstRetryMs = 50;
 constexpr int kLastRetryMs = 1000;
 
@@ -37,45 +41,38 @@ QString RuntimeFolder() {
   return base + "/dovrel";
 }
 
-// Qt's server closes itself, and deletes its socket, when taking a
-// connection fails (no descriptor left); it says so only by deleting its
-// notifier, a child of its own.
-class WatchedServer final : public QLocalServer {
- public:
-  WatchedServer(std::function<void()> lost, QObject* parent) : QLocalServer(parent), lost_(std::move(lost)) {}
-
- protected:
-  void childEvent(QChildEvent* event) override {
-    QLocalServer::childEvent(event);
-    if (event->removed() && !isListening() && lost_) lost_();
-  }
-
- private:
-  std::function<void()> lost_;
-};
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 enum class Reply { kNoPeer, kAnswer, kSilent, kGarbage };
 
-// One request to the running copy. kNoPeer: nobody took it (the copy is
-// not listening yet, or went away), worth trying again.
-Reply AskRunningCopy(const QString& path, QByteArray request, int waitMs, QByteArray* answer) {
-  QElapsedTimer clock;
-  clock.start();
-  QLocalSocket socket;
-  socket.setReadBufferSize(kMaxAnswerLine);
-  socket.connectToServer(path);
-  if (!socket.waitForConnected(std::min(waitMs, 500))) return Reply::kNoPeer;
-  socket.write(request + "\n");
-  socket.flush();
-  while (!socket.canReadLine()) {
-    if (socket.bytesAvailable() >= static_cast<qint64>(kMaxAnswerLine)) return Reply::kGarbage;
-    if (socket.state() != QLocalSocket::ConnectedState) return Reply::kNoPeer;
+// The request sent on a connection and the answer line read back, within
+// waitMs from `clock`'s start.
+Reply Exchange(int fd, std::string_view request, const QElapsedTimer& clock, int waitMs, QByteArray* answer) {
+  if (!SendAll(fd, std::string(request) + "\n", waitMs)) return Reply::kNoPeer;
+  std::string received, line;
+  for (;;) {
+    switch (TakeLine(fd, received, kMaxAnswerLine, line)) {
+      case LineState::kLine: *answer = QByteArray::fromStdString(line).trimmed(); return Reply::kAnswer;
+      case LineState::kTooLong: return Reply::kGarbage;
+      case LineState::kClosed: return Reply::kNoPeer;
+      case LineState::kWaiting: break;
+    }
     int left = waitMs - static_cast<int>(clock.elapsed());
     if (left <= 0) return Reply::kSilent;
-    socket.waitForReadyRead(std::min(left, 100));
+    WaitReadable(fd, left);
   }
-  *answer = socket.readLine().trimmed();
-  return Reply::kAnswer;
+}
+
+// One request to the running copy. kNoPeer: nobody took it (the copy is
+// not listening yet, or went away), worth trying again.
+Reply AskRunningCopy(const QString& path, std::string_view request, int waitMs, QByteArray* answer) {
+  QElapsedTimer clock;
+  clock.start();
+  int fd = ConnectLocal(NativePath(path), std::min(waitMs, kConnectMs));
+  if (fd < 0) return Reply::kNoPeer;
+  Reply reply = Exchange(fd, request, clock, waitMs, answer);
+  close(fd);
+  return reply;
 }
 
 bool IsAnswer(const QByteArray& a) {
@@ -85,6 +82,15 @@ bool IsAnswer(const QByteArray& a) {
 }
 
 }  // namespace
+
+// A sender's connection until it is answered or dropped. Its notifier may be
+// the one whose signal runs when the connection goes: it is deleted later.
+struct InstanceChannel::Connection {
+  uint64_t id;
+  int fd;
+  QSocketNotifier* readable;
+  std::string received;
+};
 
 InstanceChannel::InstanceChannel(const QString& key) : folder_(RuntimeFolder()), key_(key) {}
 
@@ -105,8 +111,11 @@ bool InstanceChannel::TakeLock() {
 
 InstanceChannel::Role InstanceChannel::Start(int waitMs) {
   // Without a private runtime folder another user could answer for the
-  // running copy: this copy runs alone and says so, once.
+  // running copy: this copy runs alone and says so, once. So it does when
+  // the socket's path is too long to be reached.
   QString problem = RuntimeFolderProblem(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (problem.isEmpty() && !FitsLocalSocketPath(NativePath(SocketPath())))
+    problem = QStringLiteral("the socket path %1 is too long").arg(SocketPath());
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "dovrel: %s; this copy runs on its own, not handing over to one already running\n",
                  qPrintable(problem));
@@ -136,90 +145,126 @@ InstanceChannel::Role InstanceChannel::Start(int waitMs) {
   }
 }
 
+// Until Serve, senders wait in the listener's queue.
 void InstanceChannel::Listen() {
-  if (!lock_ || !lock_->isLocked()) return;
-  if (!server_) {
-    server_ = new WatchedServer([this] { WatchListening(); }, this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-      if (!serving_) return;
-      while (QLocalSocket* s = server_->nextPendingConnection()) Admit(s);
-    });
-  }
-  QLocalServer::removeServer(SocketPath());  // a dead copy's; the lock is ours
-  if (server_->listen(SocketPath())) {
-    retryMs_ = 0;
-    if (serving_)
-      while (QLocalSocket* s = server_->nextPendingConnection()) Admit(s);
-    return;
-  }
-  WatchListening();
+  std::string path = NativePath(SocketPath());
+  unlink(path.c_str());  // a dead copy's; the lock is ours
+  listener_ = ListenLocal(path);
+  if (listener_ < 0) return RetryLater();
+  retryMs_ = 0;
+  listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  listening_->setEnabled(serving_);
+  connect(listening_, &QSocketNotifier::activated, this, [this] { AcceptWaiting(); });
+  AcceptWaiting();
 }
 
-// Listens again, after a wait that grows while it keeps failing.
-void InstanceChannel::WatchListening() {
-  if (!server_ || server_->isListening() || !lock_) return;
+// Tries again after a wait that grows while it keeps failing.
+void InstanceChannel::RetryLater() {
   retryMs_ = std::clamp(retryMs_ * 2, kFirstRetryMs, kLastRetryMs);
-  QTimer::singleShot(retryMs_, this, [this] {
-    if (server_ && !server_->isListening()) Listen();
-  });
+  QTimer::singleShot(retryMs_, this, [this] { Resume(); });
+}
+
+void InstanceChannel::Resume() {
+  if (!lock_) return;  // released meanwhile
+  if (listener_ < 0) return Listen();
+  listening_->setEnabled(serving_);
+  AcceptWaiting();
 }
 
 void InstanceChannel::Serve(std::function<std::string_view(InstanceRequest)> handle) {
   handle_ = std::move(handle);
   serving_ = true;
-  if (server_)
-    while (QLocalSocket* s = server_->nextPendingConnection()) Admit(s);
+  if (listening_) listening_->setEnabled(true);
+  AcceptWaiting();
 }
 
-void InstanceChannel::Admit(QLocalSocket* socket) {
-  if (open_.size() >= kMaxOpenConnections) Drop(open_.front());
-  open_.push_back(socket);
-  socket->setReadBufferSize(kMaxRequestLine);
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-  connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });
-  QTimer::singleShot(kRequestMs, socket, [this, socket] { Drop(socket); });
-  ReadRequest(socket);
+// A handler may run a nested loop, in which the channel may pause or go:
+// each turn looks again.
+void InstanceChannel::AcceptWaiting() {
+  while (serving_ && listening_ && listening_->isEnabled()) {
+    int fd = AcceptLocal(listener_);
+    if (fd >= 0) {
+      retryMs_ = 0;
+      Admit(fd);
+      continue;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+    if (errno == ECONNABORTED) continue;
+    // Out of descriptors, most likely: the waiting connection stays readable
+    // and would wake the loop at once, so listening pauses.
+    listening_->setEnabled(false);
+    RetryLater();
+  }
+}
+
+void InstanceChannel::Admit(int fd) {
+  if (open_.size() >= kMaxOpenConnections) Drop(open_.front()->id);
+  uint64_t id = ++lastId_;
+  auto* readable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  open_.push_back(std::make_unique<Connection>(Connection{id, fd, readable, {}}));
+  connect(readable, &QSocketNotifier::activated, this, [this, id] { ReadRequest(id); });
+  QTimer::singleShot(kRequestMs, readable, [this, id] { Drop(id); });
+  ReadRequest(id);
 }
 
 // One request a connection. A line too long is refused whole.
-void InstanceChannel::ReadRequest(QLocalSocket* socket) {
-  if (std::find(open_.begin(), open_.end(), socket) == open_.end()) return;
+void InstanceChannel::ReadRequest(uint64_t id) {
+  Connection* c = Find(id);
+  if (!c) return;
+  std::string line;
   std::string_view answer = kAnswerRefused;
-  if (socket->canReadLine()) {
-    QByteArray line = socket->readLine();
-    line.chop(1);
-    InstanceRequest request = ParseInstanceRequest(std::string_view(line.constData(), line.size()));
-    if (request != InstanceRequest::kRefused) {
-      disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-      QPointer<QLocalSocket> alive(socket);
+  switch (TakeLine(c->fd, c->received, kMaxRequestLine, line)) {
+    case LineState::kWaiting: return;  // the rest of the line is still to come
+    case LineState::kClosed: return Drop(id);
+    case LineState::kTooLong: break;
+    case LineState::kLine: {
+      c->readable->setEnabled(false);
+      InstanceRequest request = ParseInstanceRequest(line);
+      if (request == InstanceRequest::kRefused) break;
       answer = handle_(request);  // may run a nested loop (a message box)
-      if (!alive) return;
+      c = Find(id);
+      if (!c) return;  // dropped meanwhile
+      break;
     }
-  } else if (socket->bytesAvailable() < static_cast<qint64>(kMaxRequestLine)) {
-    return;  // the rest of the line is still to come
   }
-  disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-  socket->write(QByteArray(answer.data(), static_cast<qsizetype>(answer.size())) + "\n");
-  socket->flush();  // the run may end before the loop turns again
-  socket->disconnectFromServer();
+  // Sent before the close: the run may end before the loop turns again.
+  SendAll(c->fd, std::string(answer) + "\n", kAnswerMs);
+  Drop(id);
 }
 
-void InstanceChannel::Drop(QLocalSocket* socket) {
-  auto it = std::find(open_.begin(), open_.end(), socket);
-  if (it == open_.end()) return;
-  open_.erase(it);
-  socket->disconnect(this);
-  socket->abort();
-  socket->deleteLater();
+size_t InstanceChannel::IndexOf(uint64_t id) const {
+  auto it = std::find_if(open_.begin(), open_.end(), [id](const auto& c) { return c->id == id; });
+  return static_cast<size_t>(it - open_.begin());
+}
+
+InstanceChannel::Connection* InstanceChannel::Find(uint64_t id) {
+  size_t i = IndexOf(id);
+  return i < open_.size() ? open_[i].get() : nullptr;
+}
+
+void InstanceChannel::Drop(uint64_t id) {
+  size_t i = IndexOf(id);
+  if (i == open_.size()) return;
+  std::unique_ptr<Connection> c = std::move(open_[i]);
+  open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(i));
+  c->readable->setEnabled(false);
+  c->readable->deleteLater();
+  close(c->fd);
 }
 
 void InstanceChannel::Release() {
   serving_ = false;
-  while (!open_.empty()) Drop(open_.front());
-  QLocalServer* server = server_;
-  server_ = nullptr;
-  delete server;  // stops listening and removes the socket
+  while (!open_.empty()) Drop(open_.front()->id);
+  if (listening_) {
+    listening_->setEnabled(false);
+    listening_->deleteLater();
+    listening_ = nullptr;
+  }
+  if (listener_ >= 0) {
+    close(listener_);
+    listener_ = -1;
+    unlink(NativePath(SocketPath()).c_str());  // before the lock goes: the next copy's may be there then
+  }
   if (lock_ && lock_->isLocked()) lock_->unlock();
   lock_.reset();
   if (g_live == this) g_live = nullptr;

@@ -2,16 +2,17 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "desktop/instance_request.h"
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 
 // One running copy per user and key. The first copy holds a lock file and
 // answers on a local socket, both in a folder of the user's runtime folder
@@ -47,18 +48,26 @@ class InstanceChannel : public QObject {
   static void ReleaseLiveChannel();
 
  private:
+  struct Connection;
+
   bool TakeLock();
   void Listen();
-  void Admit(QLocalSocket* socket);
-  void ReadRequest(QLocalSocket* socket);
-  void Drop(QLocalSocket* socket);
-  void WatchListening();
+  void AcceptWaiting();
+  void Admit(int fd);
+  void ReadRequest(uint64_t id);
+  size_t IndexOf(uint64_t id) const;
+  Connection* Find(uint64_t id);
+  void Drop(uint64_t id);
+  void RetryLater();
+  void Resume();
 
   QString folder_;
   QString key_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
-  std::deque<QLocalSocket*> open_;
+  int listener_ = -1;
+  QSocketNotifier* listening_ = nullptr;
+  std::deque<std::unique_ptr<Connection>> open_;
+  uint64_t lastId_ = 0;
   std::function<std::string_view(InstanceRequest)> handle_;
   bool serving_ = false;
   int retryMs_ = 0;

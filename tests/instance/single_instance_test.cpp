@@ -122,14 +122,15 @@ TEST_F(OneInstance, TheCloseRequestEndsTheRunAndLeavesNoLockOrSocket) {
   QProcess* first = StartFirst();
   ASSERT_TRUE(QFile::exists(LockPath()));
   ASSERT_TRUE(QFile::exists(SocketPath()));
+  const QFile::Permissions others = QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup;
+  EXPECT_FALSE(QFile::permissions(SocketPath()) & others) << "the socket is the user's alone";
   EXPECT_EQ(Send("1023\n"), "closing");
   EXPECT_EQ(Line(first), "close");
   ASSERT_TRUE(first->waitForFinished(5000));
   EXPECT_EQ(first->exitCode(), 0);
   EXPECT_FALSE(QFile::exists(LockPath()));
   EXPECT_FALSE(QFile::exists(SocketPath()));
-  QFile::Permissions p = QFile::permissions(Folder());
-  EXPECT_FALSE(p & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup));
+  EXPECT_FALSE(QFile::permissions(Folder()) & others);
 }
 
 TEST_F(OneInstance, OnlyTheExactRequestsAreTakenAndALongLineIsRefusedWhole) {
@@ -216,12 +217,16 @@ TEST_F(OneInstance, AnEndlessAnswerIsCutOff) {
   EXPECT_LT(second.ms, 4000) << "given up once the answer is too long, not at the end of the wait";
 }
 
-// A runtime folder that is unset, another user's or open to others holds no
-// lock: the copy runs alone, says why once and leaves nothing there. (A
-// missing one Qt makes, private, before the channel looks: that copy is first.)
+// A runtime folder that is unset, another user's, open to others or too deep
+// for a socket's address holds no lock: the copy runs alone, says why once
+// and leaves nothing there. (A missing one Qt makes, private, before the
+// channel looks: that copy is first.)
 TEST_F(OneInstance, AnUnfitRuntimeFolderMeansRunningAlone) {
   QTemporaryDir other;
   ASSERT_TRUE(other.isValid());
+  const QString deep = runtime_.path() + "/" + QString(90, 'd');
+  ASSERT_TRUE(QDir().mkdir(deep));
+  ASSERT_TRUE(QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
   const struct {
     const char* name;
     QString folder;
@@ -229,6 +234,7 @@ TEST_F(OneInstance, AnUnfitRuntimeFolderMeansRunningAlone) {
   } cases[] = {
       {"open", other.path(), "is open to other users"},
       {"unset", "", "XDG_RUNTIME_DIR is not set"},
+      {"deep", deep, "is too long"},
   };
   QFile::setPermissions(other.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
