@@ -11,7 +11,6 @@
 
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
-#include "platform/xpm_image_qt.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ constexpr uint16_t kProgramIcon = 101;
 
 QIcon ProgramIcon() {
   const ResourceEntry* e = FindResource(kResourceIconGroup, kProgramIcon);
-  QImage image = e ? XpmImage(e->bytes, e->size) : QImage();
-  if (image.isNull()) return QIcon();
+  QImage image;
+  if (!e || !image.loadFromData(e->bytes, static_cast<int>(e->size), "XPM")) return QIcon();
   return QIcon(QPixmap::fromImage(image));
 }
 

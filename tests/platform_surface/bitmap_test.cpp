@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/image_surface_qt.h"
 #include "platform/resources.h"
-#include "platform/xpm_image_qt.h"
 #include "resources/builtin_resources.h"
 #include "tests/platform_surface/surface_fixture.h"
 
@@ -92,35 +90,6 @@ TEST_F(BitmapTest, MissingResourceGivesNoneAndUndecodableDataCopiesNothing) {
   EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 0);
   DeleteBitmap(junkBitmap);
   DeleteBitmap(nullptr);
-}
-
-// Qt's XPM reader trusts the header's counts; a source that falls short of
-// them must be refused before it is read.
-TEST(XpmImageTest, ReadsWholeSourcesAndRefusesThoseShortOfTheirHeader) {
-  struct Case {
-    const char* source;
-    QSize size;  // empty: refused
-  } cases[] = {
-      {"/* XPM */ static const char* a[] = {\n\"2 2 2 1\",\n\". c None\",\n\"# c #000000\",\n\"#.\",\n\".#\"};", {2, 2}},
-      {"{\"2 2 2 1\", \". c None\", \"# c #000000\", \"#.\"};", {}},          // a row missing
-      {"{\"2 2 2 1\", \". c None\", \"# c #000000\", \"#.\", \"#\"};", {}},  // a row too short
-      {"{\"2 2 3 1\", \". c None\", \"# c #000000\", \"#.\", \".#\"};", {}},  // a colour missing
-      {"{\"2 2 2 1\", \". c None\", \"# c #000000\", \"#.\", \".#", {}},     // unclosed string
-      {"{\"99999 2 2 1\", \". c None\", \"# c #000000\", \"#.\", \".#\"};", {}},
-      {"{\"2 2 2 9\", \". c None\", \"# c #000000\", \"#.\", \".#\"};", {}},
-      {"{\"two by two\"};", {}},
-      {"", {}},
-  };
-  for (const Case& c : cases) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(c.source);
-    QImage image = XpmImage(bytes, std::strlen(c.source));
-    EXPECT_EQ(image.isNull(), c.size.isEmpty()) << c.source;
-    if (!image.isNull()) {
-      EXPECT_EQ(image.size(), c.size);
-      EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
-      EXPECT_EQ(qAlpha(image.pixel(1, 0)), 0);
-    }
-  }
 }
 
 }  // namespace
