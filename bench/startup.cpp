@@ -6,12 +6,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -57,8 +59,16 @@ void UsePrivateFolders() {
   unsetenv("QT_QPA_PLATFORM");
 }
 
-// Each iteration starts the reader, then the bare window; the ratios are of
-// the totals, so a machine that drifts slows both sides alike.
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration starts the reader, then the bare window. The figures are
+// medians, the time ratio the median of each pair's ratio: a start slowed by
+// the machine now and then moves neither, and a machine that drifts slows
+// both sides of a pair alike.
 void BM_StartToFirstPaint(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY: run under xvfb-run -a");
@@ -66,7 +76,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   }
   UsePrivateFolders();
   Start(DOVREL_READER_START);  // the first start writes the settings out
-  double reader = 0, bare = 0, readerPeak = 0, barePeak = 0;
+  std::vector<double> reader, bare, ratio;
+  double readerPeak = 0, barePeak = 0;
   for (auto _ : state) {
     Run a = Start(DOVREL_READER_START);
     Run b = Start(DOVREL_BARE_WINDOW);
@@ -75,15 +86,15 @@ void BM_StartToFirstPaint(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(a.seconds);
-    reader += a.seconds;
-    bare += b.seconds;
+    reader.push_back(a.seconds);
+    bare.push_back(b.seconds);
+    ratio.push_back(a.seconds / b.seconds);
     readerPeak = std::max(readerPeak, a.peakMegabytes);
     barePeak = std::max(barePeak, b.peakMegabytes);
   }
-  double n = static_cast<double>(state.iterations());
-  state.counters["reader_ms"] = 1000 * reader / n;
-  state.counters["bare_ms"] = 1000 * bare / n;
-  state.counters["time_ratio"] = reader / bare;
+  state.counters["reader_ms"] = 1000 * Median(reader);
+  state.counters["bare_ms"] = 1000 * Median(bare);
+  state.counters["time_ratio"] = Median(ratio);
   state.counters["reader_MB"] = readerPeak;
   state.counters["bare_MB"] = barePeak;
   state.counters["extra_MB"] = readerPeak - barePeak;
@@ -91,5 +102,5 @@ void BM_StartToFirstPaint(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -37,17 +37,6 @@
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
 
-namespace {
-
-// As wide as a handheld's screen is tall in portrait, and as tall as fits.
-QSize DefaultSize() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 480, 800);
-  return QSize(std::min(480, area.width()), std::min(720, area.height() * 9 / 10));
-}
-
-}  // namespace
-
 ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setWindowTitle(QString::fromUtf8(kReaderTitle));
   bar_ = BuildCommandBar(this, g_startup.fullScreen != 0, [this](uint16_t command) { RunCommand(command); });
@@ -70,7 +59,7 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setCentralWidget(area);
   text_->SetContextMenu(BuildContextMenu(bar_, this));
   setMinimumSize(MinimumWindowSize(*this));
-  if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultSize());
+  if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultWindowSize());
   // Help (F1) opens the About box.
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           [this] { RunCommand(kCommandAbout); });

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // A short line of words and three rows of text at the default size.
@@ -12,6 +14,12 @@ constexpr int kMinimumTextWidth = 160;
 constexpr int kMinimumTextHeight = 72;
 
 }  // namespace
+
+QSize DefaultWindowSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 480, 800);
+  return QSize(std::min(480, area.width()), std::min(720, area.height() * 9 / 10));
+}
 
 QSize MinimumWindowSize(const QMainWindow& window) {
   int bar = 0;

@@ -8,6 +8,10 @@ class QMainWindow;
 // The smallest window that still shows the bar and a few words of text.
 QSize MinimumWindowSize(const QMainWindow& window);
 
+// The size of a first start: as wide as a handheld's screen is tall in
+// portrait, and as tall as fits.
+QSize DefaultWindowSize();
+
 // Where the window stands, its normal place while maximised or full screen.
 WindowPlacement PlacementOf(const QMainWindow& window);
 

@@ -70,13 +70,25 @@ QRawFont MatchFace(const QString& family, qreal pixelSize, int weight) {
 }  // namespace
 
 // Each match asks fontconfig and opens the face anew; a reader makes the same
-// few fonts many times over, so a face once loaded is kept for the run.
+// few fonts many times over, so a face once loaded is kept for the run, and
+// another size of a family and weight already matched is that face scaled.
 QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
   static QHash<FaceKey, QRawFont> loaded;
+  static QHash<FaceKey, QRawFont> matched;  // by family and weight, pixel size 0
   const FaceKey key{family, pixelSize, weight};
   auto found = loaded.constFind(key);
   if (found != loaded.constEnd()) return *found;
-  return *loaded.insert(key, MatchFace(family, pixelSize, weight));
+  const FaceKey anySize{family, 0, weight};
+  auto same = matched.constFind(anySize);
+  QRawFont face;
+  if (same != matched.constEnd() && same->isValid()) {
+    face = *same;
+    face.setPixelSize(pixelSize);
+  } else {
+    face = MatchFace(family, pixelSize, weight);
+    matched.insert(anySize, face);
+  }
+  return *loaded.insert(key, face);
 }
 
 bool IsHebrewCapable(const QRawFont& face) {

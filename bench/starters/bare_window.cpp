@@ -1,5 +1,5 @@
-// The peer of the reader's start: a bare Qt Widgets window with a label,
-// ended at its first paint.
+// The peer of the reader's start: a bare Qt Widgets window with a label, as
+// large as the reader's first window, ended at its first paint.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   application.installEventFilter(&exitAfterPaint);
   QMainWindow window;
   window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
-  window.resize(480, 640);
+  window.resize(480, 720);  // the reader's first window on Xvfb's screen
   window.show();
   return application.exec();
 }
