@@ -145,6 +145,11 @@ class RecordingBackend final : public SurfaceBackend {
 
   void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
 
+  size_t KeptSteps() {
+    FlushGlyphs();
+    return ops_.ops.size();
+  }
+
  private:
   static QColor NightPaper() {
     Colour c = NightColour(MakeColour(255, 255, 255));
@@ -220,6 +225,11 @@ Surface* CreateWindowSurface() { return CreateSurface(1, 1, 1.0, true); }
 
 void PaintWindowSurface(Surface* surface, QPainter& painter, bool night) {
   if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, night);
+}
+
+size_t KeptSurfaceSteps(Surface* surface) {
+  RecordingBackend* backend = BackendOf(surface);
+  return backend ? backend->KeptSteps() : 0;
 }
 
 void DestroyImageSurface(Surface* surface) {

@@ -16,6 +16,8 @@ Surface* CreateWindowSurface();
 // Paints the picture onto a widget's painter at its top left: white paper
 // (or night paper) and what was drawn, in night colours when `night`.
 void PaintWindowSurface(Surface* surface, QPainter& painter, bool night);
+// How many drawing steps a surface keeps; what a window costs beyond its widget.
+size_t KeptSurfaceSteps(Surface* surface);
 
 // The backing image, with its device pixel ratio set; drawing done so far is
 // in it (a window surface makes one now). A null image for a surface that

@@ -50,9 +50,15 @@ void AddGlyphs(PaintOps& ops, GlyphBatch& batch) {
   batch.ink = QRectF();
 }
 
+// Glyphs whose ink reaches this little past a fill count as hidden by it: a
+// letter at the text's edge overhangs into the margin, and what a page left
+// there would otherwise be kept, page after page.
+constexpr int kOverhang = 2;
+
 void AddFill(PaintOps& ops, const QRect& area, const QColor& colour) {
   if (area.isEmpty()) return;
-  auto hidden = [&](const PaintOp& op) { return area.contains(op.area); };
+  const QRect reach = area.adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+  auto hidden = [&](const PaintOp& op) { return (op.kind == PaintOp::kGlyphs ? reach : area).contains(op.area); };
   for (const PaintOp& op : ops.ops)
     if (op.kind == PaintOp::kGlyphs && hidden(op)) ops.glyphs -= GlyphCount(op.runs);
   ops.ops.erase(std::remove_if(ops.ops.begin(), ops.ops.end(), hidden), ops.ops.end());

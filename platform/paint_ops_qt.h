@@ -28,7 +28,8 @@ struct PaintOps {
 // The batch's glyphs in its colour, joined to the last step when that one
 // draws glyphs in the same colour; the batch is emptied.
 void AddGlyphs(PaintOps& ops, GlyphBatch& batch);
-// An opaque fill; steps it covers whole can no longer be seen and go.
+// An opaque fill; steps it covers whole can no longer be seen and go, and
+// so do glyphs that reach no more than an overhang past it.
 void AddFill(PaintOps& ops, const QRect& area, const QColor& colour);
 void AddPicture(PaintOps& ops, const QImage& picture, const QRect& source, const QRect& target);
 

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "platform/image_surface.h"
+#include "platform/image_surface_qt.h"
+#include "platform/night_colours.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "store/packed_text.h"
+#include "view/article_view.h"
+#include "view/layout.h"
+#include "view/paint.h"
+#include "view/scroll.h"
+#include "view/title_band.h"
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 400;
+constexpr int kGutter = 4;
+
+// One lesson in two views, one over an image surface and one over a window
+// surface, with the text area inset as the reader's is.
+struct TwoViews {
+  Surface* image = CreateImageSurface(kWidth, kHeight, 1.0);
+  Surface* window = CreateWindowSurface();
+  ArticleView* views[2] = {};
+  uint8_t* texts[2] = {};
+
+  explicit TwoViews(uint16_t lesson) {
+    SetResourceTable(BuiltInResources());
+    ResizeImageSurface(window, kWidth, kHeight, 1.0);
+    FontDescription font{{u'D', u'a', u'v', u'i', u'd', u' ', u'C', u'L', u'M'}, 0, 1488};
+    PixelRect area{kGutter, kGutter, kWidth - kGutter, kHeight - kGutter};
+    Surface* surfaces[2] = {image, window};
+    for (int i = 0; i < 2; ++i) {
+      views[i] = CreateArticleView(surfaces[i], &area, font, 100);
+      texts[i] = LoadPackedText(lesson, nullptr);
+      LoadViewText(views[i], texts[i], true);
+    }
+  }
+  ~TwoViews() {
+    for (int i = 0; i < 2; ++i) {
+      bool taken = views[i] && views[i]->text == texts[i];
+      DestroyArticleView(views[i]);
+      if (!taken) std::free(texts[i]);
+    }
+    DestroyImageSurface(image);
+    DestroyImageSurface(window);
+  }
+  template <typename Step>
+  void Both(Step step) {
+    for (ArticleView* view : views) step(view);
+  }
+  // What a widget shows of the window surface.
+  QImage Shown(bool night = false) {
+    QImage shown(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&shown);
+    PaintWindowSurface(window, painter, night);
+    return shown;
+  }
+  // The text area of both pictures; in the margin the image keeps what the
+  // letters of earlier pages overhung, the window only the page's own.
+  bool SamePicture() {
+    QRect area(kGutter, kGutter, kWidth - 2 * kGutter, kHeight - 2 * kGutter);
+    return Shown().copy(area) == ImageOfSurface(image).convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(area);
+  }
+};
+
+// The window shows what the image holds, step for step, and keeps only the
+// steps that can still be seen: a repaint hides the page before it.
+TEST(WindowSurface, ShowsWhatAnImageSurfaceHoldsAndKeepsOnlyWhatCanBeSeen) {
+  TwoViews two(63);
+  two.Both([](ArticleView* v) { PaintArticleView(v, true); });
+  EXPECT_TRUE(two.SamePicture());
+  size_t onePage = KeptSurfaceSteps(two.window);
+  EXPECT_GT(onePage, 0u);
+  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewLines(v, 1, 1, true); });
+  EXPECT_TRUE(two.SamePicture());
+  EXPECT_LE(KeptSurfaceSteps(two.window), onePage + 4) << "a scrolled page's steps hide the ones before";
+  // Drawn over the page, not in place of it: a search hit and the title band.
+  two.Both([](ArticleView* v) {
+    v->highlightStart = 40;
+    v->highlightEnd = 48;
+    PaintArticleView(v, true);
+    PaintTitleBand(v);
+  });
+  EXPECT_TRUE(two.SamePicture());
+}
+
+TEST(WindowSurface, NightPaintsThePaperAndTheFillsInNightColours) {
+  TwoViews two(63);
+  two.Both([](ArticleView* v) { PaintArticleView(v, true); });
+  Colour paper = NightColour(MakeColour(255, 255, 255));
+  QImage night = two.Shown(true);
+  for (QPoint p : {QPoint(0, 0), QPoint(kWidth / 2, kHeight - 2)})  // the gutter and the page's own fill
+    EXPECT_EQ(night.pixel(p), qRgb(RedOf(paper), GreenOf(paper), BlueOf(paper))) << p.x() << "," << p.y();
+}
+
+// Steps that nothing hides (text drawn over text, again and again) are
+// turned into an image before they grow without bound; the picture stays.
+TEST(WindowSurface, StepsNothingHidesBecomeAnImageWithTheSamePicture) {
+  TwoViews two(63);
+  two.Both([](ArticleView* v) { PaintArticleView(v, true); });
+  two.Both([](ArticleView* v) { PaintArticleView(v, false); });
+  size_t twoRounds = KeptSurfaceSteps(two.window);
+  for (int round = 0; round < 200; ++round) two.Both([](ArticleView* v) { PaintArticleView(v, false); });
+  EXPECT_LT(KeptSurfaceSteps(two.window), 25 * twoRounds) << "kept without bound: " << twoRounds << " for two rounds";
+  EXPECT_TRUE(two.SamePicture());
+}
+
+}  // namespace
