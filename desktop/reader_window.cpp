@@ -7,10 +7,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QScreen>
 #include <QScrollBar>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QPalette>
 #include <QShortcut>
 #include <QToolBar>
@@ -22,7 +20,6 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
-#include "desktop/print_pages.h"
 #include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
@@ -30,7 +27,9 @@
 #include "desktop/search_box.h"
 #include "desktop/text_widget.h"
 #include "desktop/window_geometry.h"
+#include "platform/paged_output_qt.h"
 #include "shell/commands.h"
+#include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "tools/authoring/reading_text.h"
@@ -139,9 +138,10 @@ void ReaderWindow::PrintLesson(const AppState& app) {
   if (ChoosePrinterFunction choosePrinter = LoadPrinterChooser(PrinterModuleFolders(), &reason)) {
     std::unique_ptr<QPagedPaintDevice> printer(choosePrinter(this, windowTitle()));
     if (!printer) return;  // cancelled
-    QPainter painter(printer.get());
-    PrintJob job{printer.get(), &painter};
-    if (PrintLessonPages(job, app.currentLesson, app.font, app.hidePoints == 1)) return;
+    std::unique_ptr<PagedOutput> output = OpenDeviceOutput(printer.get());
+    int pages = output ? PrintLessonPages(*output, app.currentLesson, app.font, app.hidePoints == 1) : 0;
+    output.reset();  // the job ends before the printer goes
+    if (pages > 0) return;
   } else {
     std::fprintf(stderr, "dovrel: no print module: %s\n", qPrintable(reason));
   }

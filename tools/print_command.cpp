@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "desktop/print_pages.h"
 #include "platform/headless_application.h"
+#include "platform/paged_output_qt.h"
+#include "shell/printed_lessons.h"
 #include "state/app_state.h"
 #include "tools/commands.h"
 #include "tools/option_values.h"
@@ -85,7 +87,10 @@ int RunPrintCommand(int argc, char** argv) {
   if (parsed) return parsed == 0x100 ? 0 : parsed;
   StartHeadlessApplication();
   const char* out = o.files.back();
-  int pages = WriteLessonsPdf(out, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints);
+  std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(out, "dovrel-tool print");
+  int pages = pdf ? PrintLessons(*pdf, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints)
+                  : -1;
+  pdf.reset();  // the file is complete once its output ends
   if (pages < 0) {
     std::fprintf(stderr, "dovrel-tool print: cannot write '%s'\n", out);
     return 1;

@@ -17,14 +17,15 @@
 #include <memory>
 
 #include "desktop/command_bar.h"
-#include "desktop/print_pages.h"
 #include "desktop/reader_window.h"
 #include "desktop/text_widget.h"
 #include "desktop/window_geometry.h"
+#include "platform/paged_output_qt.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"
+#include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "tests/support/memory_settings_file.h"
@@ -145,6 +146,13 @@ TEST_F(ComfortsWindow, TheWindowKeepsALeastSizeAndItsPlaceComesBack) {
   EXPECT_EQ(other.geometry().center().x(), area.center().x());
   EXPECT_TRUE(other.windowState() & Qt::WindowMaximized);
   EXPECT_FALSE(RestoreWindowPlacement(other, WindowPlacement{}));
+}
+
+// Lessons first..last as one PDF, as `dovrel-tool print` writes it: its
+// pages, or -1.
+int WriteLessonsPdf(const char* path, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
+  std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(path, nullptr);
+  return pdf ? PrintLessons(*pdf, first, last, font, hidePoints) : -1;
 }
 
 // The PDF holds one page for each the layout gives, across lessons too.

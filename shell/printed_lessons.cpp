@@ -1,0 +1,37 @@
+#include "shell/printed_lessons.h"
+
+#include <cstdlib>
+
+#include "store/packed_text.h"
+#include "view/article_view.h"
+#include "view/layout.h"
+#include "view/printed_page.h"
+
+int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints) {
+  int width = 0, height = 0;
+  Surface* surface = output.PageSurface(&width, &height);
+  if (!surface || height <= kPageNumberBand) return 0;
+  int error = 0;
+  uint8_t* text = LoadPackedText(lesson, &error);
+  if (!text) return 0;
+  PixelRect rect{0, 0, width, height - kPageNumberBand};
+  ArticleView* view = CreateArticleView(surface, &rect, font, 100);
+  int added = 0;
+  if (view) SetViewHidePoints(view, hidePoints);
+  if (view && LoadViewText(view, text, true) == 0) {
+    for (int start = 0; start < view->rowCount; ++added) {
+      start = PaintPrintedPage(view, start, output.PagesEmitted() + 1);
+      if (start < 0) break;
+      output.EmitPage();
+    }
+  }
+  if (!view || view->text != text) std::free(text);  // a refused text stays ours
+  DestroyArticleView(view);
+  return added;
+}
+
+int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
+  for (int lesson = first; lesson <= last; ++lesson)
+    if (PrintLessonPages(output, static_cast<uint16_t>(lesson), font, hidePoints) <= 0) return -1;
+  return output.PagesEmitted();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/paged_output.h"
+#include "state/app_state.h"
+
+// Lessons onto the pages of a printer or a PDF file: each laid out at the
+// page's width by the view's own layout and painter, numbered on across
+// lessons.
+
+// Adds the lesson's pages after those the output has. The pages it added;
+// 0 when the lesson cannot be loaded or laid out (nothing printed then).
+int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints);
+
+// Lessons first..last one after the other: the output's pages, or -1 when a
+// lesson cannot be printed.
+int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints);
