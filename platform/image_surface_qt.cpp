@@ -5,12 +5,12 @@
 #include <QScreen>
 
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "platform/font_faces_qt.h"
 #include "platform/glyph_runs_qt.h"
 #include "platform/image_surface_qt.h"
-#include "platform/night_colours.h"
 #include "platform/night_image_qt.h"
 #include "platform/paint_ops_qt.h"
 #include "platform/surface_backend.h"
@@ -114,6 +114,7 @@ class RecordingBackend final : public SurfaceBackend {
   const QImage& Image() {
     FlushGlyphs();
     PlayIntoImage();
+    painter_.reset();
     return image_;
   }
 
@@ -125,9 +126,7 @@ class RecordingBackend final : public SurfaceBackend {
     if (keepsSteps_ && image_.isNull()) return true;
     QImage resized = BlankImage(width, height, ratio);
     if (resized.isNull()) return false;
-    FlushGlyphs();
-    PlayIntoImage();
-    QPainter(&resized).drawImage(QPoint(0, 0), image_);
+    QPainter(&resized).drawImage(QPoint(0, 0), Image());
     image_ = std::move(resized);
     Changed(QRect(0, 0, width, height));
     return true;
@@ -136,8 +135,9 @@ class RecordingBackend final : public SurfaceBackend {
   // The picture on a window: the paper, what was turned into an image, then the steps.
   void Paint(QPainter& painter, bool night) {
     FlushGlyphs();
+    painter_.reset();
     if (image_.isNull())
-      painter.fillRect(QRect(0, 0, width_, height_), night ? NightPaper() : QColor(Qt::white));
+      painter.fillRect(QRect(0, 0, width_, height_), night ? NightColourOf(Qt::white) : QColor(Qt::white));
     else
       painter.drawImage(QPointF(0, 0), night ? NightImage(image_) : image_);
     PlayOps(painter, ops_, night);
@@ -151,11 +151,6 @@ class RecordingBackend final : public SurfaceBackend {
   }
 
  private:
-  static QColor NightPaper() {
-    Colour c = NightColour(MakeColour(255, 255, 255));
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-  }
-
   // Adds a step after the glyphs waiting before it; an image plays it at once.
   template <typename Step>
   void Add(Step step) {
@@ -170,12 +165,14 @@ class RecordingBackend final : public SurfaceBackend {
     if (keepsSteps_ && ops_.glyphs > kMostKeptGlyphs) PlayIntoImage();
   }
 
+  // One painter stays open on the image between steps; it is ended whenever
+  // the image is read, resized or shown.
   void PlayIntoImage() {
     if (ops_.ops.empty()) return;
     if (image_.isNull()) image_ = BlankImage(width_, height_, ratio_);
     if (image_.isNull()) return;
-    QPainter painter(&image_);
-    PlayOps(painter, ops_, false);
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    PlayOps(*painter_, ops_, false);
     ClearOps(ops_);
   }
 
@@ -187,6 +184,7 @@ class RecordingBackend final : public SurfaceBackend {
   static constexpr int kMostKeptGlyphs = 60000;
 
   QImage image_;
+  std::unique_ptr<QPainter> painter_;  // after the image: ended before it goes
   bool keepsSteps_;
   int width_, height_;
   double ratio_;

@@ -34,6 +34,11 @@ QImage NightImage(const QImage& day) {
   return night;
 }
 
+QColor NightColourOf(const QColor& day) {
+  Colour c = NightColour(MakeColour(day.red(), day.green(), day.blue()));
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
 int SaveSurfacePngInNightColours(Surface* surface, const char* path) {
   const QImage& image = ImageOfSurface(surface);
   if (image.isNull() || !path) return -1;

@@ -4,15 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/night_colours.h"
 #include "platform/night_image_qt.h"
 
 namespace {
-
-QColor NightOf(const QColor& day) {
-  Colour c = NightColour(MakeColour(day.red(), day.green(), day.blue()));
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 int GlyphCount(const std::vector<GlyphBatch::Run>& runs) {
   int count = 0;
@@ -71,7 +65,7 @@ void AddPicture(PaintOps& ops, const QImage& picture, const QRect& source, const
 
 void PlayOps(QPainter& painter, const PaintOps& ops, bool night) {
   for (const PaintOp& op : ops.ops) {
-    QColor colour = night ? NightOf(op.colour) : op.colour;
+    QColor colour = night ? NightColourOf(op.colour) : op.colour;
     switch (op.kind) {
       case PaintOp::kFill: painter.fillRect(op.area, colour); break;
       case PaintOp::kPicture:
