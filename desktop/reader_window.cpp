@@ -32,7 +32,7 @@
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
-#include "tools/authoring/reading_text.h"
+#include "view/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
 

@@ -1,7 +1,7 @@
 #include "dialogs/update_check.h"
 
 #include "dialogs/web_addresses.h"
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <unistd.h>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 
 std::u16string ProgramPath() {
   char bytes[PATH_MAX];

@@ -10,7 +10,7 @@
 #include "platform/program_path.h"
 #include "platform/registry.h"
 #include "platform/surface.h"
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "shell/comfort_settings.h"
 #include "shell/host.h"
 #include "shell/settings_access.h"

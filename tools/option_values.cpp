@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 
 bool ParseNumber(std::string_view text, int low, int high, int* out) {
   int value = 0;

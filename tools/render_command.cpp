@@ -15,7 +15,7 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 #include "tools/authoring/exit_codes.h"
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "tools/commands.h"
 #include "tools/option_values.h"
 #include "view/article_view.h"

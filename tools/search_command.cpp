@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "search/find_in_text.h"
 #include "search/search_field.h"
 #include "state/app_state.h"

@@ -1,4 +1,4 @@
-#include "tools/authoring/code_encoder.h"
+#include "textcode/code_encoder.h"
 
 #include <gtest/gtest.h>
 

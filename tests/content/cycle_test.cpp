@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "resources/builtin_resources.h"
 #include "store/packed_text.h"
-#include "tools/authoring/code_encoder.h"
+#include "textcode/code_encoder.h"
 #include "tools/authoring/index_compiler.h"
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/lesson_days.h"

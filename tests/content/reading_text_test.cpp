@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
-#include "tools/authoring/hebrew_unicode.h"
+#include "textcode/utf8.h"
+#include "textcode/hebrew_unicode.h"
 #include "tools/authoring/lesson_compiler.h"
-#include "tools/authoring/reading_text.h"
+#include "view/reading_text.h"
 
 namespace {
 

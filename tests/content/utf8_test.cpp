@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 
 namespace {
 

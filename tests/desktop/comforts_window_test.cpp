@@ -29,7 +29,7 @@
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "tests/support/memory_settings_file.h"
-#include "tools/authoring/reading_text.h"
+#include "view/reading_text.h"
 #include "view/article_view.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "tools/authoring/packer.h"
 
 namespace {

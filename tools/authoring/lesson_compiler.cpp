@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 #include "tools/authoring/packer.h"
 #include "tools/authoring/paragraph_words.h"
 

@@ -1,7 +1,7 @@
 #include "tools/authoring/source_lines.h"
 
-#include "platform/utf8.h"
-#include "tools/authoring/hebrew_unicode.h"
+#include "textcode/utf8.h"
+#include "textcode/hebrew_unicode.h"
 
 namespace {
 

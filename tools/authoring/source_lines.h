@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/authoring/code_encoder.h"
+#include "textcode/code_encoder.h"
 
 // The line structure shared by the lesson and index sources: UTF-8 text, one
 // record a line, fields separated by one blank, the record's text last and

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-// What the authoring tools know of the Hebrew characters of Unicode.
+// What the program knows of the Hebrew characters of Unicode.
 
 constexpr char32_t kUnicodeAlef = 0x05D0;
 constexpr char32_t kUnicodeTav = 0x05EA;

@@ -1,10 +1,10 @@
-#include "tools/authoring/reading_text.h"
+#include "view/reading_text.h"
 
 #include <cstring>
 #include <vector>
 
-#include "tools/authoring/code_encoder.h"
-#include "tools/authoring/hebrew_unicode.h"
+#include "textcode/code_encoder.h"
+#include "textcode/hebrew_unicode.h"
 #include "view/article_view.h"
 
 namespace {

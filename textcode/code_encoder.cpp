@@ -1,11 +1,11 @@
-#include "tools/authoring/code_encoder.h"
+#include "textcode/code_encoder.h"
 
 #include <algorithm>
 #include <array>
 
 #include "textcode/code_tables.h"
 #include "textcode/reading_order.h"
-#include "tools/authoring/hebrew_unicode.h"
+#include "textcode/hebrew_unicode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tools/authoring/hebrew_unicode.h"
+#include "textcode/hebrew_unicode.h"
 
 #include <cstdio>
 
-#include "platform/utf8.h"
+#include "textcode/utf8.h"
 
 namespace {
 
