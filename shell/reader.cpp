@@ -174,7 +174,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
 }
 
 void OnActivate(AppState&, ReaderHost& host) {
-  if (!g_startup.ignoreActivate && g_startup.fullScreen) host.SetFullScreen(true);
+  if (!g_startup.ignoreActivate && g_startup.fullScreen && !g_startup.fullScreenLeft) host.SetFullScreen(true);
 }
 
 void OnDestroy(AppState& app, ReaderHost& host) {

@@ -152,4 +152,23 @@ TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
   }
 }
 
+// Activations of a run in full-screen mode: the About box closed, the window
+// brought back from behind, a second start handing over.
+TEST_F(Startup, FullScreenLeftWithF11StaysLeftForTheRun) {
+  StoreSharedOption(u"FullScreen", 1);
+  Open();
+  OnActivate(g_app, Host());
+  ASSERT_TRUE(Host().IsFullScreen());
+  Command(kCommandFullScreen);
+  for (int i = 0; i < 3; ++i) OnActivate(g_app, Host());
+  EXPECT_EQ(Host().fullScreenRequests, (std::vector<bool>{true, false})) << "activation leaves it out";
+  Command(kCommandFullScreen);
+  EXPECT_TRUE(Host().IsFullScreen()) << "F11 brings it back";
+  OnActivate(g_app, Host());
+  EXPECT_TRUE(Host().IsFullScreen());
+  Open();
+  OnActivate(g_app, Host());
+  EXPECT_EQ(Host().fullScreenRequests, std::vector<bool>{true}) << "a new run starts in full-screen mode again";
+}
+
 }  // namespace
