@@ -7,6 +7,7 @@
 #include "shell/font_choice.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
+#include "shell/startup.h"
 #include "view/article_view.h"
 #include "view/scroll.h"
 
@@ -68,7 +69,11 @@ void ApplyNightMode(AppState& app, ReaderHost& host) {
   host.SetNightMode(app.nightMode == 1);
 }
 
-void ToggleFullScreen(ReaderHost& host) { host.SetFullScreen(!host.IsFullScreen()); }
+void ToggleFullScreen(ReaderHost& host) {
+  bool on = !host.IsFullScreen();
+  host.SetFullScreen(on);
+  if (!on) g_startup.fullScreenLeft = true;
+}
 
 void CopyLesson(AppState& app, ReaderHost& host) {
   if (app.articleView && app.articleView->text) host.CopyLessonText(app.articleView->text, app.hidePoints == 1);

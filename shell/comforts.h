@@ -29,6 +29,8 @@ void ToggleNightMode(AppState& app, ReaderHost& host);
 // At start: night mode as stored (the host settles a value never stored by
 // the desktop's scheme before), to the host and the check mark.
 void ApplyNightMode(AppState& app, ReaderHost& host);
+// Full screen and back; once left, it stays left at every activation of the
+// run, whatever the FullScreen option asks.
 void ToggleFullScreen(ReaderHost& host);
 // The current lesson onto the clipboard.
 void CopyLesson(AppState& app, ReaderHost& host);

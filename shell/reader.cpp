@@ -35,6 +35,13 @@ PixelRect TextArea(const AppState& app, int width, int height) {
   return r;
 }
 
+// The size the size events give the view: the area less two gutters.
+void LessTwoGutters(const AppState& app, int& width, int& height) {
+  int g = app.gutter;
+  if (width > 2 * g) width -= 2 * g;
+  if (height > 2 * g) height -= 2 * g;
+}
+
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
   int error = 0;
   uint8_t* text = LoadPackedText(app.currentLesson, &error);
@@ -69,6 +76,10 @@ bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask)
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   PixelRect area = TextArea(app, width, height);
   app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
+  // The row stored at exit is a row of the size the size events give: laid
+  // out there from the first, it brings the same text back to the top.
+  LessTwoGutters(app, width, height);
+  SetViewSize(app.articleView, width, height);
   ApplyHidePoints(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
   SetReverseCheck(app, host, kCheckSet);
@@ -77,9 +88,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
 }
 
 void OnSize(AppState& app, ReaderHost& host, int width, int height) {
-  int g = app.gutter;
-  if (width > 2 * g) width -= 2 * g;
-  if (height > 2 * g) height -= 2 * g;
+  LessTwoGutters(app, width, height);
   ArticleView* view = app.articleView;
   if (view && (view->width != width || view->height != height)) {
     int offset = TopTextOffset(view);  // rows move with the width; the text stays
@@ -165,7 +174,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
 }
 
 void OnActivate(AppState&, ReaderHost& host) {
-  if (!g_startup.ignoreActivate && g_startup.fullScreen) host.SetFullScreen(true);
+  if (!g_startup.ignoreActivate && g_startup.fullScreen && !g_startup.fullScreenLeft) host.SetFullScreen(true);
 }
 
 void OnDestroy(AppState& app, ReaderHost& host) {

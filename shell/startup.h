@@ -9,6 +9,8 @@ struct StartupState {
   int32_t ignoreActivate;
   int32_t fullScreen;
   int32_t searchInputPanel;
+  // The user left full screen this run: activation no longer brings it back.
+  bool fullScreenLeft;
 };
 
 extern StartupState g_startup;

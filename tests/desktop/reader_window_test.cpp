@@ -130,6 +130,25 @@ TEST_F(ReaderWindowTest, InFullScreenModeTheBarsCloseButtonEndsTheRun) {
   EXPECT_EQ(window_->QuitCode(), 0);
 }
 
+// Each activation goes through the window's own event, F11 through its action.
+TEST_F(ReaderWindowTest, InFullScreenModeF11OutStaysOutWhenTheWindowIsActivatedAgain) {
+  Open(0, 1);
+  auto activate = [this] {
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(window_.get(), &change);
+  };
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  activate();
+  ASSERT_TRUE(window_->isFullScreen()) << "activation in full-screen mode";
+  Action(kCommandFullScreen)->trigger();
+  ASSERT_FALSE(window_->isFullScreen());
+  activate();
+  EXPECT_FALSE(window_->isFullScreen());
+  Action(kCommandFullScreen)->trigger();
+  EXPECT_TRUE(window_->isFullScreen());
+}
+
 TEST_F(ReaderWindowTest, TheScrollBarFollowsTheViewAndNeverMovesOnItsOwn) {
   Open();
   QScrollBar* bar = window_->ScrollBar();

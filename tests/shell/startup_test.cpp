@@ -1,6 +1,8 @@
 // Start-up: the today switch, the shared options, the text area, and the
 // Flags bits a run keeps.
 #include "shell/startup.h"
+#include "shell/commands.h"
+#include "shell/font_choice.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -101,6 +103,34 @@ TEST_F(Startup, TheViewIsTheTextAreaLessTheGutter) {
   }
 }
 
+// The row saved at exit is laid out at the size it was saved at, so start
+// after start it shows the same text at the top.
+TEST_F(Startup, TheStoredRowComesBackAsTheSameTextAtTheTop) {
+  const struct {
+    uint16_t lesson;
+    int gutter;
+    uint16_t row;
+  } cases[] = {{120, 20, 74}, {120, 0, 74}, {1, 5, 12}, {LongestLesson(), 33, 150}, {200, 1, 30}, {63, 7, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lesson " << c.lesson << ", gutter " << c.gutter);
+    ForgetSettings();
+    StoreSharedOption(u"SurroundingGutter", c.gutter);
+    OpenOn(c.lesson);
+    ScrollBar(kScrollThumbPosition, c.row);
+    ASSERT_EQ(View().topLine, c.row) << "the lesson runs past the row";
+    const int text = TopTextOffset(&View());
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE(start);
+      Close();
+      ASSERT_TRUE(Stored(u"LastPosition"));
+      EXPECT_EQ(Stored(u"LastPosition")->bytes, NumberBytes(c.row));
+      Open();
+      EXPECT_EQ(View().topLine, c.row);
+      EXPECT_EQ(TopTextOffset(&View()), text);
+    }
+  }
+}
+
 TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
   const struct {
     const char* name;
@@ -120,6 +150,25 @@ TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
     OnActivate(g_app, Host());
     EXPECT_EQ(Host().fullScreenRequests, c.asks ? std::vector<bool>{true} : std::vector<bool>{});
   }
+}
+
+// Activations of a run in full-screen mode: the About box closed, the window
+// brought back from behind, a second start handing over.
+TEST_F(Startup, FullScreenLeftWithF11StaysLeftForTheRun) {
+  StoreSharedOption(u"FullScreen", 1);
+  Open();
+  OnActivate(g_app, Host());
+  ASSERT_TRUE(Host().IsFullScreen());
+  Command(kCommandFullScreen);
+  for (int i = 0; i < 3; ++i) OnActivate(g_app, Host());
+  EXPECT_EQ(Host().fullScreenRequests, (std::vector<bool>{true, false})) << "activation leaves it out";
+  Command(kCommandFullScreen);
+  EXPECT_TRUE(Host().IsFullScreen()) << "F11 brings it back";
+  OnActivate(g_app, Host());
+  EXPECT_TRUE(Host().IsFullScreen());
+  Open();
+  OnActivate(g_app, Host());
+  EXPECT_EQ(Host().fullScreenRequests, std::vector<bool>{true}) << "a new run starts in full-screen mode again";
 }
 
 }  // namespace
