@@ -127,6 +127,35 @@ TEST_F(SettingsStore, AUtf16ExportIsReadAndSavedAsUtf8) {
   }
 }
 
+// A broken character of a UTF-16 export is a line that cannot be read, told
+// and kept like any other, never silently replaced or dropped.
+TEST_F(SettingsStore, AUtf16ExportWithABrokenCharacterLosesThatLineAlone) {
+  std::string text = Utf16(SettingsText({"\"Flags\"=dword:00000004", "\"FontName\"=\"S#rif\"", "\"Lesson\"=dword:00000064"}),
+                           false, true);
+  const size_t mark = text.find(std::string("#\0", 2));
+  std::string surrogate = text;
+  surrogate.replace(mark, 2, "\x00\xD8", 2);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* said;
+  } cases[] = {
+      {"an unpaired surrogate", surrogate, "line 5 skipped"},
+      {"an odd last byte", text.substr(0, text.size() - 2) + "\x31", "line 6 skipped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    file_ = MemorySettingsFile{};
+    file_.text = c.text;
+    testing::internal::CaptureStderr();
+    Load();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(g_app.flags, 4u);
+    EXPECT_EQ(file_.copies, std::vector<std::string>{c.text});
+  }
+}
+
 TEST_F(SettingsStore, AFileThatIsNoExportIsSetAsideAndDefaultsUsed) {
   for (std::string text : {std::string("[HKEY_CURRENT_USER\\x]\n\"Lesson\"=dword:00000064\n"), std::string("\x01\x02\xff", 3),
                            std::string("")}) {
