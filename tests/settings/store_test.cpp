@@ -1,6 +1,7 @@
 // The settings store over its file: read once, written once per commit, and
 // what it makes of files that are not quite its own.
 #include "platform/registry_format.h"
+#include "shell/settings.h"
 #include "shell/settings_access.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -185,6 +186,36 @@ TEST_F(SettingsStore, AnUnreadableFileIsLeftAsItIs) {
   std::string reason;
   EXPECT_EQ(CommitRegistry(&reason), kRegistryWriteFailed);
   EXPECT_EQ(file_.replaces, 0);
+}
+
+// When the file as it was cannot be copied, nothing of it is dropped: it is
+// left as it stands, as an unreadable file is, and the save says why.
+TEST_F(SettingsStore, WithNoRoomForItsCopyAFileIsLeftAsItIs) {
+  struct NoRoomForCopies : MemorySettingsFile {
+    int KeepCopy(std::string*, std::string* reason) override {
+      return *reason = "No space left on device", kSettingsFileFailed;
+    }
+  };
+  for (const std::string& text : {std::string("no export at all"), SettingsText({"\"Lesson\"=dword:0x64"})}) {
+    SCOPED_TRACE(text);
+    NoRoomForCopies file;
+    file.text = text;
+    struct Installed {
+      SettingsFile* before;
+      ~Installed() { SetSettingsFile(before); }
+    } installed{SetSettingsFile(&file)};
+    host_ = FakeHost(nullptr);
+    testing::internal::CaptureStderr();
+    Load();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no copy of it could be kept (No space left on device), so it is left as it is"),
+              std::string::npos) << said;
+    SaveSettingsAndQuit(g_app, host_);
+    EXPECT_EQ(file.replaces, 0);
+    EXPECT_EQ(*file.text, text);
+    ASSERT_EQ(host_.questions.size(), 1u);
+    EXPECT_NE(host_.questions[0].text.find(u"so it is left as it is"), std::u16string::npos);
+  }
 }
 
 }  // namespace
