@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,8 +19,8 @@ namespace {
 
 struct Store {
   bool loaded = false;
-  // Cleared when the file is there but could not be read: it is left as it
-  // stands rather than overwritten with defaults.
+  // Cleared when the file is there but could not be read, or not whole with
+  // no copy of it kept: it is left as it stands rather than overwritten.
   bool writable = true;
   std::string unwritable;
   RegistryData data;
@@ -86,14 +87,25 @@ RegistryData Merged(RegistryData raw) {
   return out;
 }
 
-// A copy of the file as it was, before anything of it is dropped.
-std::string KeptCopy(SettingsFile& file) {
-  std::string keptAs, reason;
-  if (file.KeepCopy(&keptAs, &reason) == kSettingsFileOk) return "the file as it was is kept as " + keptAs;
-  return "no copy of it could be kept (" + reason + ")";
+// The limit as the messages name it.
+std::string Limit() { return std::to_string(kSettingsFileLimit >> 20) + " MiB"; }
+
+// No save replaces the file for the rest of the run; `why` is told when one is tried.
+void LeaveAsItIs(Store& s, const std::string& why) {
+  s.writable = false;
+  s.unwritable = why + ", so it is left as it is";
 }
 
-void ReportSkipped(SettingsFile& file, const std::vector<SkippedLine>& skipped) {
+// A copy of the file as it was, before anything of it is dropped; without
+// one nothing of it may go, and the file is left as it is.
+std::string KeptCopy(Store& s, SettingsFile& file) {
+  std::string keptAs, reason;
+  if (file.KeepCopy(&keptAs, &reason) == kSettingsFileOk) return "the file as it was is kept as " + keptAs;
+  LeaveAsItIs(s, "it could not be read whole at start and no copy of it could be kept (" + reason + ")");
+  return "no copy of it could be kept (" + reason + "), so it is left as it is";
+}
+
+void ReportSkipped(Store& s, SettingsFile& file, const std::vector<SkippedLine>& skipped) {
   constexpr size_t kShown = 10;
   const std::string name = file.Name();
   for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
@@ -101,12 +113,12 @@ void ReportSkipped(SettingsFile& file, const std::vector<SkippedLine>& skipped) 
                  skipped[i].reason.c_str());
   if (skipped.size() > kShown)
     std::fprintf(stderr, "dovrel: settings file %s, %zu more lines skipped\n", name.c_str(), skipped.size() - kShown);
-  std::fprintf(stderr, "dovrel: every other value is kept; %s\n", KeptCopy(file).c_str());
+  std::fprintf(stderr, "dovrel: every other value is kept; %s\n", KeptCopy(s, file).c_str());
 }
 
-void ReportDamaged(SettingsFile& file, const std::string& reason) {
+void ReportDamaged(Store& s, SettingsFile& file, const std::string& reason) {
   std::fprintf(stderr, "dovrel: settings file %s is damaged (%s); defaults are used, %s\n", file.Name().c_str(),
-               reason.c_str(), KeptCopy(file).c_str());
+               reason.c_str(), KeptCopy(s, file).c_str());
 }
 
 void Load(Store& s) {
@@ -119,19 +131,26 @@ void Load(Store& s) {
   }
   std::string bytes, reason;
   int read = g_file->Read(&bytes, &reason);
+  const std::string name = g_file->Name();
   if (read == kSettingsFileUnreadable) {
-    s.writable = false;
-    s.unwritable = "it could not be read at start (" + reason + "), so it is left as it is";
+    LeaveAsItIs(s, "it could not be read at start (" + reason + ")");
     std::fprintf(stderr, "dovrel: settings file %s cannot be read (%s); it is left as it is and defaults are used\n",
-                 g_file->Name().c_str(), reason.c_str());
+                 name.c_str(), reason.c_str());
     return;
   }
-  if (read == kSettingsFileDamaged) return ReportDamaged(*g_file, reason);
+  if (read == kSettingsFileTooLarge) {
+    LeaveAsItIs(s, "it was too large to read at start (" + reason + ", over the " + Limit() + " limit)");
+    std::fprintf(stderr,
+                 "dovrel: settings file %s is too large to read (%s, over the %s a settings file may hold; the "
+                 "reader's own takes a few kilobytes); it is left as it is and defaults are used\n",
+                 name.c_str(), reason.c_str(), Limit().c_str());
+    return;
+  }
   if (read != kSettingsFileOk) return;
   RegistryData raw;
   std::vector<SkippedLine> skipped;
-  if (!ParseRegistryText(bytes, &raw, &skipped, &reason)) return ReportDamaged(*g_file, reason);
-  if (!skipped.empty()) ReportSkipped(*g_file, skipped);
+  if (!ParseRegistryText(bytes, &raw, &skipped, &reason)) return ReportDamaged(s, *g_file, reason);
+  if (!skipped.empty()) ReportSkipped(s, *g_file, skipped);
   s.data = Merged(std::move(raw));
 }
 
@@ -210,7 +229,14 @@ int SetRegistryValue(RegistryKey* key, const char16_t* name, uint32_t type, cons
 int CommitRegistry(std::string* reason) {
   Store& s = LoadedStore();
   if (!s.writable) return *reason = s.unwritable, kRegistryWriteFailed;
-  if (g_file->Replace(FormatRegistryText(s.data), reason) != kSettingsFileOk) return kRegistryWriteFailed;
+  const std::string text = FormatRegistryText(s.data);
+  // Never a file that the next start would refuse to read.
+  if (text.size() > kSettingsFileLimit) {
+    *reason = "the settings would take " + std::to_string(text.size()) + " bytes, over the " + Limit() +
+              " a settings file may hold to be read at start; the file is left as it was";
+    return kRegistryWriteFailed;
+  }
+  if (g_file->Replace(text, reason) != kSettingsFileOk) return kRegistryWriteFailed;
   return kRegistryOk;
 }
 

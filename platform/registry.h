@@ -38,7 +38,8 @@ int QueryRegistryValue(RegistryKey* key, const char16_t* name, uint32_t* type, v
 int SetRegistryValue(RegistryKey* key, const char16_t* name, uint32_t type, const void* data, uint32_t size);
 
 // Writes the whole store to the settings file in one replace. kRegistryWriteFailed
-// with the reason when it could not be written; the file is then as it was.
+// with the reason when it could not be written, or would be too large to be
+// read back (kSettingsFileLimit); the file is then as it was.
 int CommitRegistry(std::string* reason);
 // Forgets the store in memory; the next access reads the file again.
 void CloseRegistry();

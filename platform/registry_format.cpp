@@ -164,6 +164,8 @@ bool ReadSectionLine(const std::string& line, RegistryKeyData* key, Failure* f) 
 
 // The registry editor exports UTF-16 by default: such a file is read as
 // UTF-16 (little-endian unless its mark says otherwise) and saved as UTF-8.
+// A broken character (an unpaired surrogate, a last half unit) stays as bytes
+// no UTF-8 reader accepts, so its line is one that cannot be read.
 std::string AsUtf8(const std::string& text) {
   bool marked = text.size() >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF'));
   bool unmarked = !marked && text.size() >= 2 && text[0] != 0 && text[1] == 0;
@@ -174,7 +176,9 @@ std::string AsUtf8(const std::string& text) {
     uint8_t a = static_cast<uint8_t>(text[i]), b = static_cast<uint8_t>(text[i + 1]);
     units.push_back(static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a));
   }
-  return Utf16ToUtf8(units);
+  std::string utf8 = Utf16ToUtf8(units, true);
+  if (text.size() % 2) utf8.push_back('\xFF');
+  return utf8;
 }
 
 // Lines with a trailing backslash continue on the next line.

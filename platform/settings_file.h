@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The one file that holds the settings store between runs. The store reads it
@@ -6,10 +7,15 @@
 // implementation's business (the desktop's is settings_file_qt.h, tests use one
 // in memory).
 
+// The most a settings file may hold. It is read whole into memory, and the
+// reader's own takes a few kilobytes; the store never writes more, so that
+// every file it writes is read back at the next start.
+constexpr size_t kSettingsFileLimit = 1 << 20;
+
 enum SettingsFileResult : int {
   kSettingsFileOk = 0,
   kSettingsFileMissing = -1,     // no file yet
-  kSettingsFileDamaged = -2,     // there, but no settings file of ours (far too large)
+  kSettingsFileTooLarge = -2,    // there, but larger than kSettingsFileLimit
   kSettingsFileUnreadable = -3,  // there, but it cannot be read (permissions, not a plain file)
   kSettingsFileFailed = -6,      // a write or copy that did not happen
 };
@@ -18,7 +24,8 @@ struct SettingsFile {
   virtual ~SettingsFile() = default;
   // Where the file lives, for messages.
   virtual std::string Name() const = 0;
-  // The whole file; a reason with every result but Ok and Missing.
+  // The whole file; a reason with every result but Ok and Missing (its size
+  // when too large).
   virtual int Read(std::string* bytes, std::string* reason) = 0;
   // Puts `bytes` in the file's place in one step: afterwards the file holds
   // the old bytes or the new ones, never a mix. A link is followed, not

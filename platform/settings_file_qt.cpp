@@ -5,29 +5,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
-namespace {
+#include "platform/settings_file_write.h"
 
-// The program's own file is a few kilobytes; anything far larger is not one.
-constexpr off_t kLargestFile = 1 << 20;
+namespace {
 
 std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 QString Q(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
-
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 // Makes the folder and any missing parents private to the user, and takes
 // group and other access away from a folder that has it.
@@ -40,14 +33,6 @@ bool MakePrivateFolder(const std::string& folder, std::string* reason) {
   return true;
 }
 
-// The rename is only on disk once the folder is.
-void SyncFolder(const std::string& folder) {
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // Where a replace lands: the file a link in the file's place points to.
 std::string FinalPath(const std::string& path) {
   QFileInfo info(Q(path));
@@ -58,13 +43,16 @@ std::string FinalPath(const std::string& path) {
 
 int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
   bytes->clear();
+  // The store reads its file once, at start: the time to clear what saves
+  // killed midway left.
+  RemoveStaleTemporaries(FinalPath(path_));
   int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) return kSettingsFileMissing;
   if (fd < 0) return *reason = std::strerror(errno), kSettingsFileUnreadable;
   struct stat st {};
   int result = kSettingsFileOk;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a plain file", result = kSettingsFileUnreadable;
-  else if (st.st_size > kLargestFile) *reason = "far too large", result = kSettingsFileDamaged;
+  else if (st.st_size > static_cast<off_t>(kSettingsFileLimit)) result = kSettingsFileTooLarge;
   char buffer[16384];
   while (result == kSettingsFileOk) {
     ssize_t n = read(fd, buffer, sizeof buffer);
@@ -72,7 +60,11 @@ int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
     if (n < 0) *reason = std::strerror(errno), result = kSettingsFileUnreadable;
     if (n <= 0) break;
     bytes->append(buffer, static_cast<size_t>(n));
-    if (static_cast<off_t>(bytes->size()) > kLargestFile) *reason = "far too large", result = kSettingsFileDamaged;
+    if (bytes->size() > kSettingsFileLimit) result = kSettingsFileTooLarge;
+  }
+  if (result == kSettingsFileTooLarge) {
+    *reason = std::to_string(std::max<off_t>(st.st_size, static_cast<off_t>(bytes->size()))) + " bytes";
+    bytes->clear();
   }
   close(fd);
   return result;
@@ -80,27 +72,20 @@ int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
 
 int DiskSettingsFile::Replace(const std::string& bytes, std::string* reason) {
   if (!MakePrivateFolder(FolderOf(path_), reason)) return kSettingsFileFailed;
-  QSaveFile file(Q(path_));
-  const bool fresh = !QFileInfo::exists(Q(path_));
-  bool ok = file.open(QIODevice::WriteOnly) &&
-            (!fresh || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
-            file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-  if (!ok || !file.commit()) {
-    *reason = file.errorString().toStdString();
-    file.cancelWriting();
-    return kSettingsFileFailed;
-  }
-  SyncFolder(FolderOf(FinalPath(path_)));
-  return kSettingsFileOk;
+  // A file there keeps its permissions; a new one is the user's alone.
+  const std::string target = FinalPath(path_);
+  struct stat st {};
+  const mode_t mode = stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600;
+  return ReplaceWhole(target, bytes, mode, reason) ? kSettingsFileOk : kSettingsFileFailed;
 }
 
 int DiskSettingsFile::KeepCopy(std::string* keptAs, std::string* reason) {
   const std::string stem = path_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
   for (int n = 1; n <= 100; ++n) {
     std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
-    if (QFileInfo::exists(Q(name)) || QFileInfo(Q(name)).isSymLink()) continue;
-    QFile source(Q(path_));
-    if (!source.copy(Q(name))) return *reason = source.errorString().toStdString(), kSettingsFileFailed;
+    struct stat st {};
+    if (lstat(name.c_str(), &st) == 0) continue;
+    if (!CopyWhole(path_, name, reason)) return kSettingsFileFailed;
     *keptAs = name;
     return kSettingsFileOk;
   }

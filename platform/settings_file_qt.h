@@ -4,10 +4,11 @@
 #include "platform/settings_file.h"
 
 // The settings file on disk. Reads never block (a pipe in its place is no
-// file) and take at most a megabyte; a replace writes a fresh file beside it,
-// flushes it, renames it over the old one and flushes the folder, so a crash
-// leaves the old store or the new one. A link in the file's place is kept and
-// the file it points to replaced. The folder is made private to the user.
+// file), take at most kSettingsFileLimit bytes and first remove what saves
+// killed midway left; a replace writes the file whole beside it and renames
+// it over the old one (settings_file_write.h), so a crash or a full disk
+// leaves the old store or the new one. A link in the file's place is kept
+// and the file it points to replaced. The folder is made private to the user.
 class DiskSettingsFile : public SettingsFile {
  public:
   explicit DiskSettingsFile(std::string path) : path_(std::move(path)) {}

@@ -78,14 +78,14 @@ bool Utf8ToUtf16(std::string_view in, std::u16string* out) {
   return true;
 }
 
-std::string Utf16ToUtf8(std::u16string_view in) {
+std::string Utf16ToUtf8(std::u16string_view in, bool keepUnpaired) {
   std::string out;
   for (size_t i = 0; i < in.size(); ++i) {
     char32_t c = in[i];
     bool high = c >= 0xD800 && c <= 0xDBFF;
     if (high && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF)
       c = 0x10000 + ((c - 0xD800) << 10) + (in[++i] - 0xDC00);
-    else if (IsSurrogate(c))
+    else if (IsSurrogate(c) && !keepUnpaired)
       c = 0xFFFD;
     AppendUtf8(&out, c);
   }

@@ -14,6 +14,7 @@ void AppendUtf8(std::string* out, char32_t c);
 std::string EncodeUtf8(std::u32string_view text);
 
 // The same for UTF-16 text: bad UTF-8 gives false; an unpaired surrogate
-// becomes U+FFFD.
+// becomes U+FFFD, or with `keepUnpaired` its own three bytes, which
+// DecodeUtf8 refuses, so that a reader of the result can tell.
 bool Utf8ToUtf16(std::string_view in, std::u16string* out);
-std::string Utf16ToUtf8(std::u16string_view in);
+std::string Utf16ToUtf8(std::u16string_view in, bool keepUnpaired = false);

@@ -1,6 +1,7 @@
 // The settings store over its file: read once, written once per commit, and
 // what it makes of files that are not quite its own.
 #include "platform/registry_format.h"
+#include "shell/settings.h"
 #include "shell/settings_access.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -127,6 +128,35 @@ TEST_F(SettingsStore, AUtf16ExportIsReadAndSavedAsUtf8) {
   }
 }
 
+// A broken character of a UTF-16 export is a line that cannot be read, told
+// and kept like any other, never silently replaced or dropped.
+TEST_F(SettingsStore, AUtf16ExportWithABrokenCharacterLosesThatLineAlone) {
+  std::string text = Utf16(SettingsText({"\"Flags\"=dword:00000004", "\"FontName\"=\"S#rif\"", "\"Lesson\"=dword:00000064"}),
+                           false, true);
+  const size_t mark = text.find(std::string("#\0", 2));
+  std::string surrogate = text;
+  surrogate.replace(mark, 2, "\x00\xD8", 2);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* said;
+  } cases[] = {
+      {"an unpaired surrogate", surrogate, "line 5 skipped"},
+      {"an odd last byte", text.substr(0, text.size() - 2) + "\x31", "line 6 skipped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    file_ = MemorySettingsFile{};
+    file_.text = c.text;
+    testing::internal::CaptureStderr();
+    Load();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(g_app.flags, 4u);
+    EXPECT_EQ(file_.copies, std::vector<std::string>{c.text});
+  }
+}
+
 TEST_F(SettingsStore, AFileThatIsNoExportIsSetAsideAndDefaultsUsed) {
   for (std::string text : {std::string("[HKEY_CURRENT_USER\\x]\n\"Lesson\"=dword:00000064\n"), std::string("\x01\x02\xff", 3),
                            std::string("")}) {
@@ -156,6 +186,36 @@ TEST_F(SettingsStore, AnUnreadableFileIsLeftAsItIs) {
   std::string reason;
   EXPECT_EQ(CommitRegistry(&reason), kRegistryWriteFailed);
   EXPECT_EQ(file_.replaces, 0);
+}
+
+// When the file as it was cannot be copied, nothing of it is dropped: it is
+// left as it stands, as an unreadable file is, and the save says why.
+TEST_F(SettingsStore, WithNoRoomForItsCopyAFileIsLeftAsItIs) {
+  struct NoRoomForCopies : MemorySettingsFile {
+    int KeepCopy(std::string*, std::string* reason) override {
+      return *reason = "No space left on device", kSettingsFileFailed;
+    }
+  };
+  for (const std::string& text : {std::string("no export at all"), SettingsText({"\"Lesson\"=dword:0x64"})}) {
+    SCOPED_TRACE(text);
+    NoRoomForCopies file;
+    file.text = text;
+    struct Installed {
+      SettingsFile* before;
+      ~Installed() { SetSettingsFile(before); }
+    } installed{SetSettingsFile(&file)};
+    host_ = FakeHost(nullptr);
+    testing::internal::CaptureStderr();
+    Load();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no copy of it could be kept (No space left on device), so it is left as it is"),
+              std::string::npos) << said;
+    SaveSettingsAndQuit(g_app, host_);
+    EXPECT_EQ(file.replaces, 0);
+    EXPECT_EQ(*file.text, text);
+    ASSERT_EQ(host_.questions.size(), 1u);
+    EXPECT_NE(host_.questions[0].text.find(u"so it is left as it is"), std::u16string::npos);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,11 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/registry.h"
 #include "platform/settings_file_qt.h"
 
 // A private folder with XDG_CONFIG_HOME pointed at it, the settings file's
@@ -32,10 +36,46 @@ class DiskTest : public ::testing::Test {
     QDir().mkpath(QString::fromStdString(path.substr(0, path.rfind('/'))));
     QFile f(QString::fromStdString(path));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.data(), static_cast<qint64>(text.size()));
+    ASSERT_EQ(f.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+    ASSERT_TRUE(f.flush());
+  }
+  // The entries of `folder` whose names start with `prefix`, with the folder.
+  static std::vector<std::string> Names(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+      while (dirent* e = readdir(d))
+        if (std::string(e->d_name).rfind(prefix, 0) == 0) names.push_back(folder + "/" + e->d_name);
+      closedir(d);
+    }
+    return names;
   }
   static bool AsRoot() { return geteuid() == 0; }
 
   QTemporaryDir home_;
   std::string path_, folder_;
+};
+
+// The store on the disk file, as a run uses it: it reads the file, sets a
+// value (and a block of `blobSize` bytes when asked) and commits.
+class StoreOnDisk : public DiskTest {
+ protected:
+  void SetUp() override {
+    DiskTest::SetUp();
+    file_ = std::make_unique<DiskSettingsFile>(path_);
+    before_ = SetSettingsFile(file_.get());
+  }
+  void TearDown() override { SetSettingsFile(before_); }
+  int RunAndSave(uint32_t lesson, std::string* reason, size_t blobSize = 0) {
+    CloseRegistry();
+    RegistryKey* key = nullptr;
+    if (CreateRegistryKey(u"Software\\T", &key) != kRegistryOk) return kRegistryMissing;
+    SetRegistryValue(key, u"Lesson", kRegistryNumber, &lesson, 4);
+    const std::vector<uint8_t> blob(blobSize, 0xab);
+    if (blobSize) SetRegistryValue(key, u"Blob", kRegistryBytes, blob.data(), static_cast<uint32_t>(blobSize));
+    CloseRegistryKey(key);
+    return CommitRegistry(reason);
+  }
+
+  std::unique_ptr<DiskSettingsFile> file_;
+  SettingsFile* before_ = nullptr;
 };

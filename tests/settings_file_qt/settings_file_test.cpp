@@ -1,6 +1,5 @@
 // The settings file on disk, against files and folders a user or an attacker
 // may have left in its place.
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 
@@ -17,39 +16,6 @@ mode_t ModeOf(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
-
-std::vector<std::string> Names(const std::string& folder, const std::string& prefix) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(folder.c_str())) {
-    while (dirent* e = readdir(d))
-      if (std::string(e->d_name).rfind(prefix, 0) == 0) names.push_back(folder + "/" + e->d_name);
-    closedir(d);
-  }
-  return names;
-}
-
-// The store on the disk file, as a run uses it: it reads the file, sets a
-// value and commits.
-class StoreOnDisk : public DiskTest {
- protected:
-  void SetUp() override {
-    DiskTest::SetUp();
-    file_ = std::make_unique<DiskSettingsFile>(path_);
-    before_ = SetSettingsFile(file_.get());
-  }
-  void TearDown() override { SetSettingsFile(before_); }
-  int RunAndSave(uint32_t lesson, std::string* reason) {
-    CloseRegistry();
-    RegistryKey* key = nullptr;
-    if (CreateRegistryKey(u"Software\\T", &key) != kRegistryOk) return kRegistryMissing;
-    SetRegistryValue(key, u"Lesson", kRegistryNumber, &lesson, 4);
-    CloseRegistryKey(key);
-    return CommitRegistry(reason);
-  }
-
-  std::unique_ptr<DiskSettingsFile> file_;
-  SettingsFile* before_ = nullptr;
-};
 
 TEST_F(DiskTest, AReplaceMakesThePrivateFolderOrTightensIt) {
   DiskSettingsFile file(path_);
@@ -103,7 +69,8 @@ TEST_F(DiskTest, WhatIsNoPlainFileIsUnreadableAndNeverBlocks) {
   EXPECT_EQ(reason, "not a plain file");
   unlink(path_.c_str());
   Put(path_, std::string((1 << 20) + 1, 'x'));
-  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileDamaged);
+  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileTooLarge);
+  EXPECT_EQ(reason, "1048577 bytes");
 }
 
 TEST_F(DiskTest, WithoutXdgConfigHomeTheHomeFolderHoldsTheFile) {
@@ -171,6 +138,57 @@ TEST_F(StoreOnDisk, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   std::sort(copies.begin(), copies.end());
   EXPECT_EQ(copies, (std::vector<std::string>{"first damaged file", "second damaged file", "third"}));
   EXPECT_NE(Contents(path_).find("\"Lesson\"=dword:00000032"), std::string::npos);
+}
+
+// A valid store of exactly `size` bytes whose one block is written on one
+// line, as another program may write it; the reader's own save wraps it.
+std::string StoreOfSize(size_t size) {
+  std::string text = std::string(kStore) + "\"Big\"=hex:";
+  while (text.size() + 6 < size) text += "ab,";
+  text += "ab";
+  return text + std::string(size - text.size() - 1, ' ') + "\n";
+}
+
+TEST_F(StoreOnDisk, ASaveThatWouldPassTheReadLimitIsRefusedAndTheFileKept) {
+  const std::string store = StoreOfSize(1039989);
+  Put(path_, store);
+  std::string reason;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "under the limit, the store is read as any other";
+  EXPECT_NE(reason.find("over the 1 MiB"), std::string::npos) << reason;
+  EXPECT_TRUE(Contents(path_) == store) << "never a file the next start would refuse";
+}
+
+TEST_F(StoreOnDisk, AValidStoreOverTheReadLimitIsLeftAsItIsNotCalledDamaged) {
+  const std::string store = StoreOfSize((1 << 20) + 1);
+  Put(path_, store);
+  std::string reason;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("is too large to read (1048577 bytes, over the 1 MiB"), std::string::npos) << said;
+  EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+  EXPECT_NE(reason.find("left as it is"), std::string::npos) << reason;
+  EXPECT_TRUE(Contents(path_) == store);
+  EXPECT_TRUE(Names(folder_, "registry.reg.").empty()) << "nothing dropped, so no copy";
+}
+
+// A save killed midway leaves its temporary beside the file; the next start
+// removes it, and nothing of another name.
+TEST_F(DiskTest, AStartRemovesWhatKilledSavesLeftAndNothingElse) {
+  Put(path_, kStore);
+  const std::vector<std::string> stale = {"registry.reg.Xa3kQz", "registry.reg.0b9C1d"};
+  const std::vector<std::string> kept = {"registry.reg.backup", "registry.reg.bad-20261218-120000", "registry.reg.Ab1",
+                                         "registry.reg.Ab12Cd7", "registry.reg.Ab-2Cd", "other.reg.Ab12Cd"};
+  for (const std::string& name : stale) Put(folder_ + "/" + name, "Windows Registry");
+  for (const std::string& name : kept) Put(folder_ + "/" + name, "mine");
+  DiskSettingsFile file(path_);
+  std::string bytes, reason;
+  ASSERT_EQ(file.Read(&bytes, &reason), kSettingsFileOk);
+  EXPECT_EQ(bytes, kStore);
+  for (const std::string& name : stale) EXPECT_NE(access((folder_ + "/" + name).c_str(), F_OK), 0) << name;
+  for (const std::string& name : kept) EXPECT_EQ(Contents(folder_ + "/" + name), "mine") << name;
 }
 
 }  // namespace
