@@ -148,7 +148,7 @@ void ReaderWindow::PrintLesson(const AppState& app) {
   Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
 }
 
-void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this); }
+void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
 
