@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/latin_shortcuts.h"
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
 
@@ -60,4 +61,5 @@ void SetUpReaderApplication(QApplication& application) {
   application.setApplicationName("Dovrel");
   application.setDesktopFileName("dovrel");
   application.setWindowIcon(ProgramIcon());
+  InstallLatinShortcuts(application);
 }

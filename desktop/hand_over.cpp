@@ -6,14 +6,16 @@
 #include "desktop/instance_request.h"
 
 std::string_view HandOver(QWidget* main, const std::function<void()>& today) {
-  QWidget* front = QApplication::activeWindow();
+  // A minimised window is never in front, whatever has the focus.
+  QWidget* front = main->isMinimized() ? nullptr : QApplication::activeWindow();
   if (front == main) {
     today();
     return kAnswerToday;
   }
   for (QWidget* w = front; w; w = w->parentWidget())
     if (w->window() == main) return kAnswerUnchanged;
-  if (main->isMinimized()) main->showNormal();
+  // Out of the task bar as it went in: maximised or full screen stays so.
+  main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
   main->show();
   main->raise();
   main->activateWindow();

@@ -29,6 +29,7 @@
 #include "desktop/window_geometry.h"
 #include "platform/paged_output_qt.h"
 #include "shell/commands.h"
+#include "shell/navigation.h"
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
@@ -81,10 +82,9 @@ Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
 
 void ReaderWindow::RepaintNow() { text_->repaint(); }
 
+// The trough pages by the rows a page moves.
 void ReaderWindow::SetScrollBar(int last, int position) {
-  if (!scrollBar_) return;
-  scrollBar_->setRange(0, std::max(0, last));
-  scrollBar_->setValue(position);
+  if (scrollBar_) SetScrollBarState(scrollBar_, last, position, app_.articleView ? PageRows(*app_.articleView) : 1);
 }
 
 void ReaderWindow::SetCommandState(uint16_t command, bool enabled, bool checked) {
@@ -148,7 +148,7 @@ void ReaderWindow::PrintLesson(const AppState& app) {
   Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
 }
 
-void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this); }
+void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 
 void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
 

@@ -1,6 +1,9 @@
 #include "desktop/scroll_requests.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "shell/commands.h"
 
@@ -32,4 +35,17 @@ void ConnectScrollRequests(QScrollBar* bar, QObject* context, std::function<void
     onScroll(kScrollThumbPosition, bar->sliderPosition());
     onScroll(kScrollEnd, 0);
   });
+  // The actions leave the value where the program set it; any other change
+  // is a plain setValue.
+  QObject::connect(bar, &QAbstractSlider::valueChanged, context, [onScroll](int value) {
+    onScroll(kScrollThumbPosition, value);
+    onScroll(kScrollEnd, 0);
+  });
+}
+
+void SetScrollBarState(QScrollBar* bar, int last, int position, int page) {
+  QSignalBlocker quiet(bar);
+  bar->setRange(0, std::max(0, last));
+  bar->setPageStep(std::max(1, page));
+  bar->setValue(position);
 }

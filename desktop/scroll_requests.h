@@ -7,5 +7,10 @@ class QScrollBar;
 
 // A vertical scroll bar whose thumb the program owns: Qt's own move is undone
 // before the handler hears of the action (a scroll code and, for the thumb,
-// its position), and the handler sets the position it wants.
+// its position), and the handler sets the position it wants. A value set
+// from outside, as by the bar's "Scroll here", is a thumb position.
 void ConnectScrollRequests(QScrollBar* bar, QObject* context, std::function<void(uint16_t code, int thumb)> onScroll);
+
+// The program's own setting of the bar (range 0..last, the thumb at
+// `position`, paging by `page`), which the handler does not hear of.
+void SetScrollBarState(QScrollBar* bar, int last, int position, int page);

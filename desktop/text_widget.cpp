@@ -12,6 +12,7 @@
 
 #include "platform/image_surface_qt.h"
 #include "shell/commands.h"
+#include "shell/navigation.h"
 #include "shell/reader.h"
 
 namespace {
@@ -58,6 +59,7 @@ void TextWidget::FitSurface() {
   ResizeImageSurface(surface_, size.width(), size.height(), ratio);
   if (viewReady_ && resized) OnSize(app_, host_, size.width(), size.height());
   OnPaint(app_);
+  if (viewReady_) UpdateScrollBar(app_, host_);  // its page step, from the rows painted
   update();
 }
 

@@ -13,6 +13,16 @@ namespace {
 constexpr int kMinimumTextWidth = 160;
 constexpr int kMinimumTextHeight = 72;
 
+// Wayland does not tell a program where its window stands.
+bool PlatformReportsPlace() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// A rectangle moved into `area`, its top left first where it is larger.
+QRect MovedInto(QRect place, const QRect& area) {
+  place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+  place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+  return place;
+}
+
 }  // namespace
 
 QSize DefaultWindowSize() {
@@ -27,9 +37,10 @@ QSize MinimumWindowSize(const QMainWindow& window) {
   return QSize(kMinimumTextWidth, kMinimumTextHeight + bar);
 }
 
-WindowPlacement PlacementOf(const QMainWindow& window) {
+WindowPlacement PlacementOf(const QMainWindow& window, const WindowPlacement& stored) {
   bool normal = !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
   QRect place = normal ? QRect(window.pos(), window.size()) : window.normalGeometry();
+  if (!PlatformReportsPlace()) place.moveTopLeft(QPoint(stored.left, stored.top));
   return WindowPlacement{place.x(), place.y(), place.width(), place.height(), window.isMaximized() ? 1 : 0};
 }
 
@@ -43,6 +54,7 @@ bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placemen
     QRect area = screen->availableGeometry();
     place.setSize(place.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
     if (centre) place.moveCenter(area.center());
+    place = MovedInto(place, area);
   }
   window.resize(place.size());
   window.move(place.topLeft());

@@ -13,10 +13,11 @@ QSize MinimumWindowSize(const QMainWindow& window);
 QSize DefaultWindowSize();
 
 // Where the window stands, its normal place while maximised or full screen.
-WindowPlacement PlacementOf(const QMainWindow& window);
+// Where the platform does not tell a window's place, it is `stored`'s.
+WindowPlacement PlacementOf(const QMainWindow& window, const WindowPlacement& stored);
 
 // Puts the window where `placement` says, before it is shown: on the screen
-// it was on, or centred on the primary screen when that screen is gone; the
-// size held to the screen's free area. False (nothing changed) when no
+// it was on, or centred on the primary screen when that screen is gone; held
+// to the screen's free area, its size and then its place. False (nothing changed) when no
 // placement is stored.
 bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placement);

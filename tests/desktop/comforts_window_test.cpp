@@ -132,7 +132,7 @@ TEST_F(ComfortsWindow, TheWindowKeepsALeastSizeAndItsPlaceComesBack) {
   window_->resize(500, 400);
   window_->move(30, 40);
   QTest::qWait(20);
-  WindowPlacement place = PlacementOf(*window_);
+  WindowPlacement place = PlacementOf(*window_, WindowPlacement{});
   EXPECT_EQ(place.width, 500);
   EXPECT_EQ(place.height, 400);
   EXPECT_EQ(place.maximized, 0);

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The reader's Ctrl shortcuts under a Hebrew-only keyboard layout, with real
+# key presses: Ctrl and the keys of N, D and C (which type mem, gimel and bet
+# there) turn Night Mode on, open the contents and copy the lesson.
+# The X server runs with -noreset, or it would drop the layout as soon as
+# setxkbmap disconnects.
+# usage: hebrew_layout_e2e.sh DOVREL X-CLOSE-WINDOW CLIPBOARD-TEXT
+set -euo pipefail
+dovrel=$1 close_window=$2 clipboard_text=$3
+pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+registry=$XDG_CONFIG_HOME/dovrel/registry.reg
+
+fail() { echo "hebrew_layout_e2e: $*" >&2; exit 1; }
+
+wait_for_window() {
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+focus_window() {
+  for _ in $(seq 100); do
+    xdotool windowfocus "$1" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+setxkbmap il
+setxkbmap -query | grep -Eq '^layout: +il$' || fail "the X server kept its layout: $(setxkbmap -query | grep layout)"
+
+"$dovrel" & first=$!
+win=$(wait_for_window "$pattern") || fail "no reader window"
+# No face stored yet: the font dialog comes first.
+dialog=$(wait_for_window "^Choose Font\$") || fail "no font dialog on the first start"
+focus_window "$dialog" || fail "the font dialog never took the focus"
+xdotool key Escape
+sleep 0.5
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.3
+
+xdotool key ctrl+hebrew_gimel
+contents=$(wait_for_window "^Choose Section\$") || fail "Ctrl with the key of D (gimel) opened no contents"
+focus_window "$contents" || fail "the contents never took the focus"
+xdotool key Escape
+sleep 0.5
+focus_window "$win" || fail "the window did not take the focus back"
+xdotool key ctrl+hebrew_bet
+sleep 0.3
+copied=""
+for _ in $(seq 20); do copied=$("$clipboard_text") && break; sleep 0.2; done
+[ -n "$copied" ] || fail "Ctrl with the key of C (bet) put no text on the clipboard"
+xdotool key ctrl+hebrew_mem
+sleep 0.3
+"$close_window" "$win"
+wait "$first" || fail "the reader exited with $?"
+grep -qi '^"NightMode"=dword:00000001' "$registry" || fail "Ctrl with the key of N (mem) left Night Mode off: $(grep -i NightMode "$registry")"
+echo "hebrew_layout_e2e: passed"
