@@ -1,6 +1,7 @@
 #include "tools/authoring/lesson_text_check.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/packer.h"
