@@ -4,7 +4,7 @@
 # fails on any other include, so a lower floor can never reach up.
 
 add_library(dovrel_includes INTERFACE)
-target_include_directories(dovrel_includes INTERFACE ${CMAKE_SOURCE_DIR})
+target_include_directories(dovrel_includes INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 
 # The folders each floor may include, in the order they were declared.
 set_property(GLOBAL PROPERTY DOVREL_FLOORS "")

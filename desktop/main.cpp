@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/settings_file_qt.h"
 #include "resources/builtin_resources.h"
+#include "state/version.h"
 
 int main(int argc, char** argv) {
   // Before the application object, which needs a display.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "state/version.h"
 
 // The About box: the program's name, picture and version, a notice, and a
 // link that hands the maker's website to the desktop's opener.
@@ -12,7 +13,7 @@ constexpr uint16_t kLinkButton = 1025;
 constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
 constexpr char16_t kAboutCaption[] = u"Dovrel - 5769 (heb ZOVU)";
 constexpr char16_t kAboutTitle[] = u"Dovrel - 5769 (Hebrew ZOVU)";
-constexpr char16_t kAboutVersion[] = u"Version 1.84b";
+constexpr char16_t kAboutVersion[] = u"Version " DOVREL_VERSION;
 constexpr char16_t kAboutNotice[] = u"Free to read, copy and share";
 constexpr char16_t kLinkFallbackFace[] = u"Tahoma";
 

@@ -6,6 +6,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/com.tarnwick.Dovrel.metainfo
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dovrel)
 set(CPACK_PACKAGE_VENDOR "Tarnwick")
+set(CPACK_PACKAGE_VERSION ${DOVREL_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Reader for a yearly cycle of daily study texts in pointed Hebrew")
 set(CPACK_PACKAGE_DESCRIPTION
     "Dovrel opens on today's lesson of a yearly cycle of 245 daily study texts in pointed Hebrew, with a table of contents, bookmarks and search. dovrel-tool prints, renders and packs the lessons from the command line.")

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/surface.h"
 
 // The pages of a printer or of a PDF file, each painted on one surface as
@@ -13,4 +15,8 @@ struct PagedOutput {
   // Puts the surface's picture on a page of its own.
   virtual void EmitPage() = 0;
   virtual int PagesEmitted() const = 0;
+  // Ends the output: false when it could not all be put out (a full disk),
+  // with the system's reason in the optional `reason`. Destroying an output
+  // ends it too, without a word.
+  virtual bool Finish(std::string* reason) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/paged_output.h"
 
@@ -12,5 +13,6 @@ constexpr int kPrintDotsPerInch = 300;
 // painted on.
 std::unique_ptr<PagedOutput> OpenDeviceOutput(QPagedPaintDevice* device);
 // A4 pages of a new PDF file that names `creator`, complete when the output
-// is destroyed; none when the file cannot be written.
-std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator);
+// is finished or destroyed; none when the file cannot be opened, with the
+// system's reason in the optional `reason`.
+std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator, std::string* reason = nullptr);

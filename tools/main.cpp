@@ -3,8 +3,10 @@
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
+#include "state/version.h"
 #include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ const Command kCommands[] = {
 };
 
 void PrintUsage(FILE* out) {
-  std::fprintf(out, "usage: dovrel-tool COMMAND [ARGS]\n\ncommands:\n");
+  std::fprintf(out, "usage: dovrel-tool COMMAND [ARGS]\n       dovrel-tool --help | --version\n\ncommands:\n");
   for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
   std::fprintf(out,
                "\n'dovrel-tool COMMAND --help' tells more of each.\n"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return std::fflush(stdout) == 0 ? kExitDone : kExitCannotWrite;
   }
+  if (!std::strcmp(argv[1], "--version")) return PutStandardOutput("--version", "dovrel-tool " DOVREL_VERSION "\n");
   for (const Command& c : kCommands)
     if (!std::strcmp(argv[1], c.name)) return c.run(argc - 2, argv + 2);
   std::fprintf(stderr, "dovrel-tool: unknown command '%s' (try --help)\n", argv[1]);

@@ -11,8 +11,11 @@
 #include "platform/paged_output_qt.h"
 #include "shell/printed_lessons.h"
 #include "state/app_state.h"
+#include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
 #include "tools/option_values.h"
+#include "tools/output_file.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -28,7 +31,11 @@ const char kPrintHelp[] =
     "  --font FACE           font face (a Hebrew face of the system)\n"
     "  --font-size N         font height in pixels (0: the default)\n"
     "  --font-base B         97, 224 or 1488 (1488)\n"
-    "  --hide-points         the letters alone\n";
+    "  --hide-points         the letters alone\n"
+    "\n"
+    "OUT.pdf takes its name only once written whole, so a failed print leaves\n"
+    "the file that was there. Exit status: 0 written, 2 bad arguments,\n"
+    "4 OUT.pdf cannot be written whole, 6 a lesson cannot be laid out.\n";
 
 struct PrintOptions {
   std::vector<const char*> files;
@@ -57,26 +64,31 @@ int ParseOptions(int argc, char** argv, PrintOptions* o) {
       o->hidePoints = true;
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool print: unknown or incomplete option '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     } else {
       o->files.push_back(a);
     }
     if (!ok) {
       std::fprintf(stderr, "dovrel-tool print: bad value for '%s' (try --help)\n", a);
-      return 2;
+      return kExitUsage;
     }
   }
   bool range = o->from || o->to;
   if (range ? (o->files.size() != 1 || !o->from || !o->to || o->from > o->to) : o->files.size() != 2) {
     std::fprintf(stderr, "dovrel-tool print: give LESSON and OUT.pdf, or OUT.pdf with --from N --to M (try --help)\n");
-    return 2;
+    return kExitUsage;
   }
   if (!range && !ParseNumber(o->files[0], 1, kLessonCount, &o->from)) {
     std::fprintf(stderr, "dovrel-tool print: no lesson '%s' (1 to %d)\n", o->files[0], kLessonCount);
-    return 2;
+    return kExitUsage;
   }
   if (!range) o->to = o->from;
   return 0;
+}
+
+int CannotWrite(const char* path, const std::string& reason) {
+  std::fprintf(stderr, "dovrel-tool print: cannot write '%s': %s\n", path, reason.c_str());
+  return kExitCannotWrite;
 }
 
 }  // namespace
@@ -85,16 +97,20 @@ int RunPrintCommand(int argc, char** argv) {
   PrintOptions o;
   int parsed = ParseOptions(argc, argv, &o);
   if (parsed) return parsed == 0x100 ? 0 : parsed;
-  StartHeadlessApplication();
   const char* out = o.files.back();
-  std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(out, "dovrel-tool print");
-  int pages = pdf ? PrintLessons(*pdf, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints)
-                  : -1;
-  pdf.reset();  // the file is complete once its output ends
+  OutputFile file;
+  if (!file.Open(out)) return CannotWrite(out, file.Reason());
+  StartHeadlessApplication();
+  std::string reason;
+  std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(file.WritePath().c_str(), "dovrel-tool print", &reason);
+  if (!pdf) return CannotWrite(out, reason);
+  int pages = PrintLessons(*pdf, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints);
   if (pages < 0) {
-    std::fprintf(stderr, "dovrel-tool print: cannot write '%s'\n", out);
-    return 1;
+    std::fprintf(stderr, "dovrel-tool print: lessons %d to %d cannot be laid out on pages\n", o.from, o.to);
+    return kExitFailed;
   }
+  if (!pdf->Finish(&reason)) return CannotWrite(out, reason);
+  if (!file.Commit()) return CannotWrite(out, file.Reason());
   std::printf("%d\n", pages);
-  return 0;
+  return FinishStandardOutput("print");
 }

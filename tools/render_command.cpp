@@ -1,7 +1,6 @@
 // dovrel-tool render: a lesson laid out and painted as the reader shows it,
 // written as a PNG.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,10 +12,10 @@
 #include "platform/surface.h"
 #include "platform/night_image.h"
 #include "state/app_state.h"
-#include "store/packed_text.h"
 #include "tools/authoring/exit_codes.h"
 #include "textcode/utf8.h"
 #include "tools/commands.h"
+#include "tools/lesson_file.h"
 #include "tools/option_values.h"
 #include "view/article_view.h"
 #include "view/layout.h"
@@ -105,45 +104,6 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
   return 0;
 }
 
-// A lesson number from the built-in lessons, else a file of lesson text,
-// ending in zeros like an unpacked one; on failure the exit status.
-uint8_t* LoadLesson(const char* lesson, int* status) {
-  int number = 0;
-  if (ParseNumber(lesson, 1, kLessonCount, &number)) {
-    int error = 0;
-    uint8_t* text = LoadPackedText(number, &error);
-    if (!text) std::fprintf(stderr, "dovrel-tool render: built-in lesson %d cannot be loaded (store error %d)\n", number, error);
-    *status = kExitFailed;
-    return text;
-  }
-  FILE* f = std::fopen(lesson, "rb");
-  if (!f) {
-    std::fprintf(stderr, "dovrel-tool render: '%s' is no lesson number (1 to %d) and cannot be read as a file: %s\n",
-                 lesson, kLessonCount, std::strerror(errno));
-    *status = kExitCannotRead;
-    return nullptr;
-  }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[4096];
-  while (size_t n = std::fread(chunk, 1, sizeof chunk, f)) bytes.insert(bytes.end(), chunk, chunk + n);
-  bool readError = std::ferror(f);
-  std::fclose(f);
-  if (readError) {
-    std::fprintf(stderr, "dovrel-tool render: cannot read '%s'\n", lesson);
-    *status = kExitCannotRead;
-    return nullptr;
-  }
-  if (bytes.size() > 65535) {
-    std::fprintf(stderr, "dovrel-tool render: '%s' is longer than a lesson can be\n", lesson);
-    *status = kExitBadInput;
-    return nullptr;
-  }
-  auto* text = static_cast<uint8_t*>(std::calloc(bytes.size() + 8, 1));
-  if (text && !bytes.empty()) std::memcpy(text, bytes.data(), bytes.size());
-  *status = kExitFailed;
-  return text;
-}
-
 // Says so when the face asked for is not installed: the platform then draws
 // with its default, as the reader would.
 void CheckFace(Surface* surface, const std::u16string& face) {
@@ -167,7 +127,7 @@ void CheckFace(Surface* surface, const std::u16string& face) {
 
 int Render(const RenderOptions& o) {
   int failed = kExitFailed;
-  uint8_t* text = LoadLesson(o.lesson, &failed);
+  uint8_t* text = LoadLessonArgument("render", o.lesson, &failed);
   if (!text) return failed;
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);

@@ -1,6 +1,7 @@
 // Runs the companion's pack and unpack as a user would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "store_fixtures.h"
+#include "tools/authoring/packer.h"
 #include "tools/authoring/sample_text.h"
 
 namespace {
@@ -174,6 +176,80 @@ TEST_F(PackTool, RenderWithoutARuntimeFolderOrTheFaceAsked) {
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
   EXPECT_EQ(ReadText("stderr"), "dovrel-tool render: no font face 'No Such Face' here; drawing with the default face\n");
   EXPECT_TRUE(fs::exists(Path("out.png")));
+}
+
+// Output that cannot be written whole is status 4, in one line naming the
+// file and the system's reason, with no word of the toolkit's and nothing
+// left beside the file; an input file that is no lesson text is refused (5).
+TEST_F(PackTool, UnwritableOutputAndFilesThatAreNoLessonText) {
+  std::mt19937 rng(18);
+  Bytes lesson = SampleLessonText(7, 900);
+  Bytes noise = RandomBytes(rng, 3000);
+  Bytes record = noise;  // one paragraph of random codes, closed as a record is
+  std::replace(record.begin(), record.end(), uint8_t{0}, uint8_t{1});
+  record.push_back(0);
+  Bytes trailing = lesson;
+  trailing.insert(trailing.end(), {0, 0, 'x'});
+  Write("lesson", lesson);
+  Write("noise", noise);
+  Write("record", record);
+  Write("trailing", trailing);
+  Write("open", {0xB0, 0, 'a'});
+  Write("packed", PackResource(lesson.data(), lesson.size()));
+  Write("packed-noise", PackResource(noise.data(), noise.size()));
+  Write("empty", {});
+  const std::string png = " " + Path("out.png");
+  const struct {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"print 1 /dev/full", 4, "print: cannot write '/dev/full': No space left on device"},
+      {"print 1 " + Path("no-such-dir/out.pdf"), 4, "out.pdf': No such file or directory"},
+      {"print 1 " + Path("lesson/out.pdf"), 4, "out.pdf': Not a directory"},
+      {"print 1 /sys/dovrel-out.pdf", 4, "'/sys/dovrel-out.pdf': Permission denied"},  // even root may not
+      {"print 1 " + dir.string(), 4, "': Is a directory"},
+      {"render " + Path("noise") + png, 5, "is not lesson text: the record at byte 2687 has no closing 0"},
+      {"render " + Path("record") + png, 5, "is not lesson text: the record at byte 0 holds a code with no source form"},
+      {"render " + Path("trailing") + png, 5, "is not lesson text: byte 902 follows the end mark at byte 900"},
+      {"render " + Path("open") + png, 5, "is not lesson text: the record at byte 0 has no closing 0"},
+      {"render " + Path("packed") + png, 5, "is a packed block, not lesson text (unpack it first)"},
+      {"render " + Path("packed-noise") + png, 5, "is not lesson text: "},
+      {"render " + Path("empty") + png, 5, "is not lesson text: it is empty"},
+      {"render " + Path("lesson") + png, 0, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), c.status) << c.args;
+    std::string err = ReadText("stderr");
+    if (c.status == 0) {
+      EXPECT_EQ(err, "") << c.args;
+      continue;
+    }
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.args << ": " << err;
+    EXPECT_EQ(err.rfind("dovrel-tool ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args << ": " << err;
+    EXPECT_FALSE(fs::exists(Path("out.png"))) << c.args;
+  }
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
+// A print that fails half way (here the file size limit) leaves the file
+// that was there as it was; one that succeeds through a symbolic link
+// replaces the file it names and keeps the link.
+TEST_F(PackTool, APrintIsWrittenWholeOrNotAtAll) {
+  Write("old.pdf", {'o', 'l', 'd'});
+  std::string command = "ulimit -f 64; trap '' XFSZ; " DOVREL_TOOL_PATH " print 1 " + Path("old.pdf") + " 2>" +
+                        Path("stderr");
+  int status = std::system(("sh -c \"" + command + "\"").c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 4);
+  EXPECT_EQ(ReadText("stderr"), "dovrel-tool print: cannot write '" + Path("old.pdf") + "': File too large\n");
+  EXPECT_TRUE(ReadText("old.pdf") == "old");
+  fs::create_symlink("old.pdf", Path("link.pdf"));
+  ASSERT_EQ(Run("print 2 " + Path("link.pdf")), 0) << ReadText("stderr");
+  EXPECT_TRUE(fs::is_symlink(Path("link.pdf")));
+  EXPECT_EQ(ReadText("old.pdf").rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 4);  // old.pdf, link.pdf, stdout, stderr
 }
 
 }  // namespace
