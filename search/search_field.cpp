@@ -32,8 +32,8 @@ void AppendCode(std::u16string& out, uint8_t c, int fontBase) {
 char16_t AsciiStandIn(char16_t u) {
   switch (u) {
     case 0x05BE: return u'-';   // maqaf
-    case 0x05F3: return u'\''; // geresh
-    case 0x05F4: return u'"';  // gershayim
+    case 0x05F3: return u'\'';  // geresh
+    case 0x05F4: return u'"';   // gershayim
     default: return u;
   }
 }
@@ -58,7 +58,8 @@ uint8_t CodeAt(std::u16string_view field, size_t i, int fontBase, int* used) {
       return pair;
     }
   }
-  if (u >= kUnicodeAlef && u < kUnicodeAlef + kHebrewLetterCount) return static_cast<uint8_t>(kAlefCode + (u - kUnicodeAlef));
+  if (u >= kUnicodeAlef && u < kUnicodeAlef + kHebrewLetterCount)
+    return static_cast<uint8_t>(kAlefCode + (u - kUnicodeAlef));
   if (u >= fontBase && u < fontBase + kHebrewLetterCount) return static_cast<uint8_t>(kAlefCode + (u - fontBase));
   for (int c = kFirstTableCode; c <= kLastTableCode; ++c) {
     UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
