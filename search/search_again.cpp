@@ -53,13 +53,10 @@ uint16_t CurrentSearchPosition(const ArticleView& view) {
   const uint16_t start = line->textOffset;
   const int end = LineEnd(view.text, *line);
   const bool highlighted = view.highlightStart || view.highlightEnd;
-  if ((view.highlightEnd >= start && view.highlightEnd <= end) ||
-      (highlighted && view.topLine >= view.lastTopLine)) {
-    if (view.highlightStart != start) return static_cast<uint16_t>(view.highlightStart - 1);
-    const ViewLine& next = line[1];
-    // After the last line nothing of this lesson is left to search.
-    return next.style ? static_cast<uint16_t>(next.textOffset + next.count) : kPastTheEnd;
-  }
+  // Just below the hit in stored order, whichever way its line runs: a hit
+  // at a record's first byte leaves the rest of the lesson to later records.
+  if ((view.highlightEnd >= start && view.highlightEnd <= end) || (highlighted && view.topLine >= view.lastTopLine))
+    return static_cast<uint16_t>(view.highlightStart - 1);
   return static_cast<uint16_t>(end - 1);
 }
 

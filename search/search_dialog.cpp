@@ -52,10 +52,15 @@ void TypeKeyboardKey(SearchDialog& dialog, int key) {
 }
 
 void SearchDialogOk(SearchDialog& dialog) {
-  StoreSearchField(dialog.host.FieldText(), dialog.app.font.fontBase, dialog.app.searchString);
-  if (dialog.app.searchString[0]) {
+  AppState& app = dialog.app;
+  std::u16string field = dialog.host.FieldText();
+  // The field as it was filled keeps the search string: its display cannot
+  // tell every stored code apart (a byte 224 from alef in font base 224).
+  if (field != SearchFieldText(app.searchString, app.font.fontBase))
+    StoreSearchField(field, app.font.fontBase, app.searchString);
+  if (app.searchString[0]) {
     DialogOutlet outlet(dialog);
-    if (!SearchAgain(dialog.app, outlet)) {
+    if (!SearchAgain(app, outlet)) {
       dialog.host.SelectAllText();
       return;
     }

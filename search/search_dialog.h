@@ -51,7 +51,8 @@ void OpenSearchDialog(SearchDialog& dialog);
 int KeyboardHitTest(SearchDialog& dialog, int x, int y);
 // Key 0 types a blank, keys 1 to 27 their letter in the app's font base.
 void TypeKeyboardKey(SearchDialog& dialog, int key);
-// Stores the field as the search string and searches; stays open, the text
-// selected, when nothing was found.
+// Stores the field as the search string (a field left as it was filled
+// keeps the stored codes) and searches; stays open, the text selected, when
+// nothing was found.
 void SearchDialogOk(SearchDialog& dialog);
 void SearchDialogCancel(SearchDialog& dialog);

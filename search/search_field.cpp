@@ -10,6 +10,7 @@ namespace {
 constexpr char16_t kUnicodeAlef = 0x05D0;
 constexpr char16_t kFirstHebrewMark = 0x0591;
 constexpr char16_t kLastHebrewMark = 0x05C7;
+constexpr uint8_t kBlank = 0x20;
 
 bool IsLetterCode(uint8_t c) { return c >= kAlefCode && c <= kTavCode; }
 // Codes whose display in a one-byte or Latin font would lose what they are.
@@ -27,29 +28,44 @@ void AppendCode(std::u16string& out, uint8_t c, int fontBase) {
   }
 }
 
+// Hebrew punctuation as the lessons store it: the ASCII sign for it.
+char16_t AsciiStandIn(char16_t u) {
+  switch (u) {
+    case 0x05BE: return u'-';   // maqaf
+    case 0x05F3: return u'\'';  // geresh
+    case 0x05F4: return u'"';   // gershayim
+    default: return u;
+  }
+}
+
+// The code of a letter and the point after it, 0 when they make none.
+uint8_t PairCode(char16_t letter, char16_t point) {
+  for (int c = kFirstTableCode; c <= kLastTableCode; ++c) {
+    UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
+    if (row.second && row.second == letter && row.first == point) return static_cast<uint8_t>(c);
+  }
+  return 0;
+}
+
 // The code for the units at `field[i]` (reading order) and how many it takes;
 // code 0 drops them.
 uint8_t CodeAt(std::u16string_view field, size_t i, int fontBase, int* used) {
-  char16_t u = field[i];
+  char16_t u = AsciiStandIn(field[i]);
   *used = 1;
-  if (u >= kUnicodeAlef && u < kUnicodeAlef + kHebrewLetterCount) {
-    // A letter with its point may make one code of its own (a pair).
-    for (int c = kFirstTableCode; c <= kLastTableCode && i + 1 < field.size(); ++c) {
-      UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
-      if (row.second == u && row.first == field[i + 1]) {
-        *used = 2;
-        return static_cast<uint8_t>(c);
-      }
+  if (i + 1 < field.size()) {
+    if (uint8_t pair = PairCode(u, field[i + 1])) {
+      *used = 2;
+      return pair;
     }
-    return static_cast<uint8_t>(kAlefCode + (u - kUnicodeAlef));
   }
+  if (u >= kUnicodeAlef && u < kUnicodeAlef + kHebrewLetterCount)
+    return static_cast<uint8_t>(kAlefCode + (u - kUnicodeAlef));
   if (u >= fontBase && u < fontBase + kHebrewLetterCount) return static_cast<uint8_t>(kAlefCode + (u - fontBase));
   for (int c = kFirstTableCode; c <= kLastTableCode; ++c) {
     UnicodeRow row = UnicodeRowOf(static_cast<uint8_t>(c));
     if (!row.second && row.first == u && ShownByUnicodeRow(static_cast<uint8_t>(c))) return static_cast<uint8_t>(c);
   }
   if (u >= kFirstHebrewMark && u <= kLastHebrewMark) return 0;
-  if (u == u' ' && i + 1 < field.size() && field[i + 1] == u' ') return 0;
   return static_cast<uint8_t>(u & 0xFF);
 }
 
@@ -70,7 +86,8 @@ void StoreSearchField(std::u16string_view field, int fontBase, uint8_t out[kSear
   for (size_t i = 0; i < field.size() && n < kSearchFieldLimit;) {
     int used = 1;
     uint8_t c = CodeAt(field, i, fontBase, &used);
-    if (c) out[n++] = c;
+    // A run of blanks keeps one, whatever units became them.
+    if (c && !(c == kBlank && n > 0 && out[n - 1] == kBlank)) out[n++] = c;
     i += used;
   }
   SwapReadingAndStoredOrder(out, n);

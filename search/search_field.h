@@ -13,7 +13,9 @@ constexpr int kSearchFieldLimit = 33;
 std::u16string SearchFieldText(const uint8_t* searchString, int fontBase);
 
 // Letters of the font base and Unicode Hebrew letters, precomposed letters
-// and vowel points go to their codes; other Hebrew marks are dropped (the
+// and vowel points go to their codes, a letter with the point after it to
+// their pair's code where they have one; maqaf, geresh and gershayim become
+// "-", "'" and '"' as in the lessons; other Hebrew marks are dropped (the
 // search does not look at them); a run of blanks keeps one; anything else
 // keeps its low byte. At most 33 codes and a 0 go into `out`.
 void StoreSearchField(std::u16string_view field, int fontBase, uint8_t out[kSearchFieldLimit + 1]);

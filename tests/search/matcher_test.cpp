@@ -43,6 +43,8 @@ const MatchCase kMatchCases[] = {
     {"star at the end is not a wildcard", "xy*", "xyz", -1, 0},
     {"question at the end is literal", "xy?", "xyz", -1, 0},
     {"leading star is passed over", "*xy", "axy", 2, 2},
+    {"question below a star is literal", "x?*z", "xyaz", -1, 0},
+    {"question below a star matches itself", "x?*z", "x?az", 3, 4},
     {"finals distinct", "ak", "al", -1, 0},
     {"dagesh folds to the plain letter", "al", "aN", 1, 2},
     {"point in the pattern is passed over", "a.k", "ak", 1, 2},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "search/search_dialog.h"
@@ -19,10 +20,12 @@ std::string Stored(std::u16string_view field, int fontBase) {
 }
 
 // Search strings in stored order: letters, a point before its letter, a
-// pointed letter (65: shin with its dot), a letter-and-point pair (16),
-// digits, brackets, wildcards, a blank.
+// pointed letter (65: shin with its dot), letter-and-point pairs (16, and
+// 17, 19 and 89 whose letter is precomposed), digits, brackets, wildcards,
+// a blank.
 const char* const kStoredStrings[] = {
-    "cba", "\026b\026a", "A\020b", "(a) 24", "a*b?c", "x y", "\x1F", "abcdefghijklmnopqrstuvwxyz{abcdef",
+    "cba", "\026b\026a", "A\020b", "\021a", "\023a", "Yab", "(a) 24", "a*b?c", "x y", "\x1F",
+    "abcdefghijklmnopqrstuvwxyz{abcdef",
 };
 
 TEST(SearchField, OkOnTheUnchangedFieldKeepsTheSearchStringInEveryFontBase) {
@@ -53,8 +56,50 @@ TEST(SearchField, TakesWhatADesktopKeyboardTypes) {
       {u"\u05E9\u05C1\u05B8\u05DC", kFontBaseUnicode, "m\x16z"},     // shin dot dropped, qamats kept
       {u"\uFB2A\u05DC", kFontBaseUnicode, "mA"},                      // a precomposed letter
       {u"\u05D0  \u05D1", kFontBaseUnicode, "b a"},                   // a run of blanks keeps one
+      {u"\u05D0\uFB20 \u05D1", kFontBaseUnicode, "b a"},              // low bytes that are blanks too
+      {u"\u05D0\u3020\u3020\u05D1", kFontBaseUnicode, "b a"},
+      {u"\u05D8\u05F4\u05D5", kFontBaseUnicode, "f\"i"},              // gershayim as the lessons store it
+      {u"\u05D0\u05F3\u05BE\u05D2\u05F3", kFontBaseOneByte, "'c-'a"}, // geresh and maqaf
   };
   for (const auto& c : cases) EXPECT_EQ(Stored(c.typed, c.fontBase), c.stored);
+}
+
+// A dialog field that holds what it is given.
+class PlainField final : public SearchDialogHost {
+ public:
+  void SetFieldFont(const FontDescription&, int) override {}
+  void SetFieldText(std::u16string_view t) override { text = t; }
+  std::u16string FieldText() override { return text; }
+  void TypeAtCaret(char16_t) override {}
+  void SelectAllText() override {}
+  int Ask(std::u16string_view, std::u16string_view, unsigned) override { return 0; }
+  void End(int) override {}
+  std::u16string text;
+};
+
+class NoWindow final : public SearchOutlet {
+  void RepaintNow() override {}
+  void ShowHit() override {}
+  void SayNotFound() override {}
+};
+
+// Codes the field cannot tell apart from others (bytes 224 to 250 beside
+// the letters of font base 224, a second blank) stay as they were stored.
+TEST(SearchField, OkOnTheUnchangedFieldKeepsTheStoredCodes) {
+  const char* const stored[] = {"\xE0\xFA", "a\xE1", "a  b", "\021a"};
+  for (int fontBase : {kFontBaseLatin, kFontBaseOneByte, kFontBaseUnicode})
+    for (const char* s : stored) {
+      SCOPED_TRACE(testing::Message() << fontBase << " " << s);
+      AppState app{};
+      app.font.fontBase = fontBase;
+      std::strcpy(reinterpret_cast<char*>(app.searchString), s);
+      PlainField field;
+      NoWindow window;
+      SearchDialog dialog{app, field, window};
+      OpenSearchDialog(dialog);
+      SearchDialogOk(dialog);
+      EXPECT_STREQ(reinterpret_cast<const char*>(app.searchString), s);
+    }
 }
 
 TEST(SearchField, KeepsAtMost33Codes) {

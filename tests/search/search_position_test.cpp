@@ -1,3 +1,4 @@
+#include "search/find_in_text.h"
 #include "search/search_again.h"
 #include "tests/view/view_fixture.h"
 
@@ -17,7 +18,7 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
   } cases[] = {
       {"no hit: the top line on", -1, -1, 0, 10},
       {"a hit on the top line", 9, 10, 0, 8},
-      {"a hit at the top line's first stored byte: the next line", 8, 9, 0, 7},
+      {"a hit at the top line's first stored byte: just below it", 8, 9, 0, 7},
       {"a hit lower on the last screen", 2, 3, 0, 1},
       {"a hit at the text's first byte: the record's second byte", 0, 1, 0, -1},
       {"no line at the top row", -1, -1, 5, kEnd},
@@ -35,14 +36,35 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
   }
 }
 
-TEST_F(SearchPositionTest, AfterAHitOnTheLastLinesFirstByteNothingOfTheLessonIsLeft) {
+// Left-to-right text "abc def ghi" stored as read: lines "abc" (0), "def"
+// (4), "ghi" (8). After a hit at a line's first byte the search goes on
+// below it, not past the line after it.
+TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
+  MakeView(32, 100);
+  ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), 0);
+  ASSERT_EQ(view->lineCount, 3);
+  for (int line : {1, 2}) {
+    const uint16_t start = static_cast<uint16_t>(Offset(0) + 4 * line);
+    view->topLine = static_cast<uint16_t>(line);
+    view->highlightStart = start;
+    view->highlightEnd = static_cast<uint16_t>(start + 1);
+    EXPECT_EQ(CurrentSearchPosition(*view), start - 1) << line;
+  }
+}
+
+TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonIsLeft) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), 0);
   ASSERT_EQ(view->lineCount, 2);
   view->topLine = 1;  // the last line at the top
   view->highlightStart = Offset(1);
   view->highlightEnd = static_cast<uint16_t>(Offset(1) + 1);
-  EXPECT_EQ(CurrentSearchPosition(*view), 0xFFFF);
+  const uint16_t position = CurrentSearchPosition(*view);
+  for (const char* letter : {"a", "c", "d", "f"}) {
+    int length = 0;
+    EXPECT_EQ(FindInLessonText(view->text, reinterpret_cast<const uint8_t*>(letter), position, &length, nullptr), 0)
+        << letter;
+  }
 }
 
 }  // namespace
