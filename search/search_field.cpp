@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "textcode/code_tables.h"
+#include "textcode/hebrew_unicode.h"
 #include "textcode/reading_order.h"
 
 namespace {
@@ -28,16 +29,6 @@ void AppendCode(std::u16string& out, uint8_t c, int fontBase) {
   }
 }
 
-// Hebrew punctuation as the lessons store it: the ASCII sign for it.
-char16_t AsciiStandIn(char16_t u) {
-  switch (u) {
-    case 0x05BE: return u'-';   // maqaf
-    case 0x05F3: return u'\'';  // geresh
-    case 0x05F4: return u'"';   // gershayim
-    default: return u;
-  }
-}
-
 // The code of a letter and the point after it, 0 when they make none.
 uint8_t PairCode(char16_t letter, char16_t point) {
   for (int c = kFirstTableCode; c <= kLastTableCode; ++c) {
@@ -50,7 +41,7 @@ uint8_t PairCode(char16_t letter, char16_t point) {
 // The code for the units at `field[i]` (reading order) and how many it takes;
 // code 0 drops them.
 uint8_t CodeAt(std::u16string_view field, size_t i, int fontBase, int* used) {
-  char16_t u = AsciiStandIn(field[i]);
+  char16_t u = static_cast<char16_t>(AsciiStandInForHebrew(field[i]));
   *used = 1;
   if (i + 1 < field.size()) {
     if (uint8_t pair = PairCode(u, field[i + 1])) {

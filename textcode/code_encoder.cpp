@@ -111,19 +111,9 @@ bool EncodeCluster(char32_t letter, std::vector<Mark> marks, std::vector<uint8_t
   return true;
 }
 
-// Hebrew punctuation written as the ASCII sign the code has for it.
-char32_t AsciiStandIn(char32_t c) {
-  switch (c) {
-    case 0x05BE: return '-';
-    case 0x05F3: return '\'';
-    case 0x05F4: return '"';
-    default: return c;
-  }
-}
-
 bool EncodeRightToLeft(std::u32string_view text, std::vector<uint8_t>* codes, EncodeFailure* failure) {
   for (size_t i = 0; i < text.size();) {
-    char32_t c = AsciiStandIn(text[i]);
+    char32_t c = AsciiStandInForHebrew(text[i]);
     std::u32string_view parts = DecomposeHebrew(c);
     if (IsHebrewLetter(c) || !parts.empty()) {
       char32_t letter = parts.empty() ? c : parts[0];

@@ -60,6 +60,15 @@ std::string HebrewName(char32_t c) {
 
 bool IsHebrewMark(char32_t c) { return c >= 0x0591 && c <= 0x05C7 && !IsHebrewPunctuation(c); }
 
+char32_t AsciiStandInForHebrew(char32_t c) {
+  switch (c) {
+    case 0x05BE: return '-';
+    case 0x05F3: return '\'';
+    case 0x05F4: return '"';
+    default: return c;
+  }
+}
+
 std::u32string_view DecomposeHebrew(char32_t c) {
   for (const Decomposition& d : kDecompositions) {
     if (d.precomposed != c) continue;

@@ -12,6 +12,10 @@ inline bool IsHebrewLetter(char32_t c) { return c >= kUnicodeAlef && c <= kUnico
 // Points, accents and other marks that sit on the letter before them.
 bool IsHebrewMark(char32_t c);
 
+// Hebrew punctuation as the lessons store it, the ASCII sign for it: maqaf
+// '-', geresh '\'', gershayim '"'; any other character unchanged.
+char32_t AsciiStandInForHebrew(char32_t c);
+
 // A precomposed letter (U+FB1D..U+FB4E) as its letter and marks, in the
 // canonical decomposition; empty for any other character.
 std::u32string_view DecomposeHebrew(char32_t c);
