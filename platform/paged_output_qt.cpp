@@ -1,5 +1,6 @@
 #include "platform/paged_output_qt.h"
 
+#include <QFile>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -7,23 +8,31 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/image_surface.h"
 #include "platform/image_surface_qt.h"
+#include "platform/pdf_document_info.h"
 
 namespace {
 
 constexpr int kScreenDotsPerInch = 96;
+constexpr char16_t kAuthor[] = u"Dovrel";
 
 // Each page's drawing steps played onto the device's painter, scaled from
 // the screen's pixels to the device's: text stays text, fills stay shapes.
 class DeviceOutput final : public PagedOutput {
  public:
-  DeviceOutput(QPagedPaintDevice* device, std::unique_ptr<QPdfWriter> own)
-      : own_(std::move(own)), device_(device), ranges_(device->pageRanges()) {}
+  DeviceOutput(QPagedPaintDevice* device, std::unique_ptr<QPdfWriter> own, QString path, std::u16string creator)
+      : own_(std::move(own)), device_(device), ranges_(device->pageRanges()), path_(std::move(path)) {
+    info_.author = kAuthor;
+    info_.creator = std::move(creator);
+  }
   ~DeviceOutput() override {
     if (painter_.isActive()) painter_.end();
     DestroyImageSurface(surface_);
+    own_.reset();  // the file is complete once its writer goes
+    if (!path_.isEmpty()) AppendDocumentInfo();
   }
 
   bool Begin() { return painter_.begin(device_); }
@@ -53,12 +62,29 @@ class DeviceOutput final : public PagedOutput {
 
   int PagesEmitted() const override { return pages_; }
 
+  void SetTitle(std::u16string_view title) override { info_.title = title; }
+
+  void AddOutlineEntry(std::u16string_view title) override {
+    info_.outline.push_back(PdfOutlineEntry{std::u16string(title), pages_ + 1});
+  }
+
  private:
   int Dpi() const { return std::max(1, device_->logicalDpiX()); }
+
+  // Qt's writer knows no author or outline: they follow its file as an update.
+  void AppendDocumentInfo() {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    QByteArray pdf = file.readAll();
+    std::string update = PdfInfoUpdate(std::string_view(pdf.constData(), pdf.size()), info_);
+    if (!update.empty()) file.write(update.data(), static_cast<qint64>(update.size()));
+  }
 
   std::unique_ptr<QPdfWriter> own_;  // when the output owns its device
   QPagedPaintDevice* device_;
   QPageRanges ranges_;
+  QString path_;  // of the PDF file it writes, if it does
+  PdfDocumentInfo info_;
   QPainter painter_;
   Surface* surface_ = nullptr;
   int pages_ = 0;
@@ -74,15 +100,17 @@ std::unique_ptr<PagedOutput> Begun(std::unique_ptr<DeviceOutput> output) {
 
 std::unique_ptr<PagedOutput> OpenDeviceOutput(QPagedPaintDevice* device) {
   if (!device) return nullptr;
-  return Begun(std::make_unique<DeviceOutput>(device, nullptr));
+  return Begun(std::make_unique<DeviceOutput>(device, nullptr, QString(), std::u16string()));
 }
 
 std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator) {
   if (!path) return nullptr;
-  auto pdf = std::make_unique<QPdfWriter>(QString::fromLocal8Bit(path));
-  pdf->setResolution(kPrintDotsPerInch);
+  QString name = QString::fromLocal8Bit(path);
+  auto pdf = std::make_unique<QPdfWriter>(name);
+  pdf->setResolution(kPdfDotsPerInch);
   pdf->setPageSize(QPageSize(QPageSize::A4));
-  if (creator) pdf->setCreator(QString::fromUtf8(creator));
+  QString by = QString::fromUtf8(creator ? creator : "");
+  pdf->setCreator(by);
   QPdfWriter* device = pdf.get();
-  return Begun(std::make_unique<DeviceOutput>(device, std::move(pdf)));
+  return Begun(std::make_unique<DeviceOutput>(device, std::move(pdf), name, by.toStdU16String()));
 }
