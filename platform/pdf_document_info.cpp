@@ -254,7 +254,10 @@ std::string InfoDictionary(std::string_view old, const PdfDocumentInfo& info) {
   std::string dict = "<<\n/Title " + TextString(info.title) + "\n/Author " + TextString(info.author) +
                      "\n/Creator " + TextString(info.creator);
   for (std::string_view key : {"/Producer", "/CreationDate"})
-    if (std::string_view value = StringValue(old, key); !value.empty()) dict += "\n" + std::string(key) + " " + std::string(value);
+    if (std::string_view value = StringValue(old, key); !value.empty()) {
+      dict += '\n';
+      dict.append(key).append(" ").append(value);
+    }
   return dict + "\n>>";
 }
 
@@ -304,5 +307,6 @@ std::string PdfInfoUpdate(std::string_view pdf, const PdfDocumentInfo& info) {
     newCatalog += "/Outlines " + Reference(outline) + "\n/PageMode /UseOutlines\n>>";
     update.Write(trailer->root, newCatalog);
   }
-  return (endsInNewline ? "" : "\n") + update.Finish(*trailer, infoObject);
+  std::string out = endsInNewline ? "" : "\n";
+  return out.append(update.Finish(*trailer, infoObject));
 }
