@@ -61,6 +61,7 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   auto* menuBar = new QMenuBar(window);
   menuBar->setNativeMenuBar(false);
   menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
+  AddMenu(bar, menuBar, window, kFileMenuTitle, FileMenuItems(), run);
   AddMenu(bar, menuBar, window, kGoMenuTitle, GoMenuItems(), run);
   AddMenu(bar, menuBar, window, kViewMenuTitle, ViewMenuItems(), run);
   // Ctrl+= is Ctrl++ without Shift on most keyboards.

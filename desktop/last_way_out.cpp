@@ -33,6 +33,7 @@ struct StderrHost final : ReaderHost {
   void SetNightMode(bool) override {}
   void CopyLessonText(const uint8_t*, bool) override {}
   void PrintLesson(const AppState&) override {}
+  void ExportLessonsAsPdf(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}
 };
 

@@ -20,6 +20,7 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/open_in_shell.h"
+#include "desktop/pdf_export.h"
 #include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
 #include "desktop/question_box.h"
@@ -29,10 +30,12 @@
 #include "desktop/window_geometry.h"
 #include "platform/paged_output_qt.h"
 #include "shell/commands.h"
+#include "shell/lesson_title.h"
 #include "shell/navigation.h"
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "view/article_view.h"
 #include "view/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
@@ -136,7 +139,8 @@ void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
 void ReaderWindow::PrintLesson(const AppState& app) {
   QString reason;
   if (ChoosePrinterFunction choosePrinter = LoadPrinterChooser(PrinterModuleFolders(), &reason)) {
-    std::unique_ptr<QPagedPaintDevice> printer(choosePrinter(this, windowTitle()));
+    QString name = QString::fromStdU16String(LessonTitle(app.articleView->text, app.hidePoints == 1));
+    std::unique_ptr<QPagedPaintDevice> printer(choosePrinter(this, name));
     if (!printer) return;  // cancelled
     std::unique_ptr<PagedOutput> output = OpenDeviceOutput(printer.get());
     int pages = output ? PrintLessonPages(*output, app.currentLesson, app.font, app.hidePoints == 1) : 0;
@@ -147,6 +151,8 @@ void ReaderWindow::PrintLesson(const AppState& app) {
   }
   Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
 }
+
+void ReaderWindow::ExportLessonsAsPdf(const AppState& app) { ::ExportLessonsAsPdf(this, app); }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 

@@ -38,6 +38,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void SetNightMode(bool on) override;
   void CopyLessonText(const uint8_t* text, bool hidePoints) override;
   void PrintLesson(const AppState& app) override;
+  void ExportLessonsAsPdf(const AppState& app) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;
 
   const CommandBar& Bar() const { return bar_; }

@@ -12,6 +12,7 @@
 #include "platform/glyph_runs_qt.h"
 #include "platform/image_surface_qt.h"
 #include "platform/night_image_qt.h"
+#include "platform/page_glyph_order_qt.h"
 #include "platform/paint_ops_qt.h"
 #include "platform/surface_backend.h"
 
@@ -32,17 +33,29 @@ QImage BlankImage(int width, int height, double ratio) {
   return image;
 }
 
+// What a surface does with its drawing steps.
+enum class Keeping {
+  kIntoImage,     // an image surface: each step played into its image as it comes
+  kStepsOrImage,  // a window: the steps, turned into an image beyond a few pages
+  kStepsOnly,     // a printed page: the steps, never a picture of them
+};
+
 // Keeps its drawing steps and plays them when they are to be seen. An image
 // surface plays each step into its image as it comes (glyphs wait in a
 // batch until something else is drawn, the colour changes or the image is
 // read). A window surface keeps the steps and plays them at every paint, so
 // a window costs no page of pixels of its own; it turns them into an image
 // only when they would grow beyond a few pages, or when its picture is read.
+// A page surface keeps them until they are played onto a page's painter.
 class RecordingBackend final : public SurfaceBackend {
  public:
-  RecordingBackend(int width, int height, double ratio, bool keepsSteps)
-      : keepsSteps_(keepsSteps), width_(width), height_(height), ratio_(ratio) {
-    if (!keepsSteps) image_ = BlankImage(width, height, ratio);
+  RecordingBackend(int width, int height, double ratio, Keeping keeping)
+      : keepsSteps_(keeping != Keeping::kIntoImage),
+        keepsAll_(keeping == Keeping::kStepsOnly),
+        width_(width),
+        height_(height),
+        ratio_(ratio) {
+    if (!keepsSteps_) image_ = BlankImage(width, height, ratio);
   }
 
   bool Ready() const { return keepsSteps_ || !image_.isNull(); }
@@ -143,6 +156,16 @@ class RecordingBackend final : public SurfaceBackend {
     PlayOps(painter, ops_, night);
   }
 
+  // The steps onto a page, in day colours, and forgotten: the next page starts bare.
+  void PlayOntoPage(QPainter* painter) {
+    FlushGlyphs();
+    if (painter) {
+      OrderGlyphsForReading(ops_);
+      PlayOps(*painter, ops_, false);
+    }
+    ClearOps(ops_);
+  }
+
   void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
 
   size_t KeptSteps() {
@@ -162,7 +185,7 @@ class RecordingBackend final : public SurfaceBackend {
   void FlushGlyphs() {
     if (batch_.runs.empty()) return;
     AddGlyphs(ops_, batch_);
-    if (keepsSteps_ && ops_.glyphs > kMostKeptGlyphs) PlayIntoImage();
+    if (keepsSteps_ && !keepsAll_ && ops_.glyphs > kMostKeptGlyphs) PlayIntoImage();
   }
 
   // One painter stays open on the image between steps; it is ended whenever
@@ -186,6 +209,7 @@ class RecordingBackend final : public SurfaceBackend {
   QImage image_;
   std::unique_ptr<QPainter> painter_;  // after the image: ended before it goes
   bool keepsSteps_;
+  bool keepsAll_;
   int width_, height_;
   double ratio_;
   PaintOps ops_;
@@ -201,8 +225,8 @@ RecordingBackend* BackendOf(Surface* surface) {
 
 namespace {
 
-Surface* CreateSurface(int width, int height, double pixelRatio, bool keepsSteps) {
-  auto* backend = new (std::nothrow) RecordingBackend(width, height, SaneRatio(pixelRatio), keepsSteps);
+Surface* CreateSurface(int width, int height, double pixelRatio, Keeping keeping) {
+  auto* backend = new (std::nothrow) RecordingBackend(width, height, SaneRatio(pixelRatio), keeping);
   if (backend && !backend->Ready()) {
     delete backend;
     return nullptr;
@@ -216,10 +240,16 @@ Surface* CreateSurface(int width, int height, double pixelRatio, bool keepsSteps
 }  // namespace
 
 Surface* CreateImageSurface(int width, int height, double pixelRatio) {
-  return CreateSurface(width, height, pixelRatio, false);
+  return CreateSurface(width, height, pixelRatio, Keeping::kIntoImage);
 }
 
-Surface* CreateWindowSurface() { return CreateSurface(1, 1, 1.0, true); }
+Surface* CreateWindowSurface() { return CreateSurface(1, 1, 1.0, Keeping::kStepsOrImage); }
+
+Surface* CreatePageSurface(int width, int height) { return CreateSurface(width, height, 1.0, Keeping::kStepsOnly); }
+
+void PlayPageSurface(Surface* surface, QPainter* painter) {
+  if (RecordingBackend* backend = BackendOf(surface)) backend->PlayOntoPage(painter);
+}
 
 void PaintWindowSurface(Surface* surface, QPainter& painter, bool night) {
   if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, night);

@@ -16,6 +16,13 @@ Surface* CreateWindowSurface();
 // Paints the picture onto a widget's painter at its top left: white paper
 // (or night paper) and what was drawn, in night colours when `night`.
 void PaintWindowSurface(Surface* surface, QPainter& painter, bool night);
+// A surface for printed pages, a page in logical pixels: it keeps every
+// drawing step, never a picture of them, until PlayPageSurface.
+Surface* CreatePageSurface(int width, int height);
+// Plays the steps drawn since the last call onto a page's painter, in day
+// colours (night colours never print), and forgets them; without a
+// painter it only forgets them.
+void PlayPageSurface(Surface* surface, QPainter* painter);
 // How many drawing steps a surface keeps; what a window costs beyond its widget.
 size_t KeptSurfaceSteps(Surface* surface);
 

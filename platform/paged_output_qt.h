@@ -6,13 +6,15 @@
 
 class QPagedPaintDevice;
 
-// Pages are drawn at the device's resolution, at most this many dots per inch.
-constexpr int kPrintDotsPerInch = 300;
+// The PDF writer's resolution: only how finely positions are written, the
+// pages holding text and shapes rather than pictures.
+constexpr int kPdfDotsPerInch = 300;
 
 // Pages onto a device the caller keeps (a printer); none when it cannot be
 // painted on.
 std::unique_ptr<PagedOutput> OpenDeviceOutput(QPagedPaintDevice* device);
-// A4 pages of a new PDF file that names `creator`, complete when the output
-// is finished or destroyed; none when the file cannot be opened, with the
-// system's reason in the optional `reason`.
+// A4 pages of a new PDF file that names `creator` as the program that made
+// it, complete with its title and outline when the output is finished or
+// destroyed; none when the file cannot be opened, with the system's reason
+// in the optional `reason`.
 std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator, std::string* reason = nullptr);

@@ -83,6 +83,10 @@ void PrintLesson(AppState& app, ReaderHost& host) {
   if (app.articleView && app.articleView->text) host.PrintLesson(app);
 }
 
+void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {
+  if (app.articleView && app.articleView->text) host.ExportLessonsAsPdf(app);
+}
+
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {
   if (app.articleView) ScrollView(app, host, direction * PageRows(*app.articleView));
 }

@@ -35,6 +35,7 @@ void ToggleFullScreen(ReaderHost& host);
 // The current lesson onto the clipboard.
 void CopyLesson(AppState& app, ReaderHost& host);
 void PrintLesson(AppState& app, ReaderHost& host);
+void ExportLessonsAsPdf(AppState& app, ReaderHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);

@@ -4,6 +4,10 @@
 
 namespace {
 
+constexpr MenuItem kFileMenu[] = {
+    {kCommandExportPdf, u"&Export as PDF...", nullptr, false},
+};
+
 constexpr MenuItem kGoMenu[] = {
     {kCommandAbout, u"&About", nullptr, false},
     {kCommandCheckForUpdates, u"Check For &Updates", nullptr, false},
@@ -54,6 +58,7 @@ constexpr ToolButton kToolButtons[] = {
 
 }  // namespace
 
+std::span<const MenuItem> FileMenuItems() { return kFileMenu; }
 std::span<const MenuItem> GoMenuItems() { return kGoMenu; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
 std::span<const MenuItem> ViewMenuItems() { return kViewMenu; }

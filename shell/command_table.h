@@ -19,6 +19,8 @@ struct ToolButton {
   const char16_t* tooltip;
 };
 
+constexpr char16_t kFileMenuTitle[] = u"&File";
+std::span<const MenuItem> FileMenuItems();
 constexpr char16_t kGoMenuTitle[] = u"&Go";
 std::span<const MenuItem> GoMenuItems();
 constexpr char16_t kViewMenuTitle[] = u"&View";

@@ -28,6 +28,8 @@ enum Command : uint16_t {
   kCommandFullScreen = 40106,
   kCommandCopy = 40107,
   kCommandPrint = 40108,
+  // The File menu.
+  kCommandExportPdf = 40201,
 };
 
 // A request from outside to end the run, as Exit does.

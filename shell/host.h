@@ -48,6 +48,9 @@ struct ReaderHost {
   virtual void CopyLessonText(const uint8_t* text, bool hidePoints) = 0;
   // The desktop's print dialog, then the current lesson onto its pages.
   virtual void PrintLesson(const AppState& app) = 0;
+  // Asks which lessons (the current one, its week, its month or a range)
+  // and into which file, then writes them as a PDF.
+  virtual void ExportLessonsAsPdf(const AppState& app) = 0;
   // Where the window stands now, for the next start.
   virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
 };

@@ -2,23 +2,32 @@
 
 #include <cstdlib>
 
+#include "shell/lesson_title.h"
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
 #include "view/printed_page.h"
 
-int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints) {
+namespace {
+
+// What a lesson's title names: the whole document, or its pages in a booklet's outline.
+enum class TitleOf { kDocument, kOutlineEntry };
+
+int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints, TitleOf title) {
   int width = 0, height = 0;
   Surface* surface = output.PageSurface(&width, &height);
   if (!surface || height <= kPageNumberBand) return 0;
   int error = 0;
   uint8_t* text = LoadPackedText(lesson, &error);
   if (!text) return 0;
+  std::u16string name = LessonTitle(text, hidePoints);
   PixelRect rect{0, 0, width, height - kPageNumberBand};
   ArticleView* view = CreateArticleView(surface, &rect, font, 100);
   int added = 0;
   if (view) SetViewHidePoints(view, hidePoints);
   if (view && LoadViewText(view, text, true) == 0) {
+    if (title == TitleOf::kDocument) output.SetTitle(name);
+    else output.AddOutlineEntry(name);
     for (int start = 0; start < view->rowCount; ++added) {
       start = PaintPrintedPage(view, start, output.PagesEmitted() + 1);
       if (start < 0) break;
@@ -30,8 +39,16 @@ int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription
   return added;
 }
 
+}  // namespace
+
+int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints) {
+  return PrintLesson(output, lesson, font, hidePoints, TitleOf::kDocument);
+}
+
 int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
+  if (first == last) return PrintLessonPages(output, first, font, hidePoints) > 0 ? output.PagesEmitted() : -1;
+  output.SetTitle(BookletTitle(first, last));
   for (int lesson = first; lesson <= last; ++lesson)
-    if (PrintLessonPages(output, static_cast<uint16_t>(lesson), font, hidePoints) <= 0) return -1;
+    if (PrintLesson(output, static_cast<uint16_t>(lesson), font, hidePoints, TitleOf::kOutlineEntry) <= 0) return -1;
   return output.PagesEmitted();
 }

@@ -8,10 +8,12 @@
 // page's width by the view's own layout and painter, numbered on across
 // lessons.
 
-// Adds the lesson's pages after those the output has. The pages it added;
-// 0 when the lesson cannot be loaded or laid out (nothing printed then).
+// Adds the lesson's pages after those the output has, the lesson's title
+// the document's. The pages it added; 0 when the lesson cannot be loaded or
+// laid out (nothing printed then).
 int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints);
 
 // Lessons first..last one after the other: the output's pages, or -1 when a
-// lesson cannot be printed.
+// lesson cannot be printed. A booklet of several is titled "Lessons N-M",
+// with an outline entry of each lesson's title at its first page.
 int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints);

@@ -166,6 +166,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandFullScreen: ToggleFullScreen(host); break;
     case kCommandCopy: CopyLesson(app, host); break;
     case kCommandPrint: PrintLesson(app, host); break;
+    case kCommandExportPdf: ExportLessonsAsPdf(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default: return false;

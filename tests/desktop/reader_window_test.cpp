@@ -55,16 +55,18 @@ class ReaderWindowTest : public ::testing::Test {
   std::unique_ptr<ReaderWindow> window_;
 };
 
-TEST_F(ReaderWindowTest, TheGoMenuAndTheButtonsComeFromTheCommandTable) {
+TEST_F(ReaderWindowTest, TheMenusAndTheButtonsComeFromTheCommandTable) {
   Open();
   QMenuBar* menuBar = window_->Bar().menuBar;
-  ASSERT_EQ(menuBar->actions().size(), 2);
   struct MenuCase {
     const char16_t* title;
     std::span<const MenuItem> table;
   };
-  for (int m = 0; m < 2; ++m) {
-    MenuCase menu = m == 0 ? MenuCase{kGoMenuTitle, GoMenuItems()} : MenuCase{kViewMenuTitle, ViewMenuItems()};
+  const MenuCase menus[] = {{kFileMenuTitle, FileMenuItems()}, {kGoMenuTitle, GoMenuItems()},
+                            {kViewMenuTitle, ViewMenuItems()}};
+  ASSERT_EQ(menuBar->actions().size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    const MenuCase& menu = menus[m];
     SCOPED_TRACE(m);
     EXPECT_EQ(menuBar->actions()[m]->text(), Text(menu.title));
     QList<QAction*> items = menuBar->actions()[m]->menu()->actions();

@@ -134,10 +134,12 @@ TEST_F(Comforts, CopyHandsTheLessonTextOver) {
   EXPECT_FALSE(Host().copies[0].hidePoints);
 }
 
-TEST_F(Comforts, PrintAsksTheHostForTheCurrentLesson) {
+TEST_F(Comforts, PrintAndExportAskTheHostForTheCurrentLesson) {
   OpenOn(12);
   EXPECT_TRUE(Command(kCommandPrint));
   EXPECT_EQ(Host().printed, std::vector<uint16_t>{12});
+  EXPECT_TRUE(Command(kCommandExportPdf));
+  EXPECT_EQ(Host().exported, std::vector<uint16_t>{12});
 }
 
 TEST_F(Comforts, TheWindowsPlaceIsStoredAndReadBack) {

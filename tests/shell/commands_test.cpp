@@ -93,7 +93,7 @@ TEST_F(Commands, EveryMenuItemAndButtonIsCarriedOutAndNoneIsGrey) {
     SCOPED_TRACE(button.command);
     EXPECT_TRUE(Command(button.command));
   }
-  for (auto table : {ViewMenuItems(), ContextMenuItems()})
+  for (auto table : {FileMenuItems(), ViewMenuItems(), ContextMenuItems()})
     for (const MenuItem& item : table) {
       if (!item.command) continue;
       SCOPED_TRACE(item.command);

@@ -234,12 +234,15 @@ TEST_F(PackTool, UnwritableOutputAndFilesThatAreNoLessonText) {
     EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
-// A print that fails half way (here the file size limit) leaves the file
-// that was there as it was; one that succeeds through a symbolic link
-// replaces the file it names and keeps the link.
+// A print that fails half way (here a file size limit of 4 KiB, under a
+// lesson's 20 KiB) leaves the file that was there as it was; one that
+// succeeds through a symbolic link replaces the file it names and keeps the
+// link.
 TEST_F(PackTool, APrintIsWrittenWholeOrNotAtAll) {
+  // Fontconfig's caches written first: under the limit they could not be.
+  ASSERT_EQ(Run("print 1 " + Path("warm.pdf")), 0) << ReadText("stderr");
   Write("old.pdf", {'o', 'l', 'd'});
-  std::string command = "ulimit -f 64; trap '' XFSZ; " DOVREL_TOOL_PATH " print 1 " + Path("old.pdf") + " 2>" +
+  std::string command = "ulimit -f 8; trap '' XFSZ; " DOVREL_TOOL_PATH " print 1 " + Path("old.pdf") + " 2>" +
                         Path("stderr");
   int status = std::system(("sh -c \"" + command + "\"").c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 4);
@@ -249,7 +252,7 @@ TEST_F(PackTool, APrintIsWrittenWholeOrNotAtAll) {
   ASSERT_EQ(Run("print 2 " + Path("link.pdf")), 0) << ReadText("stderr");
   EXPECT_TRUE(fs::is_symlink(Path("link.pdf")));
   EXPECT_EQ(ReadText("old.pdf").rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 4);  // old.pdf, link.pdf, stdout, stderr
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 5);  // warm.pdf, old.pdf, link.pdf, stdout, stderr
 }
 
 }  // namespace

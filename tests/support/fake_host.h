@@ -67,6 +67,7 @@ class FakeHost : public ReaderHost {
     copies.push_back({text, hidePoints});
   }
   void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
+  void ExportLessonsAsPdf(const AppState& app) override { exported.push_back(app.currentLesson); }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
 
   int repaints = 0;
@@ -94,6 +95,7 @@ class FakeHost : public ReaderHost {
   };
   std::vector<Copy> copies;
   std::vector<uint16_t> printed;  // the lesson of each print request
+  std::vector<uint16_t> exported;  // the lesson on screen at each export request
   WindowPlacement windowPlacement{};  // what the window reports at exit
 
  private:

@@ -1,0 +1,49 @@
+#include "desktop/pdf_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include <memory>
+#include <string>
+
+#include "calendar/hebrew_calendar.h"
+#include "desktop/export_range_dialog.h"
+#include "desktop/question_box.h"
+#include "platform/local_date.h"
+#include "platform/message_box.h"
+#include "platform/paged_output_qt.h"
+#include "shell/printed_lessons.h"
+
+namespace {
+
+int32_t Today() {
+  LocalDate date = ReadLocalDate();
+  return DayNumberFromGregorian(GregorianDate{date.month, date.day, date.year});
+}
+
+}  // namespace
+
+QString SuggestedPdfName(int first, int last) {
+  if (first == last) return QStringLiteral("lesson-%1.pdf").arg(first);
+  return QStringLiteral("lessons-%1-%2.pdf").arg(first).arg(last);
+}
+
+void ExportLessonsAsPdf(QWidget* parent, const AppState& app) {
+  std::optional<LessonRange> range = ChooseExportRange(parent, app.currentLesson, Today());
+  if (!range) return;
+  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
+                                              QDir::home().filePath(SuggestedPdfName(range->first, range->last)),
+                                              QStringLiteral("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  QByteArray file = path.toLocal8Bit();
+  std::string reason;
+  std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(file.constData(), "Dovrel", &reason);
+  int pages = pdf ? PrintLessons(*pdf, range->first, range->last, app.font, app.hidePoints == 1) : -1;
+  // A full disk shows only once the file is ended.
+  bool written = pdf && pdf->Finish(&reason);
+  if (pages <= 0 || !written) {
+    std::u16string message = u"The lessons could not be written to that file";
+    if (!reason.empty()) message += u": " + QString::fromStdString(reason).toStdU16String();
+    AskQuestion(parent, message, u"Error", kMessageBoxOk | kMessageBoxIconWarning);
+  }
+}
