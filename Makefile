@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-asan bench build deps clean package clang fuzz
+.PHONY: run test test-asan bench build deps clean package clang fuzz check-spdx
 
 deps:
 	@bash scripts/install-deps
@@ -39,6 +39,10 @@ bench: deps build-bench/CMakeCache.txt
 package: build
 	bash packaging/check_install.sh build
 	cd build && cpack -G DEB
+
+# Lists the source files that lack their SPDX licence line.
+check-spdx:
+	bash packaging/check_spdx.sh
 
 # Compiles everything with clang, warnings as errors.
 build-clang/CMakeCache.txt:
