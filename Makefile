@@ -35,10 +35,13 @@ bench: deps build-bench/CMakeCache.txt
 	@export XDG_RUNTIME_DIR=$$(mktemp -d) && chmod 700 $$XDG_RUNTIME_DIR && \
 	  for b in build-bench/bench/bench_*; do echo "== $$b"; xvfb-run -a $$b || exit 1; done
 
-# The Debian package, from what `cmake --install` puts in place.
+# The Debian package, from what `cmake --install` puts in place; lintian's
+# errors and warnings fail it (packaging/lintian-overrides gives the reasons
+# for the informational tags that stay).
 package: build
 	bash packaging/check_install.sh build
-	cd build && cpack -G DEB
+	cd build && rm -f dovrel_*.deb && cpack -G DEB
+	lintian --fail-on error,warning --display-info --pedantic build/dovrel_*.deb
 
 # Lists the source files that lack their SPDX licence line.
 check-spdx:
