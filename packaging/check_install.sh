@@ -1,5 +1,4 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a desktop needs:
 # both programs, the print module, the .desktop file and the metainfo valid
 # (the metainfo without even a pedantic remark), the icon, the manual pages,

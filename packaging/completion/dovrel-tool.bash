@@ -34,7 +34,7 @@ _dovrel_tool() {
     --font)
       # As the reader's font dialog: faces with the letters and their points.
       faces=$(fc-list ':charset=5b0-5bc 5d0-5ea' family 2>/dev/null | cut -d, -f1 | sort -u)
-      _dovrel_tool_add "$faces" "$cur"
+      _dovrel_tool_add "$faces" "${cur//\\/}"
       return ;;
     --lesson | --to) _dovrel_tool_add "$lessons" "$cur"; return ;;
     --from) [[ $command == print ]] && _dovrel_tool_add "$lessons" "$cur"; return ;;
@@ -57,13 +57,13 @@ _dovrel_tool_arguments() {
   local count=0 skip=0 i
   for ((i = 2; i < COMP_CWORD; i++)); do
     if ((skip > 0)); then
-      ((skip--))
+      skip=$((skip - 1))
     elif [[ ${COMP_WORDS[i]} == --highlight ]]; then
       skip=2
     elif [[ ${COMP_WORDS[i]} == --@(size|font|font-size|font-base|top|tap|bookmarks|codes|lesson|from|to) ]]; then
       skip=1
     elif [[ ${COMP_WORDS[i]} != -* ]]; then
-      ((count++))
+      count=$((count + 1))
     fi
   done
   echo "$count"

@@ -38,6 +38,7 @@ cases=(
   'search x --from 24|'
   'render-index o.png --lesson 3|3 30 31 32 33 34 35 36 37 38 39'
   'render 1 o.png --font Frank|Frank\ Ruehl\ CLM'
+  'render 1 o.png --font Frank\\\ R|Frank\ Ruehl\ CLM'
   'print 1 o.pdf --font Yehuda|'
   'render 1 o.png --font Dav|David\ CLM'
   'render 1 o.png --font Miri|Miriam\ CLM Miriam\ Mono\ CLM'
