@@ -18,6 +18,10 @@ export WAYLAND_DISPLAY=dovrel-test-$$ QT_QPA_PLATFORM=wayland
 # The compositor has no input devices: taps come over TUIO on the loopback.
 port=$(( 20000 + $$ % 20000 ))
 export QT_QPA_GENERIC_PLUGINS=tuiotouch:udp=$port QT_TUIOTOUCH_DELIVER_WITHOUT_FOCUS=1
+# Under AddressSanitizer, the graphics stack's own leaks (EGL, the Wayland
+# client) are suppressed by library; only the slow unwinder reaches their
+# frames, which keep no frame pointers.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 # The window is up once its first configure is applied.
 export QT_LOGGING_RULES="qt.qpa.wayland=true"
 registry=$XDG_CONFIG_HOME/dovrel/registry.reg
