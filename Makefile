@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-asan bench build deps clean package clang fuzz
+.PHONY: run test test-asan bench build deps clean package clang fuzz check-spdx
 
 deps:
 	@bash scripts/install-deps
@@ -35,10 +35,17 @@ bench: deps build-bench/CMakeCache.txt
 	@export XDG_RUNTIME_DIR=$$(mktemp -d) && chmod 700 $$XDG_RUNTIME_DIR && \
 	  for b in build-bench/bench/bench_*; do echo "== $$b"; xvfb-run -a $$b || exit 1; done
 
-# The Debian package, from what `cmake --install` puts in place.
+# The Debian package, from what `cmake --install` puts in place; lintian's
+# errors and warnings fail it (packaging/lintian-overrides gives the reasons
+# for the informational tags that stay).
 package: build
 	bash packaging/check_install.sh build
-	cd build && cpack -G DEB
+	cd build && rm -f dovrel_*.deb && cpack -G DEB
+	lintian --fail-on error,warning --display-info --pedantic build/dovrel_*.deb
+
+# Lists the source files that lack their SPDX licence line.
+check-spdx:
+	bash packaging/check_spdx.sh
 
 # Compiles everything with clang, warnings as errors.
 build-clang/CMakeCache.txt:

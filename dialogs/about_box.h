@@ -14,7 +14,7 @@ constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
 constexpr char16_t kAboutCaption[] = u"Dovrel - 5769 (heb ZOVU)";
 constexpr char16_t kAboutTitle[] = u"Dovrel - 5769 (Hebrew ZOVU)";
 constexpr char16_t kAboutVersion[] = u"Version " DOVREL_VERSION;
-constexpr char16_t kAboutNotice[] = u"Free to read, copy and share";
+constexpr char16_t kAboutNotice[] = u"Free software under the GPL 3 or later";
 constexpr char16_t kLinkFallbackFace[] = u"Tahoma";
 
 struct WindowEdge {

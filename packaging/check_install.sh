@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks what a desktop needs:
-# both programs, the print module, the .desktop file and the metainfo valid, the icon in place.
+# both programs, the print module, the .desktop file and the metainfo valid
+# (the metainfo without even a pedantic remark), the icon, the manual pages,
+# the shell completion, the copyright file and the changelog in place.
 # usage: check_install.sh BUILD-FOLDER
 set -euo pipefail
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$1" --prefix /usr >/dev/null
-for f in usr/bin/dovrel usr/bin/dovrel-tool usr/share/pixmaps/dovrel.xpm; do
+for f in usr/bin/dovrel usr/bin/dovrel-tool usr/share/pixmaps/dovrel.xpm \
+         usr/share/man/man1/dovrel.1.gz usr/share/man/man1/dovrel-tool.1.gz \
+         usr/share/bash-completion/completions/dovrel-tool \
+         usr/share/doc/dovrel/copyright usr/share/doc/dovrel/changelog.gz; do
   [ -e "$root/$f" ] || { echo "check_install: $f not installed" >&2; exit 1; }
 done
-# The print module, under the library folder the reader looks in (lib/dovrel
-# beside bin/, whichever the library folder's name).
+# The print module, in a dovrel folder under the library folder (whichever
+# its name), which the reader finds from bin/.
 [ -n "$(find "$root/usr" -path '*/dovrel/dovrel-printer.so')" ] ||
   { echo "check_install: the print module not installed" >&2; exit 1; }
 desktop-file-validate "$root/usr/share/applications/dovrel.desktop"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+remarks=$(appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml) ||
+  { echo "$remarks" >&2; exit 1; }
+! grep -q '^[EWIP]: ' <<<"$remarks" || { echo "$remarks" >&2; exit 1; }
 echo "check_install: installed files valid"
