@@ -62,6 +62,7 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   menuBar->setNativeMenuBar(false);
   menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
   AddMenu(bar, menuBar, window, kGoMenuTitle, GoMenuItems(), run);
+  AddMenu(bar, menuBar, window, kEditMenuTitle, EditMenuItems(), run);
   AddMenu(bar, menuBar, window, kViewMenuTitle, ViewMenuItems(), run);
   // Ctrl+= is Ctrl++ without Shift on most keyboards.
   QAction* zoomIn = bar.actions[kCommandZoomIn];

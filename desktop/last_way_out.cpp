@@ -34,6 +34,9 @@ struct StderrHost final : ReaderHost {
   void CopyLessonText(const uint8_t*, bool) override {}
   void PrintLesson(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}
+  uint16_t ChooseFromYear(const LearnerYear&) override { return 0; }
+  uint16_t ChooseFromDate(int32_t) override { return 0; }
+  void ShowCatchUp(int) override {}
 };
 
 void LastWayOut() {

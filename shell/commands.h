@@ -28,6 +28,14 @@ enum Command : uint16_t {
   kCommandFullScreen = 40106,
   kCommandCopy = 40107,
   kCommandPrint = 40108,
+  // The learner's year.
+  kCommandMarkStudied = 40201,
+  kCommandYear = 40202,
+  kCommandGoToDate = 40203,
+  kCommandNextUnstudied = 40204,
+  kCommandBack = 40205,
+  kCommandForward = 40206,
+  kCommandCatchUp = 40207,  // the oldest lesson to catch up
 };
 
 // A request from outside to end the run, as Exit does.

@@ -58,13 +58,16 @@ class ReaderWindowTest : public ::testing::Test {
 TEST_F(ReaderWindowTest, TheGoMenuAndTheButtonsComeFromTheCommandTable) {
   Open();
   QMenuBar* menuBar = window_->Bar().menuBar;
-  ASSERT_EQ(menuBar->actions().size(), 2);
   struct MenuCase {
     const char16_t* title;
     std::span<const MenuItem> table;
   };
-  for (int m = 0; m < 2; ++m) {
-    MenuCase menu = m == 0 ? MenuCase{kGoMenuTitle, GoMenuItems()} : MenuCase{kViewMenuTitle, ViewMenuItems()};
+  const MenuCase menus[] = {{kGoMenuTitle, GoMenuItems()},
+                            {kEditMenuTitle, EditMenuItems()},
+                            {kViewMenuTitle, ViewMenuItems()}};
+  ASSERT_EQ(menuBar->actions().size(), static_cast<qsizetype>(std::size(menus)));
+  for (int m = 0; m < static_cast<int>(std::size(menus)); ++m) {
+    const MenuCase& menu = menus[m];
     SCOPED_TRACE(m);
     EXPECT_EQ(menuBar->actions()[m]->text(), Text(menu.title));
     QList<QAction*> items = menuBar->actions()[m]->menu()->actions();
