@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +37,24 @@ class YearTable final : public QTableWidget {
 
  private:
   std::function<void()> enter_;
+};
+
+// The day the arrows reached is framed, so that its state's colour stays
+// seen rather than the selection's.
+class FramedCurrent final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem plain = option;
+    bool current = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (!current) return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 3));
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+  }
 };
 
 QLabel* LegendEntry(DayState state, const QString& text, QWidget* parent) {
@@ -71,6 +91,11 @@ YearDialog::YearDialog(const LearnerYear& year, QWidget* parent) : QDialog(paren
                          [this] { Pick(table_->currentRow(), table_->currentColumn()); });
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setItemDelegate(new FramedCurrent(table_));
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   QStringList monthNames;
   for (int32_t month : months) monthNames << HebrewMonthName(month, year.Year());
   table_->setVerticalHeaderLabels(monthNames);
@@ -95,9 +120,10 @@ YearDialog::YearDialog(const LearnerYear& year, QWidget* parent) : QDialog(paren
   layout->addLayout(legend);
   layout->addWidget(new QLabel(Summary(year), this));
   layout->addWidget(buttons);
-  int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() + 4 * table_->frameWidth();
-  int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() + 4 * table_->frameWidth();
-  table_->setMinimumSize(width, height);
+  // The whole year in sight, without scrolling.
+  int frame = 2 * table_->frameWidth();
+  table_->setMinimumSize(table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() + frame,
+                         table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
   table_->setFocus();
 }
 
