@@ -24,6 +24,7 @@
 #include "desktop/year_dialog.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
+#include "shell/commands.h"
 #include "shell/history.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
@@ -160,6 +161,16 @@ TEST_F(YearWindowTest, TheCatchUpBarStandsOverTheTextAndItsButtonOpensTheOldest)
   EXPECT_TRUE(window_->CatchUp()->isVisible());
   EXPECT_LE(window_->CatchUp()->geometry().bottom(), window_->Text()->mapTo(window_.get(), QPoint(0, 0)).y());
   EXPECT_GT(window_->CatchUp()->geometry().top(), window_->Bar().bar->geometry().top());
+}
+
+TEST_F(YearWindowTest, CtrlMTurnsTheStudiedMarkOverOnTheMenuItem) {
+  QAction* mark = window_->Bar().actions.at(kCommandMarkStudied);
+  ASSERT_TRUE(mark->isCheckable());
+  const bool before = mark->isChecked();
+  QTest::keyClick(window_->Text(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_NE(mark->isChecked(), before);
+  QTest::keyClick(window_->Text(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(mark->isChecked(), before);
 }
 
 TEST_F(YearWindowTest, TheMouseBackAndForwardButtonsGoBackAndForward) {
