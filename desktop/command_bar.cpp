@@ -63,6 +63,7 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
   AddMenu(bar, menuBar, window, kFileMenuTitle, FileMenuItems(), run);
   AddMenu(bar, menuBar, window, kGoMenuTitle, GoMenuItems(), run);
+  AddMenu(bar, menuBar, window, kEditMenuTitle, EditMenuItems(), run);
   AddMenu(bar, menuBar, window, kViewMenuTitle, ViewMenuItems(), run);
   // Ctrl+= is Ctrl++ without Shift on most keyboards.
   QAction* zoomIn = bar.actions[kCommandZoomIn];

@@ -35,6 +35,9 @@ struct StderrHost final : ReaderHost {
   void PrintLesson(const AppState&) override {}
   void ExportLessonsAsPdf(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}
+  uint16_t ChooseFromYear(const LearnerYear&) override { return 0; }
+  uint16_t ChooseFromDate(int32_t) override { return 0; }
+  void ShowCatchUp(int) override {}
 };
 
 void LastWayOut() {

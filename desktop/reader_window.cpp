@@ -19,6 +19,7 @@
 
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
+#include "desktop/history_buttons.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/pdf_export.h"
 #include "desktop/printer_loader.h"
@@ -66,6 +67,7 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   // Help (F1) opens the About box.
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           [this] { RunCommand(kCommandAbout); });
+  new HistoryButtons(this, [this](uint16_t command) { RunCommand(command); });
 }
 
 void ReaderWindow::Create() {

@@ -5,6 +5,7 @@
 #include "shell/host.h"
 #include "state/app_state.h"
 
+class CatchUpBar;
 class QScrollBar;
 class TextWidget;
 
@@ -40,10 +41,14 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void PrintLesson(const AppState& app) override;
   void ExportLessonsAsPdf(const AppState& app) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;
+  uint16_t ChooseFromYear(const LearnerYear& year) override;
+  uint16_t ChooseFromDate(int32_t today) override;
+  void ShowCatchUp(int count) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }
   QScrollBar* ScrollBar() const { return scrollBar_; }
+  CatchUpBar* CatchUp() const { return catchUp_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +62,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   CommandBar bar_;
   TextWidget* text_;
   QScrollBar* scrollBar_ = nullptr;
+  CatchUpBar* catchUp_ = nullptr;
   int quitCode_ = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "index/index_dialog.h"
 #include "shell/commands.h"
+#include "shell/history.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 
@@ -15,5 +16,5 @@ static_assert(kIndexScrollLineUp == kScrollLineUp && kIndexScrollLineDown == kSc
 
 void ChooseLessonFromIndex(AppState& app, ReaderHost& host) {
   uint16_t lesson = host.ChooseFromIndex(app);
-  if (lesson > 0 && lesson != app.currentLesson) OpenLesson(app, host, lesson);
+  if (lesson > 0 && lesson != app.currentLesson) JumpToLesson(app, host, lesson);
 }

@@ -16,6 +16,11 @@ constexpr MenuItem kGoMenu[] = {
     {kCommandReverse, u"Re&verse", nullptr, true},
     {0, nullptr, nullptr, false},
     {kCommandToday, u"&Today", u"Ctrl+Home", false},
+    {kCommandYear, u"&Year", u"Ctrl+Y", false},
+    {kCommandGoToDate, u"Go to &Date", u"Ctrl+G", false},
+    {kCommandNextUnstudied, u"Next Unstudi&ed", u"Ctrl+Shift+Right", false},
+    {kCommandBack, u"Bac&k", u"Alt+Left", false},
+    {kCommandForward, u"&Forward", u"Alt+Right", false},
     {0, nullptr, nullptr, false},
     {kCommandIndex, u"&Index", u"Ctrl+D", false},
     {kCommandBookmark, u"&Bookmark", nullptr, true},
@@ -26,6 +31,10 @@ constexpr MenuItem kGoMenu[] = {
     {kCommandSearchAgain, u"Search A&gain", u"F3", false},
     {0, nullptr, nullptr, false},
     {kCommandExit, u"E&xit", u"Ctrl+Q", false},
+};
+
+constexpr MenuItem kEditMenu[] = {
+    {kCommandMarkStudied, u"&Mark as Studied", u"Ctrl+M", true},
 };
 
 constexpr MenuItem kViewMenu[] = {
@@ -61,5 +70,6 @@ constexpr ToolButton kToolButtons[] = {
 std::span<const MenuItem> FileMenuItems() { return kFileMenu; }
 std::span<const MenuItem> GoMenuItems() { return kGoMenu; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
+std::span<const MenuItem> EditMenuItems() { return kEditMenu; }
 std::span<const MenuItem> ViewMenuItems() { return kViewMenu; }
 std::span<const MenuItem> ContextMenuItems() { return kContextMenu; }

@@ -23,6 +23,8 @@ constexpr char16_t kFileMenuTitle[] = u"&File";
 std::span<const MenuItem> FileMenuItems();
 constexpr char16_t kGoMenuTitle[] = u"&Go";
 std::span<const MenuItem> GoMenuItems();
+constexpr char16_t kEditMenuTitle[] = u"&Edit";
+std::span<const MenuItem> EditMenuItems();
 constexpr char16_t kViewMenuTitle[] = u"&View";
 std::span<const MenuItem> ViewMenuItems();
 // The text area's right-click menu.

@@ -30,6 +30,14 @@ enum Command : uint16_t {
   kCommandPrint = 40108,
   // The File menu.
   kCommandExportPdf = 40201,
+  // The learner's year.
+  kCommandMarkStudied = 40301,
+  kCommandYear = 40302,
+  kCommandGoToDate = 40303,
+  kCommandNextUnstudied = 40304,
+  kCommandBack = 40305,
+  kCommandForward = 40306,
+  kCommandCatchUp = 40307,  // the oldest lesson to catch up
 };
 
 // A request from outside to end the run, as Exit does.

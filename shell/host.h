@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 
+class LearnerYear;
 struct FontDescription;
 struct AppState;
 struct WindowPlacement;
@@ -53,4 +54,11 @@ struct ReaderHost {
   virtual void ExportLessonsAsPdf(const AppState& app) = 0;
   // Where the window stands now, for the next start.
   virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
+  // The year at a glance over the window; the lesson of the day picked, 0 for none.
+  virtual uint16_t ChooseFromYear(const LearnerYear& year) = 0;
+  // Go to Date over the window, opening on `today` (a day number); the
+  // lesson of the date picked, 0 for Cancel.
+  virtual uint16_t ChooseFromDate(int32_t today) = 0;
+  // The quiet bar over the text: `count` lessons to catch up; 0 hides it.
+  virtual void ShowCatchUp(int count) = 0;
 };

@@ -5,6 +5,7 @@
 #include "calendar/schedule.h"
 #include "shell/check_marks.h"
 #include "shell/host.h"
+#include "shell/studied.h"
 #include "store/packed_text.h"
 #include "view/layout.h"
 #include "view/paint.h"
@@ -49,6 +50,7 @@ void RepaintNow(AppState& app, ReaderHost& host) {
     host.RepaintNow();
   }
   UpdateScrollBar(app, host);
+  NoteReadingPlace(app, host);
 }
 
 void UpdateScrollBar(AppState& app, ReaderHost& host) {
@@ -70,6 +72,7 @@ void ScrollView(AppState& app, ReaderHost& host, int rows) {
   ScrollViewLines(app.articleView, rows, 1, true);
   if (app.articleView->topLine != before) host.RepaintNow();
   UpdateScrollBar(app, host);
+  NoteReadingPlace(app, host);
 }
 
 int TapPage(AppState& app, ReaderHost& host, int x, int y) {

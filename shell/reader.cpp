@@ -5,12 +5,15 @@
 #include "shell/check_marks.h"
 #include "shell/comforts.h"
 #include "shell/font_choice.h"
+#include "shell/history.h"
+#include "shell/learner_commands.h"
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "shell/search_command.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/studied.h"
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/paint.h"
@@ -85,6 +88,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
   ApplyNightMode(app, host);
+  BeginLearnerYear(app, host);
 }
 
 void OnSize(AppState& app, ReaderHost& host, int width, int height) {
@@ -95,6 +99,7 @@ void OnSize(AppState& app, ReaderHost& host, int width, int height) {
     SetViewSize(view, width, height);
     if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
     UpdateScrollBar(app, host);
+    NoteReadingPlace(app, host);
   }
 }
 
@@ -134,7 +139,7 @@ void OnTap(AppState& app, ReaderHost& host, int x, int y) { TapPage(app, host, x
 
 bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
   switch (command) {
-    case kCommandToday: OpenLesson(app, host, 0); break;
+    case kCommandToday: JumpToLesson(app, host, 0); break;
     case kCommandNextArticle: StepLesson(app, host, +1); break;
     case kCommandPreviousArticle: StepLesson(app, host, -1); break;
     case kCommandReverse:
@@ -169,7 +174,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandExportPdf: ExportLessonsAsPdf(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
-    default: return false;
+    default: return OnLearnerCommand(app, host, command);
   }
   return true;
 }

@@ -2,8 +2,10 @@
 
 #include "search/search_again.h"
 #include "shell/check_marks.h"
+#include "shell/history.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
+#include "shell/studied.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ class MainWindowOutlet final : public SearchOutlet {
   void ShowHit() override {
     SetBookmarkCheck(app_, host_, kCheckSet);
     host_.RepaintNow();
+    NoteReadingPlace(app_, host_);
   }
   void SayNotFound() override { host_.Ask(kNotFoundText, kSearchCaption, kMessageBoxOk); }
 
@@ -25,6 +28,7 @@ class MainWindowOutlet final : public SearchOutlet {
 }  // namespace
 
 void RunSearchAgain(AppState& app, ReaderHost& host) {
+  JumpFrom jump(app);
   MainWindowOutlet outlet(app, host);
   SearchAgain(app, outlet);
 }
@@ -35,6 +39,7 @@ int SearchOnEnter(AppState& app, ReaderHost& host) {
 }
 
 void RunSearchDialog(AppState& app, ReaderHost& host) {
+  JumpFrom jump(app);
   MainWindowOutlet outlet(app, host);
   host.OpenSearchDialog(app, outlet);
 }

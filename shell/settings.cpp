@@ -14,6 +14,8 @@
 #include "shell/comfort_settings.h"
 #include "shell/host.h"
 #include "shell/settings_access.h"
+#include "shell/studied.h"
+#include "shell/studied_record.h"
 #include "view/article_view.h"
 
 namespace {
@@ -71,6 +73,7 @@ void WriteSettings(const AppState& app) {
   WriteNumberSetting(u"Flags", app.flags);
   if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
   WriteComfortSettings(app);
+  WriteStudiedSetting(app.studied);
 }
 
 std::u16string Wide(const std::string& text) {
@@ -123,6 +126,7 @@ void LoadSettings(AppState& app) {
   app.flags = static_cast<uint32_t>(ReadSetting(u"Flags", static_cast<int32_t>(kDefaultFlags)));
   app.currentLesson = static_cast<uint16_t>(ReadSetting(u"Lesson", 0));
   ReadComfortSettings(app);
+  SettleStudiedYear(app);
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(kIndexGlyphBitmaps[i]);
   InitBookmarks(app);
   if (app.settingsState != kSettingsEnded) app.settingsState = kSettingsLoaded;

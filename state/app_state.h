@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/learner_state.h"
+
 struct ArticleView;
 struct Bitmap;
 
@@ -27,7 +29,7 @@ constexpr int kFlagKeyPageStepShift = 20;
 constexpr int kFlagTapPageStepShift = 24;
 
 constexpr int32_t kDefaultFontBase = 1488;
-constexpr uint16_t kLessonCount = 245;
+constexpr uint16_t kLessonCount = kCycleLessons;
 constexpr int kSearchStringSize = 34;
 
 // The window's place on the desktop as the last run left it; a width of 0
@@ -65,6 +67,8 @@ struct AppState {
   int32_t hidePoints;       // 1 on, 0 off, or kComfortNotStored
   int32_t nightMode;        // likewise
   WindowPlacement window;
+  StudiedYear studied;
+  ReadingHistory history;
 };
 
 // The one instance.

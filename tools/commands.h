@@ -12,4 +12,5 @@ int RunCompileCommand(int argc, char** argv);  // in tools/authoring/compile_com
 int RunLessonCommand(int argc, char** argv);
 int RunIndexCommand(int argc, char** argv);
 int RunSearchCommand(int argc, char** argv);
-int RunPrintCommand(int argc, char** argv);  // links the desktop's printing
+int RunPrintCommand(int argc, char** argv);
+int RunLogCommand(int argc, char** argv);  // links the desktop's printing

@@ -27,6 +27,7 @@ const Command kCommands[] = {
     {"lesson", RunLessonCommand, "lesson N             lesson N printed as source"},
     {"index", RunIndexCommand, "index                the index printed as source"},
     {"search", RunSearchCommand, "search PATTERN       where the reader's search finds PATTERN"},
+    {"log", RunLogCommand, "log [--mark N]       the lessons studied this year, the missed ones, the streak"},
     {"print", RunPrintCommand, "print LESSON OUT     a lesson (or --from N --to M) as the reader prints it, as PDF"},
 };
 

@@ -5,6 +5,7 @@
 #include "calendar/schedule.h"
 #include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/iso_date.h"
 #include "tools/standard_output.h"
 
 namespace {
@@ -19,25 +20,6 @@ const char kTodayUsage[] =
     "Prints 'DATE DAY MONTH YEAR LESSON' for today's local date, as 'schedule' does.\n";
 
 bool IsHelp(const char* arg) { return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"); }
-
-bool ReadDigits(const char* text, int count, int32_t* value) {
-  *value = 0;
-  for (int i = 0; i < count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    *value = *value * 10 + (text[i] - '0');
-  }
-  return true;
-}
-
-// Strict YYYY-MM-DD of a real date from year 1 to 9999.
-bool ParseIsoDate(const char* text, GregorianDate* date) {
-  if (std::strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
-  if (!ReadDigits(text, 4, &date->year) || !ReadDigits(text + 5, 2, &date->month) ||
-      !ReadDigits(text + 8, 2, &date->day))
-    return false;
-  return date->year >= 1 && date->month >= 1 && date->month <= 12 && date->day >= 1 &&
-         date->day <= GregorianMonthLength(date->month, date->year);
-}
 
 void PrintDay(int32_t dayNumber) {
   GregorianDate g = GregorianFromDayNumber(dayNumber);

@@ -1,41 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
+#include "tests/support/run_tool.h"
+
 namespace {
-
-struct RunResult {
-  std::string out;
-  int status;
-};
-
-// The build folder: from the environment, else the one holding tests/ with
-// this executable.
-std::filesystem::path BuildDir() {
-  if (const char* dir = std::getenv("DOVREL_BUILD_DIR")) return dir;
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-// Runs the companion with the given arguments; standard error is dropped.
-RunResult RunTool(const std::string& args) {
-  const std::filesystem::path tool = BuildDir() / "dovrel-tool";
-  EXPECT_TRUE(std::filesystem::exists(tool)) << tool;
-  std::string command = tool.string() + " " + args + " 2>/dev/null";
-  RunResult result{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) result.out.append(chunk, n);
-  int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 TEST(ScheduleCommand, PrintsOneLinePerDay) {
   struct Case { const char* args; const char* out; };

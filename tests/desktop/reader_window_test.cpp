@@ -62,10 +62,12 @@ TEST_F(ReaderWindowTest, TheMenusAndTheButtonsComeFromTheCommandTable) {
     const char16_t* title;
     std::span<const MenuItem> table;
   };
-  const MenuCase menus[] = {{kFileMenuTitle, FileMenuItems()}, {kGoMenuTitle, GoMenuItems()},
+  const MenuCase menus[] = {{kFileMenuTitle, FileMenuItems()},
+                            {kGoMenuTitle, GoMenuItems()},
+                            {kEditMenuTitle, EditMenuItems()},
                             {kViewMenuTitle, ViewMenuItems()}};
-  ASSERT_EQ(menuBar->actions().size(), 3);
-  for (int m = 0; m < 3; ++m) {
+  ASSERT_EQ(menuBar->actions().size(), static_cast<qsizetype>(std::size(menus)));
+  for (int m = 0; m < static_cast<int>(std::size(menus)); ++m) {
     const MenuCase& menu = menus[m];
     SCOPED_TRACE(m);
     EXPECT_EQ(menuBar->actions()[m]->text(), Text(menu.title));

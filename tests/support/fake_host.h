@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/learner_year.h"
 #include "shell/host.h"
 #include "state/app_state.h"
 
@@ -69,6 +70,13 @@ class FakeHost : public ReaderHost {
   void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
   void ExportLessonsAsPdf(const AppState& app) override { exported.push_back(app.currentLesson); }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
+  // Record the year and today they were opened on; answer from the queues, else 0.
+  uint16_t ChooseFromYear(const LearnerYear& year) override;
+  uint16_t ChooseFromDate(int32_t today) override {
+    dateDialogsOn.push_back(today);
+    return Next(dateAnswers);
+  }
+  void ShowCatchUp(int count) override { catchUps.push_back(count); }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -97,10 +105,27 @@ class FakeHost : public ReaderHost {
   std::vector<uint16_t> printed;  // the lesson of each print request
   std::vector<uint16_t> exported;  // the lesson on screen at each export request
   WindowPlacement windowPlacement{};  // what the window reports at exit
+  std::vector<int32_t> yearsOpened;
+  std::deque<uint16_t> yearAnswers;
+  std::vector<int32_t> dateDialogsOn;
+  std::deque<uint16_t> dateAnswers;
+  std::vector<int> catchUps;  // each count the bar was given
 
  private:
+  static uint16_t Next(std::deque<uint16_t>& answers) {
+    if (answers.empty()) return 0;
+    uint16_t answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
   Surface* surface_;
 };
+
+inline uint16_t FakeHost::ChooseFromYear(const LearnerYear& year) {
+  yearsOpened.push_back(year.Year());
+  return Next(yearAnswers);
+}
 
 inline uint16_t FakeHost::ChooseFromIndex(const AppState& app) {
   indexOpenedOn.push_back(app.currentLesson);

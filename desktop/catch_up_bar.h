@@ -1,0 +1,21 @@
+#pragma once
+#include <QToolBar>
+
+#include <functional>
+
+class QLabel;
+
+// The quiet bar over the text at start: how many lessons wait to be caught
+// up, a button that opens the oldest, and one that puts the bar away for the
+// rest of the run. It never asks anything.
+class CatchUpBar final : public QToolBar {
+ public:
+  CatchUpBar(QWidget* parent, std::function<void()> openOldest);
+  // 0 hides the bar; a dismissed bar stays hidden.
+  void SetCount(int count);
+  QString Text() const;
+
+ private:
+  QLabel* label_;
+  bool dismissed_ = false;
+};

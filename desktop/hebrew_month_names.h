@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+// A Hebrew month's name for the learner (Adar I and Adar II in a leap year,
+// Adar in a common one), translated.
+QString HebrewMonthName(int month, int hebrewYear);
+// "8 Tevet 5785".
+QString HebrewDateText(int day, int month, int hebrewYear);

@@ -1,0 +1,24 @@
+// The learner's year in the reader's window: the year, Go to Date and the
+// catch-up bar.
+#include <QToolBar>
+
+#include "desktop/catch_up_bar.h"
+#include "desktop/date_dialog.h"
+#include "desktop/reader_window.h"
+#include "desktop/year_dialog.h"
+#include "shell/commands.h"
+
+uint16_t ReaderWindow::ChooseFromYear(const LearnerYear& year) { return RunYearDialog(this, year); }
+
+uint16_t ReaderWindow::ChooseFromDate(int32_t today) { return RunDateDialog(this, today); }
+
+// Made at the first count to show, over the text (below the bar, when the bar is at the top).
+void ReaderWindow::ShowCatchUp(int count) {
+  if (!catchUp_ && count <= 0) return;
+  if (!catchUp_) {
+    catchUp_ = new CatchUpBar(this, [this] { RunCommand(kCommandCatchUp); });
+    if (!app_.menuBarAtBottom) addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, catchUp_);
+  }
+  catchUp_->SetCount(count);
+}

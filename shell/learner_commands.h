@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "state/app_state.h"
+
+struct ReaderHost;
+
+// The commands of the learner's year: Mark as Studied, Year, Go to Date,
+// Next Unstudied, catching up, Back and Forward. False for any other command.
+bool OnLearnerCommand(AppState& app, ReaderHost& host, uint16_t command);

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+struct RunResult {
+  std::string out;
+  int status;
+};
+
+// Runs the companion of the build with the given arguments (a shell's words,
+// after an optional prefix of variables) and collects its standard output;
+// standard error is dropped.
+RunResult RunTool(const std::string& args, const std::string& environment = "");

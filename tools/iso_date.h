@@ -1,0 +1,5 @@
+#pragma once
+#include "calendar/hebrew_calendar.h"
+
+// Strict YYYY-MM-DD of a real date from year 1 to 9999.
+bool ParseIsoDate(const char* text, GregorianDate* date);
