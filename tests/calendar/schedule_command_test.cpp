@@ -4,9 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
+
+#include "tests/support/fixed_local_date.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ std::filesystem::path BuildDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-// Runs the companion with the given arguments; standard error is dropped.
+// Runs the companion with the given arguments on the pinned day; standard
+// error is dropped.
 RunResult RunTool(const std::string& args) {
   const std::filesystem::path tool = BuildDir() / "dovrel-tool";
   EXPECT_TRUE(std::filesystem::exists(tool)) << tool;
-  std::string command = tool.string() + " " + args + " 2>/dev/null";
+  std::string command = OnPinnedDay(tool.string() + " " + args) + " 2>/dev/null";
   RunResult result{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -92,16 +94,12 @@ TEST(ScheduleCommand, HelpAndToday) {
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out.rfind("usage: dovrel-tool ", 0), 0u) << args;
   }
-  // The companion reads the real clock (this binary's ReadLocalDate is pinned).
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%d ", &local);
+  // The companion's today is its clock's day: here one whose lesson is not
+  // the default pinned day's.
+  PinLocalDate(LocalDate{2026, 12, 19});
   RunResult r = RunTool("today");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind(date, 0), 0u) << r.out;
-  EXPECT_EQ(RunTool(std::string("schedule ") + std::string(date, 10)).out, r.out);
+  EXPECT_EQ(r.out, "2026-12-19 9 10 5787 64\n");
 }
 
 }  // namespace
