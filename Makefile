@@ -20,14 +20,14 @@ run: build
 test: build
 	cd build && ctest $(CTEST_FLAGS)
 
-# The suite again with the machine's clock at noon of other days (faketime;
-# the monotonic clock, which timeouts use, stays real): a test that read the
+# The suite again with every clock at noon of other days (tests/on_day; the
+# monotonic clock, which timeouts use, stays real): a test that read the
 # clock's day would fail on some of them. Lesson 64; a 29 February; Adar II
 # of a leap year; the cycle's last lesson, after which 245 wraps to 1.
 TEST_DATES ?= 2026-12-19 2028-02-29 2027-03-20 2027-10-01
 test-dates: build
 	@for day in $(TEST_DATES); do echo "== the suite on $$day"; \
-	  (cd build && FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@$$day 12:00:00" ctest $(CTEST_FLAGS)) || exit 1; \
+	  (cd build && tests/on_day $$day ctest $(CTEST_FLAGS)) || exit 1; \
 	done
 
 build-asan/CMakeCache.txt:
