@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-asan bench build deps clean package clang fuzz check-spdx
+.PHONY: run test test-dates test-asan bench build deps clean package clang fuzz check-spdx
 
 deps:
 	@bash scripts/install-deps
@@ -19,6 +19,16 @@ run: build
 
 test: build
 	cd build && ctest $(CTEST_FLAGS)
+
+# The suite again with every clock at noon of other days (tests/on_day; the
+# monotonic clock, which timeouts use, stays real): a test that read the
+# clock's day would fail on some of them. Lesson 64; a 29 February; Adar II
+# of a leap year; the cycle's last lesson, after which 245 wraps to 1.
+TEST_DATES ?= 2026-12-19 2028-02-29 2027-03-20 2027-10-01
+test-dates: build
+	@for day in $(TEST_DATES); do echo "== the suite on $$day"; \
+	  (cd build && tests/on_day $$day ctest $(CTEST_FLAGS)) || exit 1; \
+	done
 
 build-asan/CMakeCache.txt:
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DDOVREL_SANITIZE=ON

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "tests/support/fixed_local_date.h"
 #include "tests/support/run_tool.h"
 
 namespace {
@@ -63,16 +63,12 @@ TEST(ScheduleCommand, HelpAndToday) {
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out.rfind("usage: dovrel-tool ", 0), 0u) << args;
   }
-  // The companion reads the real clock (this binary's ReadLocalDate is pinned).
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%d ", &local);
+  // The companion's today is its clock's day: here one whose lesson is not
+  // the default pinned day's.
+  PinLocalDate(LocalDate{2026, 12, 19});
   RunResult r = RunTool("today");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind(date, 0), 0u) << r.out;
-  EXPECT_EQ(RunTool(std::string("schedule ") + std::string(date, 10)).out, r.out);
+  EXPECT_EQ(r.out, "2026-12-19 9 10 5787 64\n");
 }
 
 }  // namespace

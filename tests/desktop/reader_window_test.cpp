@@ -20,6 +20,7 @@
 #include "shell/commands.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
@@ -28,17 +29,19 @@ namespace {
 QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
 
 // The reader's window on a fresh settings store (the test main gives each
-// run private folders), shown offscreen.
+// run private folders), shown offscreen, on a day whose lesson runs to
+// several pages.
 class ReaderWindowTest : public ::testing::Test {
  protected:
   void Open(int menuBarAtBottom = 0, int fullScreen = 0) {
+    PinLocalDate(LocalDate{2026, 12, 18});
     SetResourceTable(BuiltInResources());
     BeginStartup(g_app, u"");
     LoadStartupSettings(g_app);
     g_app.menuBarAtBottom = menuBarAtBottom;
     g_startup.fullScreen = fullScreen;
     window_ = std::make_unique<ReaderWindow>(g_app);
-    window_->resize(480, 360);  // a lesson runs to several pages
+    window_->resize(480, 360);
     window_->Create();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -21,6 +21,7 @@
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "desktop/reader_window.h"
+#include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
 #include "view/line_parts.h"
 
@@ -115,7 +116,10 @@ TEST_F(DialogsQt, TheAboutBoxLinkHandsTheWebsiteToTheOpenerAndOkEndsIt) {
 }
 
 // Real fonts wrap differently at another size: the text at the top stays.
+// Today is a day whose lesson's fourth page begins in right-to-left text, as
+// many lessons' do not.
 TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
+  PinLocalDate(LocalDate{2026, 12, 18});
   InstalledMemoryFile settings;
   SetResourceTable(BuiltInResources());
   BeginStartup(g_app, u"");

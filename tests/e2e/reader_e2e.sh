@@ -5,9 +5,11 @@
 # start hands over to the first and exits 0. Before all that, the first
 # starts show the font dialog and the About box.
 # Last, the comforts: zoom stored and used, the window's place kept, Copy.
-# usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW CLIPBOARD-TEXT
+# The reader and the companion run on a pinned day (ON-DAY), not the clock's.
+# usage: reader_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW CLIPBOARD-TEXT ON-DAY
 set -euo pipefail
-dovrel=$1 tool=$2 close_window=$3 clipboard_text=$4
+day=2009-04-09
+dovrel=("$5" "$day" "$1") tool=("$5" "$day" "$2") close_window=$3 clipboard_text=$4
 title="Dovrel - 5769 (heb ZOVU)"
 pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
 work=$(mktemp -d)
@@ -52,7 +54,7 @@ press() {
 # start; there the last face and the largest size, with OK, change the page
 # at once.
 font_dialog_run() {
-  "$dovrel" & first=$!
+  "${dovrel[@]}" & first=$!
   dialog=$(wait_for_window "^Choose Font\$") || fail "a start without a stored face shows no font dialog"
   win=$(wait_for_window) || fail "no window under the font dialog"
   focus_window "$dialog" || fail "the font dialog never took the focus"
@@ -81,7 +83,7 @@ sleep 0.3
 wait "$first" || fail "the run with the font chosen exited with $?"
 [ -n "$(value_of FontName)" ] || fail "the face chosen was not stored"
 
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window titled '$title'"
 focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
@@ -93,7 +95,7 @@ press Next Down Down
 wait "$first" || fail "the reader exited with $?"
 [ -f "$registry" ] || fail "no settings file at $registry"
 
-today=$("$tool" today | cut -d' ' -f5)
+today=$("${tool[@]}" today | cut -d' ' -f5)
 expected=$(( today % 245 + 1 ))
 lesson=$(value_of Lesson); flags=$(value_of Flags); position=$(value_of LastPosition)
 [ "$lesson" = "$(printf 'dword:%08x' "$expected")" ] || fail "Lesson is $lesson, want lesson $expected"
@@ -103,7 +105,7 @@ row=$(( 16#${position#dword:} ))
 
 # The next start opens the lesson picked by hand at that row: closed without
 # a key, it stores them again.
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window on the second run"
 "$close_window" "$win"
 wait "$first" || fail "the second run exited with $?"
@@ -112,7 +114,7 @@ wait "$first" || fail "the second run exited with $?"
 
 # kill -TERM ends the run as the close request does: exit code 0, lesson and
 # row stored, no lock or socket left, and the next start shows them.
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window on the run ended by SIGTERM"
 focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
@@ -125,7 +127,7 @@ sigterm_lesson=$(value_of Lesson); sigterm_position=$(value_of LastPosition)
 (( 16#${sigterm_position#dword:} > 1 )) || fail "after SIGTERM LastPosition is $sigterm_position"
 left=$(find "$XDG_RUNTIME_DIR" -name '*.lock' -o -name '*.socket' | head -1)
 [ -z "$left" ] || fail "left behind after SIGTERM: $left"
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window after the SIGTERM run"
 "$close_window" "$win"
 wait "$first" || fail "the run after SIGTERM exited with $?"
@@ -137,7 +139,7 @@ wait "$first" || fail "the run after SIGTERM exited with $?"
 # opens lesson 1, stored as picked by hand. The list is in the reader's font:
 # back to the default size, where that row is where the click goes.
 sed -i '/^"FontSize"=/d' "$registry"
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window for the contents"
 focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
@@ -160,10 +162,10 @@ wait "$first" || fail "the run with the contents exited with $?"
 
 # A second start while the first copy is in front: it exits 0, and the first
 # goes to today's lesson.
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window on the third run"
 focus_window "$win" || fail "the window never took the focus"
-second=0; "$dovrel" || second=$?
+second=0; "${dovrel[@]}" || second=$?
 [ "$second" -eq 0 ] || fail "the second copy exited with $second"
 sleep 0.5
 kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
@@ -178,10 +180,10 @@ left=$(find "$XDG_RUNTIME_DIR" -name '*.lock' -o -name '*.socket' | head -1)
 # hit. The word is one whose first two hits from today's lesson on lie in two
 # lessons, typed without points.
 hits_from_today() {  # the tool's hits in the reader's order: today's lesson first, then on round the cycle
-  "$tool" search "$1" | awk -v t="$today" '{ print ($1 >= t ? $1 - t : $1 + 245 - t), $0 }' | sort -s -n -k1,1 | cut -d' ' -f2-
+  "${tool[@]}" search "$1" | awk -v t="$today" '{ print ($1 >= t ? $1 - t : $1 + 245 - t), $0 }' | sort -s -n -k1,1 | cut -d' ' -f2-
 }
 word=""
-for n in $(seq 1 40); do "$tool" lesson "$n" | sed -n 's/^p[^ ]* [^ ]* //p'; done |
+for n in $(seq 1 40); do "${tool[@]}" lesson "$n" | sed -n 's/^p[^ ]* [^ ]* //p'; done |
   perl -CSD -pe 's/[\x{0591}-\x{05C7}]//g; s/[^\x{05D0}-\x{05EA} ]/ /g; s/ +/\n/g' | awk 'length($0) >= 5' | sort -u > "$work/words"
 while read -r candidate; do
   mapfile -t hits < <(hits_from_today "$candidate" | head -2)
@@ -190,7 +192,7 @@ while read -r candidate; do
   fi
 done < "$work/words"
 [ -n "$word" ] || fail "no word to search for"
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window for the search"
 focus_window "$win" || fail "the window never took the focus"
 sleep 0.5
@@ -220,7 +222,7 @@ echo "reader_e2e: searched for $word, hits ${hits[*]}"
 # there. Ctrl+C puts the lesson on screen (the one stored at exit) on the
 # clipboard in reading order: its first line is the lesson's first heading.
 zoom_run() {
-  "$dovrel" & first=$!
+  "${dovrel[@]}" & first=$!
   win=$(wait_for_window) || fail "no window for zooming"
   focus_window "$win" || fail "the window never took the focus"
   sleep 0.5
@@ -235,7 +237,7 @@ for _ in $(seq 20); do copied=$("$clipboard_text") && break; sleep 0.2; done
 "$close_window" "$win"
 wait "$first" || fail "the zoom run exited with $?"
 shown=$(( 16#$(value_of Lesson | cut -d: -f2) ))
-heading=$("$tool" lesson "$shown" | sed -n '2s/^[^ ]* [^ ]* //p')
+heading=$("${tool[@]}" lesson "$shown" | sed -n '2s/^[^ ]* [^ ]* //p')
 [ "${copied%%$'\n'*}" = "$heading" ] || fail "the clipboard's first line is '${copied%%$'\n'*}', not lesson $shown's heading '$heading'"
 [ "$(size_of)" -eq 18 ] || fail "Ctrl+= from the default size stored FontSize $(value_of FontSize), want 18"
 zoom_run ctrl+equal
@@ -251,7 +253,7 @@ set_stored() {  # NAME NUMBER, in place in the settings key
 }
 set_stored WindowLeft 100; set_stored WindowTop 80; set_stored WindowWidth 600; set_stored WindowHeight 500
 set_stored WindowMaximized 0
-"$dovrel" & first=$!
+"${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window for the geometry run"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -1,5 +1,6 @@
 // A save killed at any moment leaves the store of the save before or of the
 // one being made, whole: never a mix of two saves or a torn file.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -31,6 +32,29 @@ int64_t RoundOfStore(const std::string& text) {
   return round;
 }
 
+// Starts the save loop and returns once it says it is saving, so that the
+// pause before a kill is spent saving however slowly the loop starts (under
+// the sanitizers it takes longer to start than to save many times over).
+pid_t StartSaving() {
+  int said[2];
+  if (pipe(said) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(said[1], STDOUT_FILENO);
+    close(said[0]);
+    close(said[1]);
+    execl(SAVE_LOOP_PATH, SAVE_LOOP_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(said[1]);
+  pollfd ready{said[0], POLLIN, 0};
+  char first = 0;
+  bool saving = child > 0 && poll(&ready, 1, 10000) == 1 && read(said[0], &first, 1) == 1 && first == 's';
+  close(said[0]);
+  EXPECT_TRUE(saving) << "the loop never said it was saving";
+  return child;
+}
+
 TEST_F(DiskTest, KilledSavesLeaveTheOldOrTheNewStoreWhole) {
   std::mt19937 random(20261218);
   std::uniform_int_distribution<int> pause(1, 30);
@@ -39,12 +63,8 @@ TEST_F(DiskTest, KilledSavesLeaveTheOldOrTheNewStoreWhole) {
   // At least 40 kills, and on until the loop has saved often enough that
   // kills land in the middle of saves however fast this machine saves.
   for (int kill = 0; kill < 400 && (kill < 40 || last <= 40); ++kill) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      execl(SAVE_LOOP_PATH, SAVE_LOOP_PATH, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    pid_t child = StartSaving();
+    ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -1,6 +1,7 @@
 // Saves the settings store over and over until it is killed: every save sets
 // each value of the settings key to the same new number, so a file holding
-// two saves' values, or part of one, shows at once.
+// two saves' values, or part of one, shows at once. It says "saving" on
+// standard output as its first save begins.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ uint32_t StoredRound() {
 
 int main() {
   SetSettingsFile(DesktopSettingsFile());
-  for (uint32_t round = StoredRound() + 1;; ++round) {
+  const uint32_t first = StoredRound() + 1;
+  std::puts("saving");
+  std::fflush(stdout);
+  for (uint32_t round = first;; ++round) {
     RegistryKey* key = nullptr;
     if (CreateRegistryKey(kKey, &key) != kRegistryOk) return 1;
     for (int i = 0; i < 40; ++i) {

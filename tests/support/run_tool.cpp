@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/fixed_local_date.h"
+
 namespace {
 
 // The build folder: from the environment, else the one holding tests/ with
@@ -21,7 +23,7 @@ std::filesystem::path BuildDir() {
 RunResult RunTool(const std::string& args, const std::string& environment) {
   const std::filesystem::path tool = BuildDir() / "dovrel-tool";
   EXPECT_TRUE(std::filesystem::exists(tool)) << tool;
-  std::string command = environment + " " + tool.string() + " " + args + " 2>/dev/null";
+  std::string command = environment + " " + OnPinnedDay(tool.string() + " " + args) + " 2>/dev/null";
   RunResult result{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

@@ -6,7 +6,7 @@ struct RunResult {
   int status;
 };
 
-// Runs the companion of the build with the given arguments (a shell's words,
+// Runs the companion of the build, on the tests' pinned day, with the given arguments (a shell's words,
 // after an optional prefix of variables) and collects its standard output;
 // standard error is dropped.
 RunResult RunTool(const std::string& args, const std::string& environment = "");
