@@ -1,4 +1,6 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include "state/app_state.h"
@@ -16,8 +18,9 @@ class TextWidget : public QWidget {
   ~TextWidget() override;
 
   Surface* TextSurface() const { return surface_; }
-  // Once the view exists, size changes reach it.
-  void SetViewReady() { viewReady_ = true; }
+  // Once the view exists, size changes reach it; it takes the desktop's
+  // selection colours.
+  void SetViewReady();
   // Shows the text in night colours from the next paint on.
   void SetNightMode(bool on) { night_ = on; }
   bool NightMode() const { return night_; }
@@ -29,11 +32,17 @@ class TextWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FitSurface();
+  // A press on a window that was not active, or was activated by it.
+  bool IsFocusClick() const;
+  void Press(QMouseEvent* event, int clicks);
 
   AppState& app_;
   ReaderHost& host_;
@@ -44,4 +53,15 @@ class TextWidget : public QWidget {
   int wheelRest_ = 0;
   bool night_ = false;
   QMenu* contextMenu_ = nullptr;
+  // A press and release without a drag pages once the double-click time has
+  // passed without a second press, so that a double click only selects.
+  QTimer tapTimer_;
+  QPoint pressAt_;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool selecting_ = false;  // the release offers a selection
+  bool focusClick_ = false;
+  QElapsedTimer activatedAt_;
+  QElapsedTimer doubleClickAt_;  // a press soon after is the third
+  QPoint doubleClickPoint_;
 };
