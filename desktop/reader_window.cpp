@@ -79,7 +79,10 @@ void ReaderWindow::Create() {
 
 Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
 
-void ReaderWindow::RepaintNow() { text_->repaint(); }
+void ReaderWindow::RepaintNow() {
+  text_->repaint();
+  text_->AnnounceChanges();
+}
 
 // The trough pages by the rows a page moves.
 void ReaderWindow::SetScrollBar(int last, int position) {

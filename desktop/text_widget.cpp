@@ -49,6 +49,7 @@ TextWidget::TextWidget(AppState& app, ReaderHost& host, QWidget* parent)
     : QWidget(parent), app_(app), host_(host), surface_(CreateWindowSurface()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallTextAccessible();
   tapTimer_.setSingleShot(true);
   connect(&tapTimer_, &QTimer::timeout, this, [this] { OnTap(app_, host_, pressAt_.x(), pressAt_.y()); });
 }
@@ -98,6 +99,11 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
   uint16_t key = KeyOf(event->key());
   if (key == kKeySpace && (event->modifiers() & Qt::ShiftModifier)) key = kKeyShiftSpace;
   if (!key || OnKey(app_, host_, key)) event->ignore();
+}
+
+void TextWidget::RepaintSelection() {
+  OnPaint(app_);
+  repaint();
 }
 
 bool TextWidget::IsFocusClick() const {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "desktop/text_accessible.h"
 #include "state/app_state.h"
 
 class QMenu;
@@ -25,6 +26,11 @@ class TextWidget : public QWidget {
   void SetNightMode(bool on) { night_ = on; }
   bool NightMode() const { return night_; }
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+  AppState& App() const { return app_; }
+  // The view painted again with the selection as it now is.
+  void RepaintSelection();
+  // Tells assistive technology what changed since the last call.
+  void AnnounceChanges() { announcer_.Announce(this, app_); }
 
  protected:
   bool event(QEvent* event) override;
@@ -64,4 +70,5 @@ class TextWidget : public QWidget {
   QElapsedTimer activatedAt_;
   QElapsedTimer doubleClickAt_;  // a press soon after is the third
   QPoint doubleClickPoint_;
+  TextAnnouncer announcer_;
 };

@@ -94,14 +94,16 @@ bool LessonReadingText(const uint8_t* text, bool withPoints, std::u32string* out
   return true;
 }
 
-std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints) {
+std::u32string HeadingText(const ReadingMap& map, const uint8_t* text, int which, bool withPoints) {
   HeadingDescriptor headings[2];
   FindHeadings(text, &headings[0], &headings[1]);
-  auto part = [&](const HeadingDescriptor& h) {
-    return h.length ? StoredPartText(map, h.text - text, h.length, withPoints) : std::u32string();
-  };
-  std::u32string line = part(headings[0]);
-  std::u32string days = part(headings[1]);
+  const HeadingDescriptor& h = headings[which == 0 ? 0 : 1];
+  return h.length ? StoredPartText(map, h.text - text, h.length, withPoints) : std::u32string();
+}
+
+std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints) {
+  std::u32string line = HeadingText(map, text, 0, withPoints);
+  std::u32string days = HeadingText(map, text, 1, withPoints);
   if (!line.empty() && !days.empty()) line += U", ";
   return line + days;
 }

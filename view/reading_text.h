@@ -24,6 +24,8 @@ bool BuildReadingMap(const uint8_t* text, ReadingMap* map);
 // Characters [begin, end) of the map's text, without the points unless asked.
 std::u32string ReadingTextPart(const ReadingMap& map, uint32_t begin, uint32_t end, bool withPoints);
 
-// The lesson's first heading, and after ", " its second (the days it is
-// read on), as one line of the reading text; empty without headings.
+// The lesson's first heading (its title) or second (the days it is read
+// on) in reading order; empty when there is none.
+std::u32string HeadingText(const ReadingMap& map, const uint8_t* text, int which, bool withPoints);
+// Both, joined by ", ", as the line that names where a copy comes from.
 std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints);
