@@ -94,6 +94,12 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
   bar.bar->setFocusPolicy(Qt::NoFocus);
   bar.bar->toggleViewAction()->setEnabled(false);
   bar.menuBar = BuildMenuBar(bar, window, run);
+  for (const MenuItem& item : ContextMenuItems()) {
+    if (!item.text) continue;  // the menu's own
+    QAction* action = ActionFor(bar, window, item.command, run);
+    action->setText(Text(item.text));
+    action->setCheckable(item.checkable);
+  }
   bar.bar->addWidget(bar.menuBar);
   std::vector<QImage> images = ButtonImages();
   for (const ToolButton& button : ToolButtons()) {

@@ -31,7 +31,8 @@ struct StderrHost final : ReaderHost {
   void OpenSearchDialog(AppState&, SearchOutlet&) override {}
   bool IsFullScreen() override { return false; }
   void SetNightMode(bool) override {}
-  void CopyLessonText(const uint8_t*, bool) override {}
+  void CopyText(std::u32string_view) override {}
+  void OfferSelection(std::u32string_view) override {}
   void PrintLesson(const AppState&) override {}
   void ExportLessonsAsPdf(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}

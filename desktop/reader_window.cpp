@@ -37,7 +37,6 @@
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "view/article_view.h"
-#include "view/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
 
@@ -85,7 +84,10 @@ void ReaderWindow::Create() {
 
 Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
 
-void ReaderWindow::RepaintNow() { text_->repaint(); }
+void ReaderWindow::RepaintNow() {
+  text_->repaint();
+  text_->AnnounceChanges();
+}
 
 // The trough pages by the rows a page moves.
 void ReaderWindow::SetScrollBar(int last, int position) {
@@ -130,10 +132,14 @@ bool ReaderWindow::IsFullScreen() { return isFullScreen(); }
 
 void ReaderWindow::SetNightMode(bool on) { text_->SetNightMode(on); }
 
-void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
-  std::u32string unicode;
-  if (LessonReadingText(text, !hidePoints, &unicode))
-    QGuiApplication::clipboard()->setText(QString::fromUcs4(unicode.data(), static_cast<qsizetype>(unicode.size())));
+void ReaderWindow::CopyText(std::u32string_view text) {
+  QGuiApplication::clipboard()->setText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ReaderWindow::OfferSelection(std::u32string_view text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection())
+    clipboard->setText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())), QClipboard::Selection);
 }
 
 // Print Support is loaded with the print module on the first print, so that

@@ -37,7 +37,8 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
   bool IsFullScreen() override;
   void SetNightMode(bool on) override;
-  void CopyLessonText(const uint8_t* text, bool hidePoints) override;
+  void CopyText(std::u32string_view text) override;
+  void OfferSelection(std::u32string_view text) override;
   void PrintLesson(const AppState& app) override;
   void ExportLessonsAsPdf(const AppState& app) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;

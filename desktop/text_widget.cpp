@@ -14,6 +14,8 @@
 #include "shell/commands.h"
 #include "shell/navigation.h"
 #include "shell/reader.h"
+#include "shell/selecting.h"
+#include "view/article_view.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ uint16_t KeyOf(int key) {
 }
 
 constexpr int kWheelNotch = 120;
+// An activation this close before a press, or any between the press and
+// its release, came with the press itself.
+constexpr int kFocusClickMs = 200;
+
+bool Near(QPoint a, QPoint b) { return (a - b).manhattanLength() < QApplication::startDragDistance(); }
 
 }  // namespace
 
@@ -43,6 +50,19 @@ TextWidget::TextWidget(AppState& app, ReaderHost& host, QWidget* parent)
     : QWidget(parent), app_(app), host_(host), surface_(CreateWindowSurface()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallTextAccessible();
+  tapTimer_.setSingleShot(true);
+  connect(&tapTimer_, &QTimer::timeout, this, [this] { Tap(); });
+}
+
+void TextWidget::SetViewReady() {
+  viewReady_ = true;
+  if (ArticleView* view = app_.articleView) {
+    QColor text = palette().color(QPalette::Active, QPalette::HighlightedText);
+    QColor ground = palette().color(QPalette::Active, QPalette::Highlight);
+    view->selectionText = MakeColour(text.red(), text.green(), text.blue());
+    view->selectionBackground = MakeColour(ground.red(), ground.green(), ground.blue());
+  }
 }
 
 TextWidget::~TextWidget() { DestroyImageSurface(surface_); }
@@ -65,6 +85,7 @@ void TextWidget::FitSurface() {
 
 bool TextWidget::event(QEvent* event) {
   if (event->type() == QEvent::ScreenChangeInternal) FitSurface();
+  if (event->type() == QEvent::WindowActivate) activatedAt_.start();
   return QWidget::event(event);
 }
 
@@ -81,11 +102,72 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
   if (!key || OnKey(app_, host_, key)) event->ignore();
 }
 
+void TextWidget::RepaintSelection() {
+  OnPaint(app_);
+  repaint();
+}
+
+// Decided when the tap comes due, as the window may be activated only after
+// the press reached it. A window that is never activated (a kiosk, a
+// compositor without a seat) takes every click as a tap.
+bool TextWidget::IsFocusClick() const {
+  return activatedAt_.isValid() && activatedAt_.elapsed() < pressedAt_.elapsed() + kFocusClickMs;
+}
+
+void TextWidget::Tap() {
+  if (!IsFocusClick()) OnTap(app_, host_, pressAt_.x(), pressAt_.y());
+}
+
+void TextWidget::Press(QMouseEvent* event, int clicks) {
+  QPoint p = event->position().toPoint();
+  pressAt_ = QPoint(std::max(0, p.x()), std::max(0, p.y()));
+  pressed_ = true;
+  dragging_ = false;
+  bool extend = clicks == 1 && (event->modifiers() & Qt::ShiftModifier);
+  selecting_ = clicks > 1 || extend;
+  OnPress(app_, host_, pressAt_.x(), pressAt_.y(), clicks, extend);
+}
+
 void TextWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
   QPoint p = event->position().toPoint();
-  OnTap(app_, host_, std::max(0, p.x()), std::max(0, p.y()));
+  // A second press may yet be a double click: the first one's tap waits for it.
+  if (tapTimer_.isActive() && !Near(p, pressAt_)) {
+    tapTimer_.stop();
+    Tap();
+  }
+  pressedAt_.start();
+  bool third = doubleClickAt_.isValid() && doubleClickAt_.elapsed() < QApplication::doubleClickInterval() &&
+               Near(p, doubleClickPoint_);
+  doubleClickAt_.invalidate();
+  Press(event, third ? 3 : 1);
+}
+
+void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  tapTimer_.stop();
+  doubleClickAt_.start();
+  doubleClickPoint_ = event->position().toPoint();
+  Press(event, 2);
+}
+
+void TextWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) return;
+  QPoint p = event->position().toPoint();
+  if (!dragging_ && Near(p, pressAt_)) return;
+  dragging_ = selecting_ = true;
+  tapTimer_.stop();
+  OnDrag(app_, host_, p.x(), p.y());
+}
+
+void TextWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (selecting_)
+    OnSelectionMade(app_, host_);
+  else if (!tapTimer_.isActive())
+    tapTimer_.start(QApplication::doubleClickInterval());
 }
 
 // A notch of the wheel moves as many rows as the desktop's scroll-lines

@@ -1,6 +1,9 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
+#include "desktop/text_accessible.h"
 #include "state/app_state.h"
 
 class QMenu;
@@ -16,12 +19,18 @@ class TextWidget : public QWidget {
   ~TextWidget() override;
 
   Surface* TextSurface() const { return surface_; }
-  // Once the view exists, size changes reach it.
-  void SetViewReady() { viewReady_ = true; }
+  // Once the view exists, size changes reach it; it takes the desktop's
+  // selection colours.
+  void SetViewReady();
   // Shows the text in night colours from the next paint on.
   void SetNightMode(bool on) { night_ = on; }
   bool NightMode() const { return night_; }
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+  AppState& App() const { return app_; }
+  // The view painted again with the selection as it now is.
+  void RepaintSelection();
+  // Tells assistive technology what changed since the last call.
+  void AnnounceChanges() { announcer_.Announce(this, app_); }
 
  protected:
   bool event(QEvent* event) override;
@@ -29,11 +38,18 @@ class TextWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FitSurface();
+  // A press on a window that was not active, or was activated by it.
+  bool IsFocusClick() const;
+  void Tap();  // the last press's tap, unless it only brought the window forward
+  void Press(QMouseEvent* event, int clicks);
 
   AppState& app_;
   ReaderHost& host_;
@@ -44,4 +60,16 @@ class TextWidget : public QWidget {
   int wheelRest_ = 0;
   bool night_ = false;
   QMenu* contextMenu_ = nullptr;
+  // A press and release without a drag pages once the double-click time has
+  // passed without a second press, so that a double click only selects.
+  QTimer tapTimer_;
+  QPoint pressAt_;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool selecting_ = false;  // the release offers a selection
+  QElapsedTimer activatedAt_;
+  QElapsedTimer pressedAt_;
+  QElapsedTimer doubleClickAt_;  // a press soon after is the third
+  QPoint doubleClickPoint_;
+  TextAnnouncer announcer_;
 };

@@ -15,6 +15,7 @@ void WriteIfKnown(const char16_t* name, int32_t value) {
 void ReadComfortSettings(AppState& app) {
   app.hidePoints = Read(u"HidePoints", kComfortNotStored);
   app.nightMode = Read(u"NightMode", kComfortNotStored);
+  app.copyWithSource = Read(u"CopyWithSource", kComfortNotStored);
   WindowPlacement& w = app.window;
   w.width = Read(u"WindowWidth", 0);
   w.height = Read(u"WindowHeight", 0);
@@ -27,6 +28,7 @@ void ReadComfortSettings(AppState& app) {
 void WriteComfortSettings(const AppState& app) {
   WriteIfKnown(u"HidePoints", app.hidePoints);
   WriteIfKnown(u"NightMode", app.nightMode);
+  WriteIfKnown(u"CopyWithSource", app.copyWithSource);
   const WindowPlacement& w = app.window;
   if (w.width <= 0 || w.height <= 0) return;
   WriteNumberSetting(u"WindowLeft", static_cast<uint32_t>(w.left));

@@ -75,10 +75,6 @@ void ToggleFullScreen(ReaderHost& host) {
   if (!on) g_startup.fullScreenLeft = true;
 }
 
-void CopyLesson(AppState& app, ReaderHost& host) {
-  if (app.articleView && app.articleView->text) host.CopyLessonText(app.articleView->text, app.hidePoints == 1);
-}
-
 void PrintLesson(AppState& app, ReaderHost& host) {
   if (app.articleView && app.articleView->text) host.PrintLesson(app);
 }

@@ -32,8 +32,6 @@ void ApplyNightMode(AppState& app, ReaderHost& host);
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
 void ToggleFullScreen(ReaderHost& host);
-// The current lesson onto the clipboard.
-void CopyLesson(AppState& app, ReaderHost& host);
 void PrintLesson(AppState& app, ReaderHost& host);
 void ExportLessonsAsPdf(AppState& app, ReaderHost& host);
 

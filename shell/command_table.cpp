@@ -51,7 +51,8 @@ constexpr MenuItem kViewMenu[] = {
 };
 
 constexpr MenuItem kContextMenu[] = {
-    {kCommandCopy, nullptr, nullptr, false},      {kCommandBookmark, nullptr, nullptr, false},
+    {kCommandCopy, nullptr, nullptr, false},      {kCommandCopyWithSource, u"Copy With &Source", nullptr, true},
+    {kCommandBookmark, nullptr, nullptr, false},
     {kCommandSearch, nullptr, nullptr, false},    {0, nullptr, nullptr, false},
     {kCommandZoomIn, nullptr, nullptr, false},    {kCommandZoomOut, nullptr, nullptr, false},
     {kCommandNightMode, nullptr, nullptr, false},

@@ -27,7 +27,7 @@ constexpr char16_t kEditMenuTitle[] = u"&Edit";
 std::span<const MenuItem> EditMenuItems();
 constexpr char16_t kViewMenuTitle[] = u"&View";
 std::span<const MenuItem> ViewMenuItems();
-// The text area's right-click menu.
+// The text area's right-click menu; an item with a text is its own.
 std::span<const MenuItem> ContextMenuItems();
 std::span<const ToolButton> ToolButtons();
 

@@ -28,6 +28,7 @@ enum Command : uint16_t {
   kCommandFullScreen = 40106,
   kCommandCopy = 40107,
   kCommandPrint = 40108,
+  kCommandCopyWithSource = 40109,  // the right-click menu's
   // The File menu.
   kCommandExportPdf = 40201,
   // The learner's year.

@@ -44,9 +44,10 @@ struct ReaderHost {
   virtual bool IsFullScreen() = 0;
   // The text area and the contents list drawn in night colours, or not.
   virtual void SetNightMode(bool on) = 0;
-  // Puts a lesson's packed text on the clipboard as Unicode in reading
-  // order, with its points or without.
-  virtual void CopyLessonText(const uint8_t* text, bool hidePoints) = 0;
+  // Puts text on the clipboard.
+  virtual void CopyText(std::u32string_view text) = 0;
+  // Offers the selected text as the primary selection (a middle click pastes it).
+  virtual void OfferSelection(std::u32string_view text) = 0;
   // The desktop's print dialog, then the current lesson onto its pages.
   virtual void PrintLesson(const AppState& app) = 0;
   // Asks which lessons (the current one, its week, its month or a range)

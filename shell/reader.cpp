@@ -11,6 +11,7 @@
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "shell/search_command.h"
+#include "shell/selecting.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/studied.h"
@@ -18,6 +19,7 @@
 #include "view/article_view.h"
 #include "view/paint.h"
 #include "view/scroll.h"
+#include "view/selection.h"
 
 namespace {
 
@@ -88,6 +90,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
   ApplyNightMode(app, host);
+  SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
 
@@ -135,7 +138,10 @@ void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb) {
   if (rows) ScrollView(app, host, rows);
 }
 
-void OnTap(AppState& app, ReaderHost& host, int x, int y) { TapPage(app, host, x, y); }
+void OnTap(AppState& app, ReaderHost& host, int x, int y) {
+  bool cleared = ClearSelection(app.articleView);
+  if (!TapPage(app, host, x, y) && cleared) RepaintNow(app, host);
+}
 
 bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
   switch (command) {
@@ -170,6 +176,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandNightMode: ToggleNightMode(app, host); break;
     case kCommandFullScreen: ToggleFullScreen(host); break;
     case kCommandCopy: CopyLesson(app, host); break;
+    case kCommandCopyWithSource: ToggleCopyWithSource(app, host); break;
     case kCommandPrint: PrintLesson(app, host); break;
     case kCommandExportPdf: ExportLessonsAsPdf(app, host); break;
     case kCommandExit:

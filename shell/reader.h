@@ -20,7 +20,7 @@ void OnPaint(AppState& app);
 // 0 for a key of the key table, 1 for any other.
 int OnKey(AppState& app, ReaderHost& host, uint16_t key);
 void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb);
-// A click or tap in the text area.
+// A click or tap in the text area: the selection goes, the page turns.
 void OnTap(AppState& app, ReaderHost& host, int x, int y);
 // False for a number outside the command table. Exit and the close request
 // end the run as OnDestroy does.

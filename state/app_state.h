@@ -66,6 +66,7 @@ struct AppState {
   int32_t settingsState;  // SettingsState
   int32_t hidePoints;       // 1 on, 0 off, or kComfortNotStored
   int32_t nightMode;        // likewise
+  int32_t copyWithSource;   // likewise: Copy adds the lesson's title and days
   WindowPlacement window;
   StudiedYear studied;
   ReadingHistory history;

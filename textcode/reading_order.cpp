@@ -31,13 +31,24 @@ uint8_t Mirrored(uint8_t c) {
 
 }  // namespace
 
-void SwapReadingAndStoredOrder(uint8_t* codes, size_t count) {
-  std::reverse(codes, codes + count);
-  for (size_t i = 0; i < count; ++i) codes[i] = Mirrored(codes[i]);
+std::vector<size_t> SwappedOrder(const uint8_t* codes, size_t count) {
+  std::vector<size_t> from(count);
+  std::vector<uint8_t> swapped(count);
   for (size_t i = 0; i < count; ++i) {
-    if (!IsDigit(codes[i])) continue;
-    size_t end = NumberEnd(codes, count, i);
-    std::reverse(codes + i, codes + end);
+    from[i] = count - 1 - i;
+    swapped[i] = codes[from[i]];
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (!IsDigit(swapped[i])) continue;
+    size_t end = NumberEnd(swapped.data(), count, i);
+    std::reverse(from.begin() + static_cast<ptrdiff_t>(i), from.begin() + static_cast<ptrdiff_t>(end));
     i = end - 1;
   }
+  return from;
+}
+
+void SwapReadingAndStoredOrder(uint8_t* codes, size_t count) {
+  std::vector<size_t> from = SwappedOrder(codes, count);
+  std::vector<uint8_t> stored(codes, codes + count);
+  for (size_t i = 0; i < count; ++i) codes[i] = Mirrored(stored[from[i]]);
 }

@@ -5,6 +5,7 @@
 
 #include "view/layout.h"
 #include "view/paint.h"
+#include "view/selection.h"
 #include "view/style_font.h"
 #include "view/view_heap.h"
 
@@ -16,6 +17,8 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
   std::memset(view, 0, sizeof *view);
   view->surface = surface;
   view->font = font;
+  view->selectionText = MakeColour(255, 255, 255);
+  view->selectionBackground = MakeColour(48, 140, 198);
   if (rect) {
     view->left = rect->left;
     view->top = rect->top;
@@ -34,6 +37,7 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
 
 void DestroyArticleView(ArticleView* view) {
   if (!view) return;
+  ForgetReadingMap(view);
   std::free(view->text);
   ViewRelease(view->lines);
   FreeFontCache(view);

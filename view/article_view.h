@@ -50,6 +50,8 @@ struct ViewLine {
 };
 static_assert(sizeof(ViewLine) == 16);
 
+struct ReadingMap;
+
 struct StyleFont {
   StyleFont* next;
   Font* font;  // none after the fonts were released
@@ -86,6 +88,13 @@ struct ArticleView {
   StyleFont spareFont;
   bool spareInUse;
   uint32_t fontNodeFailures;
+  // The selection, as characters [start, end) of the reading map's text,
+  // and the letter (or word, or paragraph) it was started on; drawn in the
+  // selection colours. The map is made on first use and goes with the text.
+  uint32_t selectionStart, selectionEnd;
+  uint32_t anchorStart, anchorEnd;
+  Colour selectionText, selectionBackground;
+  ReadingMap* readingMap;
 };
 
 // None without a surface or without memory. `rect` may be none.

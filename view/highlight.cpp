@@ -1,5 +1,7 @@
 #include "view/highlight.h"
 
+#include <span>
+
 #include "textcode/display_text.h"
 #include "view/draw_run.h"
 #include "view/line_parts.h"
@@ -25,29 +27,10 @@ void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x
   SetBackgroundColour(surface, oldBackground);
 }
 
-// Widths as the layout measured the line: by the width table for right to
-// left, by the platform at base 97 for any other line.
-int SpanWidth(ArticleView* view, const uint8_t* text, int count, const ViewLine& line) {
-  if (line.style & kStyleRightToLeft) return TableWidth(view->widthTable, text, count);
-  int width = INT16_MAX;
-  MeasureRun(view->surface, text, &width, &count, kFontBaseLatin, view->reverse);
-  return width;
-}
-
 void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
-  const uint8_t* text = view->text;
-  if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
-    PlacedRun word = PlaceRightToLeftColumnWord(view, line);
-    DrawHighlightSpan(view, text, word.start, word.count, word.x, y, line);
-    DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
-  } else if (line.columnWidth > 0) {
-    PlacedRun word = PlaceLeftToRightColumnWord(view, line);
-    DrawHighlightSpan(view, text, word.start, word.count, word.x, y, line);
-    DrawHighlightSpan(view, text, OwnTextAfterWord(text, LeftToRightColumnWord(text, line)), line.count, line.x, y,
-                      line);
-  } else {
-    DrawHighlightSpan(view, text, line.textOffset, line.count, line.x, y, line);
-  }
+  LineRuns placed = PlaceLineRuns(view, line);
+  for (const PlacedRun& run : std::span(placed.runs, placed.count))
+    DrawHighlightSpan(view, view->text, run.start, run.count, run.x, y, line);
 }
 
 }  // namespace
@@ -59,14 +42,14 @@ void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int co
     if (count < skip) {
       count = 0;
     } else {
-      x += SpanWidth(view, text + start, skip, line);
+      x += RunWidth(view, text + start, skip, line.style);
       start += skip;
       count -= skip;
     }
   }
   if (count > view->highlightEnd - start) count = view->highlightEnd - start;
   if (count <= 0) return;
-  int width = SpanWidth(view, text + start, count, line);
+  int width = RunWidth(view, text + start, count, line.style);
   DrawHighlightedRun(view, text + start, count, x, y, width, line);
 }
 

@@ -8,6 +8,7 @@
 #include "textcode/display_text.h"
 #include "view/measure.h"
 #include "view/scroll.h"
+#include "view/selection.h"
 #include "view/style_font.h"
 #include "view/view_heap.h"
 
@@ -274,6 +275,7 @@ int GrowLineTable(ArticleView* view, int index) {
 int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
   if (!view) return kViewMissing;
   view->highlightStart = view->highlightEnd = 0;
+  if (text != view->text) ForgetReadingMap(view);
   view->rowCount = 0;
   view->lastTopLine = 0;
   if (!text) {

@@ -74,3 +74,23 @@ PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& li
   MeasureRun(view->surface, view->text + word.start, &width, &count, kFontBaseLatin, view->reverse);
   return PlacedRun{word.start, count, line.x - line.columnWidth, width};
 }
+
+LineRuns PlaceLineRuns(const ArticleView* view, const ViewLine& line) {
+  LineRuns placed{};
+  uint16_t own = line.textOffset;
+  if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
+    placed.runs[placed.count++] = PlaceRightToLeftColumnWord(view, line);
+  } else if (line.columnWidth > 0) {
+    placed.runs[placed.count++] = PlaceLeftToRightColumnWord(view, line);
+    own = OwnTextAfterWord(view->text, LeftToRightColumnWord(view->text, line));
+  }
+  placed.runs[placed.count++] = PlacedRun{own, line.count, line.x, line.width};
+  return placed;
+}
+
+int RunWidth(const ArticleView* view, const uint8_t* text, int count, uint8_t style) {
+  if (style & kStyleRightToLeft) return TableWidth(view->widthTable, text, count);
+  int width = INT16_MAX;
+  MeasureRun(view->surface, text, &width, &count, kFontBaseLatin, view->reverse);
+  return width;
+}

@@ -1,10 +1,13 @@
 #include "view/paint.h"
 
+#include <span>
+
 #include "textcode/display_text.h"
 #include "view/draw_run.h"
 #include "view/highlight.h"
 #include "view/line_parts.h"
 #include "view/measure.h"
+#include "view/selection.h"
 #include "view/style_font.h"
 
 namespace {
@@ -17,18 +20,9 @@ void DrawRule(Surface* surface, const ViewLine& line, int y) {
 }
 
 void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
-  const uint8_t* text = view->text;
-  uint16_t own = line.textOffset;
-  if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
-    PlacedRun word = PlaceRightToLeftColumnWord(view, line);
-    DrawTextRun(view, text + word.start, word.count, word.x, y, word.width, line.height, line.style);
-  } else if (line.columnWidth > 0) {
-    PlacedRun word = PlaceLeftToRightColumnWord(view, line);
-    DrawRun(view->surface, text + word.start, word.count, word.x, y, word.width, line.height, kFontBaseLatin,
-            view->reverse);
-    own = OwnTextAfterWord(text, LeftToRightColumnWord(text, line));
-  }
-  DrawTextRun(view, text + own, line.count, line.x, y, line.width, line.height, line.style);
+  LineRuns placed = PlaceLineRuns(view, line);
+  for (const PlacedRun& run : std::span(placed.runs, placed.count))
+    DrawTextRun(view, view->text + run.start, run.count, run.x, y, run.width, line.height, line.style);
 }
 
 }  // namespace
@@ -67,6 +61,7 @@ int PaintArticleView(ArticleView* view, bool erase) {
   }
   SelectFont(surface, previous);
   SetTextColour(surface, colour);
+  PaintSelection(view);
   if (view->highlightStart || view->highlightEnd) return PaintSearchHighlight(view);
   return 0;
 }

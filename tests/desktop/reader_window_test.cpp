@@ -52,6 +52,12 @@ class ReaderWindowTest : public ::testing::Test {
     g_startup = StartupState{};
   }
   QAction* Action(uint16_t command) { return window_->Bar().actions.at(command); }
+  // Active for longer than a press that activates it would be.
+  void Activate() {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::qWait(250);
+  }
   const ArticleView& View() { return *g_app.articleView; }
 
   InstalledMemoryFile settings_;
@@ -189,11 +195,15 @@ TEST_F(ReaderWindowTest, AWheelNotchMovesTheDesktopsScrollLines) {
   EXPECT_EQ(window_->ScrollBar()->value(), 3);
 }
 
+// The tap waits out the double-click time, in which a second press would
+// make it a double click.
 TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
   Open();
+  Activate();
   QWidget* text = window_->Text();
   QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() / 2, text->height() - 5));
-  EXPECT_GT(View().topLine, 1);
+  EXPECT_EQ(View().topLine, 0);
+  QTRY_VERIFY(View().topLine > 1);
   window_->resize(window_->width() + 100, window_->height());
   QTest::qWait(50);
   EXPECT_EQ(View().width, text->width() - 2 * g_app.gutter);

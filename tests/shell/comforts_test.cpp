@@ -5,6 +5,7 @@
 #include "shell/navigation.h"
 #include "tests/shell/shell_fixture.h"
 #include "view/line_parts.h"
+#include "view/reading_text.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ TEST_F(Comforts, HidePointsKeepsTheTopTextAndIsStored) {
   EXPECT_TRUE(Host().commands[kCommandHidePoints].checked);
   EXPECT_TRUE(TopShows(offset));
   EXPECT_TRUE(Command(kCommandCopy));
-  EXPECT_TRUE(Host().copies.back().hidePoints) << "the copy leaves them out too";
+  std::u32string plain;
+  ASSERT_TRUE(LessonReadingText(View().text, false, &plain));
+  EXPECT_EQ(Host().copies.back(), plain) << "the copy leaves them out too";
   Close();
   EXPECT_EQ(Stored(u"HidePoints")->bytes, NumberBytes(1));
   Open();
@@ -129,9 +132,9 @@ TEST_F(Comforts, FullScreenTurnsTheWindowsStateOver) {
 TEST_F(Comforts, CopyHandsTheLessonTextOver) {
   Open();
   EXPECT_TRUE(Command(kCommandCopy));
-  ASSERT_EQ(Host().copies.size(), 1u);
-  EXPECT_EQ(Host().copies[0].text, View().text);
-  EXPECT_FALSE(Host().copies[0].hidePoints);
+  std::u32string pointed;
+  ASSERT_TRUE(LessonReadingText(View().text, true, &pointed));
+  EXPECT_EQ(Host().copies, std::vector<std::u32string>{pointed});
 }
 
 TEST_F(Comforts, PrintAndExportAskTheHostForTheCurrentLesson) {

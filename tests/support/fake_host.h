@@ -64,9 +64,8 @@ class FakeHost : public ReaderHost {
   }
   bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
   void SetNightMode(bool on) override { nightModes.push_back(on); }
-  void CopyLessonText(const uint8_t* text, bool hidePoints) override {
-    copies.push_back({text, hidePoints});
-  }
+  void CopyText(std::u32string_view text) override { copies.emplace_back(text); }
+  void OfferSelection(std::u32string_view text) override { offered.emplace_back(text); }
   void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
   void ExportLessonsAsPdf(const AppState& app) override { exported.push_back(app.currentLesson); }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
@@ -97,11 +96,8 @@ class FakeHost : public ReaderHost {
   int searchDialogs = 0;
   std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
   std::vector<bool> nightModes;
-  struct Copy {
-    const uint8_t* text;
-    bool hidePoints;
-  };
-  std::vector<Copy> copies;
+  std::vector<std::u32string> copies;
+  std::vector<std::u32string> offered;  // as the primary selection
   std::vector<uint16_t> printed;  // the lesson of each print request
   std::vector<uint16_t> exported;  // the lesson on screen at each export request
   WindowPlacement windowPlacement{};  // what the window reports at exit

@@ -1,0 +1,95 @@
+#include "view/selection.h"
+
+#include <new>
+
+#include "view/draw_run.h"
+#include "view/screen_runs.h"
+#include "view/style_font.h"
+
+namespace {
+
+// Runs of selected bytes of a run, as [first, end) indexes into it.
+template <typename Each>
+void ForSelectedParts(const ArticleView* view, const ReadingMap& map, const ScreenRun& run, Each each) {
+  auto selected = [&](int i) {
+    uint32_t unit = map.firstUnit[run.start + i];
+    return unit != ReadingMap::kNone && unit >= view->selectionStart && unit < view->selectionEnd;
+  };
+  for (int i = 0; i < run.count;) {
+    if (!selected(i)) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < run.count && selected(end)) ++end;
+    each(i, end);
+    i = end;
+  }
+}
+
+}  // namespace
+
+const ReadingMap* ViewReadingMap(ArticleView* view) {
+  if (!view || !view->text) return nullptr;
+  if (!view->readingMap) {
+    auto* map = new (std::nothrow) ReadingMap;
+    if (!map) return nullptr;
+    if (!BuildReadingMap(view->text, map)) {
+      delete map;
+      return nullptr;
+    }
+    view->readingMap = map;
+  }
+  return view->readingMap;
+}
+
+void ForgetReadingMap(ArticleView* view) {
+  delete view->readingMap;
+  view->readingMap = nullptr;
+  view->selectionStart = view->selectionEnd = 0;
+  view->anchorStart = view->anchorEnd = 0;
+}
+
+bool HasSelection(const ArticleView* view) { return view && view->selectionStart < view->selectionEnd; }
+
+void SetSelection(ArticleView* view, ReadingSpan span) {
+  view->selectionStart = span.begin;
+  view->selectionEnd = span.end;
+}
+
+bool ClearSelection(ArticleView* view) {
+  bool had = HasSelection(view);
+  if (view) view->selectionStart = view->selectionEnd = 0;
+  return had;
+}
+
+std::u32string SelectedText(ArticleView* view, bool withPoints) {
+  const ReadingMap* map = ViewReadingMap(view);
+  if (!map || !HasSelection(view)) return {};
+  return ReadingTextPart(*map, view->selectionStart, view->selectionEnd, withPoints);
+}
+
+void PaintSelection(ArticleView* view) {
+  if (!HasSelection(view)) return;
+  const ReadingMap* map = ViewReadingMap(view);
+  if (!map) return;
+  std::vector<ScreenRun> runs = ScreenRuns(view);
+  Surface* surface = view->surface;
+  Brush* ground = CreateSolidBrush(view->selectionBackground);
+  Colour oldText = SetTextColour(surface, view->selectionText);
+  Colour oldBackground = SetBackgroundColour(surface, view->selectionBackground);
+  Font* previous = SelectStyleFont(view, 1);
+  for (const ScreenRun& run : runs) {
+    SelectStyleFont(view, run.style);
+    ForSelectedParts(view, *map, run, [&](int first, int end) {
+      int left = run.edges[first], right = run.edges[end];
+      if (ground) FillRect(surface, PixelRect{left, run.top, right, run.top + run.height}, ground);
+      DrawTextRun(view, view->text + run.start + first, end - first, left, run.top, right - left, run.height,
+                  run.style);
+    });
+  }
+  SelectFont(surface, previous);
+  SetTextColour(surface, oldText);
+  SetBackgroundColour(surface, oldBackground);
+  if (ground) DeleteBrush(ground);
+}
