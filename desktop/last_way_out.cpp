@@ -30,7 +30,7 @@ struct StderrHost final : ReaderHost {
   uint16_t ChooseFromIndex(const AppState&) override { return 0; }
   void OpenSearchDialog(AppState&, SearchOutlet&) override {}
   bool IsFullScreen() override { return false; }
-  void SetNightMode(bool) override {}
+  void SetColourTheme(ColourTheme) override {}
   void CopyLessonText(const uint8_t*, bool) override {}
   void PrintLesson(const AppState&) override {}
   void ReadWindowPlacement(WindowPlacement&) override {}

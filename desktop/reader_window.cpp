@@ -22,6 +22,7 @@
 #include "desktop/open_in_shell.h"
 #include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
+#include "desktop/interface_theme.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
 #include "desktop/search_box.h"
@@ -35,6 +36,14 @@
 #include "view/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
+
+namespace {
+
+// The least margin of a page, on any screen.
+constexpr double kLeastMarginMillimetres = 3;
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
 
 ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setWindowTitle(QString::fromUtf8(kReaderTitle));
@@ -65,9 +74,8 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
 }
 
 void ReaderWindow::Create() {
-  // A dark desktop scheme: dark window colours in the application's palette.
-  if (app_.nightMode == kComfortNotStored && QGuiApplication::palette().color(QPalette::Window).lightness() < 128)
-    app_.nightMode = 1;
+  app_.desktopDark = DesktopIsDark() ? 1 : 0;
+  app_.minimumMargin = qRound(kLeastMarginMillimetres * logicalDpiX() / kMillimetresPerInch);
   layout()->activate();
   centralWidget()->layout()->activate();
   QSize size = text_->size();
@@ -123,7 +131,10 @@ void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
 
 bool ReaderWindow::IsFullScreen() { return isFullScreen(); }
 
-void ReaderWindow::SetNightMode(bool on) { text_->SetNightMode(on); }
+void ReaderWindow::SetColourTheme(ColourTheme theme) {
+  text_->SetColourTheme(theme);
+  ApplyInterfaceTheme(theme);
+}
 
 void ReaderWindow::CopyLessonText(const uint8_t* text, bool hidePoints) {
   std::u32string unicode;

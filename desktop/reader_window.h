@@ -35,7 +35,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   uint16_t ChooseFromIndex(const AppState& app) override;
   void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
   bool IsFullScreen() override;
-  void SetNightMode(bool on) override;
+  void SetColourTheme(ColourTheme theme) override;
   void CopyLessonText(const uint8_t* text, bool hidePoints) override;
   void PrintLesson(const AppState& app) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;

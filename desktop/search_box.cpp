@@ -25,8 +25,8 @@ class KeyboardPicture final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
     for (int key = 1; key <= kHebrewKeys; ++key) {
       QRect cell = CellOf(key);
       p.drawRect(cell.adjusted(0, 0, -1, -1));

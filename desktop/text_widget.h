@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "platform/theme_colours.h"
 #include "state/app_state.h"
 
 class QMenu;
@@ -18,9 +19,9 @@ class TextWidget : public QWidget {
   Surface* TextSurface() const { return surface_; }
   // Once the view exists, size changes reach it.
   void SetViewReady() { viewReady_ = true; }
-  // Shows the text in night colours from the next paint on.
-  void SetNightMode(bool on) { night_ = on; }
-  bool NightMode() const { return night_; }
+  // Shows the text in a theme's colours from the next paint on.
+  void SetColourTheme(ColourTheme theme) { theme_ = theme; }
+  ColourTheme Theme() const { return theme_; }
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
  protected:
@@ -42,6 +43,6 @@ class TextWidget : public QWidget {
   double surfaceRatio_ = 0;
   bool viewReady_ = false;
   int wheelRest_ = 0;
-  bool night_ = false;
+  ColourTheme theme_ = ColourTheme::kDay;
   QMenu* contextMenu_ = nullptr;
 };

@@ -133,14 +133,14 @@ class RecordingBackend final : public SurfaceBackend {
   }
 
   // The picture on a window: the paper, what was turned into an image, then the steps.
-  void Paint(QPainter& painter, bool night) {
+  void Paint(QPainter& painter, ColourTheme theme) {
     FlushGlyphs();
     painter_.reset();
     if (image_.isNull())
-      painter.fillRect(QRect(0, 0, width_, height_), night ? NightColourOf(Qt::white) : QColor(Qt::white));
+      painter.fillRect(QRect(0, 0, width_, height_), ThemedColour(Qt::white, theme));
     else
-      painter.drawImage(QPointF(0, 0), night ? NightImage(image_) : image_);
-    PlayOps(painter, ops_, night);
+      painter.drawImage(QPointF(0, 0), ThemedImage(image_, theme));
+    PlayOps(painter, ops_, theme);
   }
 
   void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
@@ -172,7 +172,7 @@ class RecordingBackend final : public SurfaceBackend {
     if (image_.isNull()) image_ = BlankImage(width_, height_, ratio_);
     if (image_.isNull()) return;
     if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
-    PlayOps(*painter_, ops_, false);
+    PlayOps(*painter_, ops_, ColourTheme::kDay);
     ClearOps(ops_);
   }
 
@@ -221,8 +221,8 @@ Surface* CreateImageSurface(int width, int height, double pixelRatio) {
 
 Surface* CreateWindowSurface() { return CreateSurface(1, 1, 1.0, true); }
 
-void PaintWindowSurface(Surface* surface, QPainter& painter, bool night) {
-  if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, night);
+void PaintWindowSurface(Surface* surface, QPainter& painter, ColourTheme theme) {
+  if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, theme);
 }
 
 size_t KeptSurfaceSteps(Surface* surface) {

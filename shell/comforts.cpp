@@ -57,18 +57,6 @@ void ApplyHidePoints(AppState& app, ReaderHost& host) {
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
 }
 
-void ToggleNightMode(AppState& app, ReaderHost& host) {
-  app.nightMode = app.nightMode == 1 ? 0 : 1;
-  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode);
-  host.SetNightMode(app.nightMode == 1);
-  host.RepaintNow();
-}
-
-void ApplyNightMode(AppState& app, ReaderHost& host) {
-  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode == 1);
-  host.SetNightMode(app.nightMode == 1);
-}
-
 void ToggleFullScreen(ReaderHost& host) {
   bool on = !host.IsFullScreen();
   host.SetFullScreen(on);

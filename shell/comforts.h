@@ -24,11 +24,6 @@ void ToggleHidePoints(AppState& app, ReaderHost& host);
 // view and the check mark.
 void ApplyHidePoints(AppState& app, ReaderHost& host);
 
-// Turns night mode over, stores it and shows it at once.
-void ToggleNightMode(AppState& app, ReaderHost& host);
-// At start: night mode as stored (the host settles a value never stored by
-// the desktop's scheme before), to the host and the check mark.
-void ApplyNightMode(AppState& app, ReaderHost& host);
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
 void ToggleFullScreen(ReaderHost& host);

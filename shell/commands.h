@@ -28,6 +28,24 @@ enum Command : uint16_t {
   kCommandFullScreen = 40106,
   kCommandCopy = 40107,
   kCommandPrint = 40108,
+  // View > Theme.
+  kCommandThemeDay = 40110,
+  kCommandThemeSepia = 40111,
+  kCommandThemeNight = 40112,
+  kCommandThemeFollowDesktop = 40113,
+  // View > Page: margins, column width, line spacing.
+  kCommandMarginsNone = 40120,
+  kCommandMarginsNarrow = 40121,
+  kCommandMarginsNormal = 40122,
+  kCommandMarginsWide = 40123,
+  kCommandColumnNone = 40130,
+  kCommandColumnNarrow = 40131,
+  kCommandColumnNormal = 40132,
+  kCommandColumnWide = 40133,
+  kCommandSpacing100 = 40140,
+  kCommandSpacing115 = 40141,
+  kCommandSpacing130 = 40142,
+  kCommandSpacing150 = 40143,
 };
 
 // A request from outside to end the run, as Exit does.

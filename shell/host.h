@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/theme_colours.h"
 
 struct FontDescription;
 struct AppState;
@@ -41,8 +42,8 @@ struct ReaderHost {
   // The modal search dialog; a hit it finds goes to `mainWindow`.
   virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
   virtual bool IsFullScreen() = 0;
-  // The text area and the contents list drawn in night colours, or not.
-  virtual void SetNightMode(bool on) = 0;
+  // The whole window, its text area and the contents list in a theme's colours.
+  virtual void SetColourTheme(ColourTheme theme) = 0;
   // Puts a lesson's packed text on the clipboard as Unicode in reading
   // order, with its points or without.
   virtual void CopyLessonText(const uint8_t* text, bool hidePoints) = 0;

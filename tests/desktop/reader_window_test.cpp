@@ -189,7 +189,7 @@ TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
   EXPECT_GT(View().topLine, 1);
   window_->resize(window_->width() + 100, window_->height());
   QTest::qWait(50);
-  EXPECT_EQ(View().width, text->width() - 2 * g_app.gutter);
+  EXPECT_EQ(View().area.right - View().area.left, text->width() - 2 * g_app.gutter);
 }
 
 }  // namespace

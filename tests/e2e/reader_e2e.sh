@@ -144,7 +144,7 @@ sleep 0.5
 press ctrl+d
 dialog=""
 for _ in $(seq 50); do
-  dialog=$(xdotool search --name '^Choose Section$' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
+  dialog=$(xdotool search --name '^Choose Lesson$' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
   sleep 0.1
 done
 [ -n "$dialog" ] || fail "Ctrl+D opened no contents"
@@ -152,7 +152,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --window "$dialog" $(( WIDTH - 70 )) 28 click 1
 sleep 0.5
-xdotool search --name '^Choose Section$' >/dev/null 2>&1 && fail "a click on a lesson left the contents open"
+xdotool search --name '^Choose Lesson$' >/dev/null 2>&1 && fail "a click on a lesson left the contents open"
 "$close_window" "$win"
 wait "$first" || fail "the run with the contents exited with $?"
 [ "$(value_of Lesson)" = "dword:00000001" ] || fail "the contents opened $(value_of Lesson), not lesson 1"

@@ -99,20 +99,20 @@ TEST_F(Comforts, SpaceAndShiftSpacePageOnAndBack) {
 
 TEST_F(Comforts, NightModeTogglesShowsAtOnceAndIsStored) {
   Open();
-  ASSERT_EQ(Host().nightModes, std::vector<bool>{false}) << "nothing stored: off on the fake's light desktop";
+  ASSERT_EQ(Host().themes, std::vector<ColourTheme>{ColourTheme::kDay}) << "nothing stored: off on the fake's light desktop";
   Close();
   EXPECT_FALSE(Stored(u"NightMode")) << "a value never set stays unwritten";
 
   Open();
   EXPECT_TRUE(Command(kCommandNightMode));
-  EXPECT_EQ(Host().nightModes.back(), true);
+  EXPECT_EQ(Host().themes.back(), ColourTheme::kNight);
   EXPECT_TRUE(Host().commands[kCommandNightMode].checked);
   Close();
   ASSERT_TRUE(Stored(u"NightMode"));
   EXPECT_EQ(Stored(u"NightMode")->bytes, NumberBytes(1));
 
   Open();
-  EXPECT_EQ(Host().nightModes, std::vector<bool>{true});
+  EXPECT_EQ(Host().themes, std::vector<ColourTheme>{ColourTheme::kNight});
   EXPECT_TRUE(Host().commands[kCommandNightMode].checked);
   Command(kCommandNightMode);
   Close();

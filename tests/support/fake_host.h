@@ -62,7 +62,7 @@ class FakeHost : public ReaderHost {
     if (runSearchDialog) runSearchDialog(app, mainWindow);
   }
   bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
-  void SetNightMode(bool on) override { nightModes.push_back(on); }
+  void SetColourTheme(ColourTheme theme) override { themes.push_back(theme); }
   void CopyLessonText(const uint8_t* text, bool hidePoints) override {
     copies.push_back({text, hidePoints});
   }
@@ -87,7 +87,7 @@ class FakeHost : public ReaderHost {
   std::deque<uint16_t> indexAnswers;
   int searchDialogs = 0;
   std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
-  std::vector<bool> nightModes;
+  std::vector<ColourTheme> themes;
   struct Copy {
     const uint8_t* text;
     bool hidePoints;
