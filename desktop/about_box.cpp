@@ -32,7 +32,7 @@ QLabel* Picture(QWidget* parent) {
 }  // namespace
 
 AboutBoxWindow::AboutBoxWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf16(kAboutCaption));
+  setWindowTitle(tr("About Dovrel"));
   auto* grid = new QGridLayout(this);
   grid->addWidget(PlainLabel(kAboutTitle, this), 0, 0);
   grid->addWidget(Picture(this), 0, 1, 3, 1, Qt::AlignTop | Qt::AlignRight);

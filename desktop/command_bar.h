@@ -9,8 +9,8 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 
-// The one bar of the window: the "&Go" menu first, then the tool buttons,
-// built from the command table. A command has one action, shared by its
+// The one bar of the window: the menu bar (File, Edit, View, Go, Help)
+// first, then the tool buttons, built from the command table. A command has one action, shared by its
 // menu item and its button, so that a grey item or a check mark shows on
 // both.
 struct CommandBar {

@@ -99,7 +99,7 @@ class IndexListWidget final : public QWidget {
 IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
     : QDialog(parent), state_(state), list_(new IndexListWidget(state, this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
-  setWindowTitle(tr("Choose Lesson"));
+  setWindowTitle(tr("Contents"));
   setSizeGripEnabled(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

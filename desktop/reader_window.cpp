@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QPagedPaintDevice>
 #include <QPalette>
-#include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
@@ -29,10 +28,13 @@
 #include "desktop/text_widget.h"
 #include "desktop/window_geometry.h"
 #include "platform/paged_output_qt.h"
+#include "search/search_again.h"
 #include "shell/commands.h"
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "shell/window_title.h"
+#include "view/article_view.h"
 #include "view/reading_text.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
@@ -68,9 +70,6 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   text_->SetContextMenu(BuildContextMenu(bar_, this));
   setMinimumSize(MinimumWindowSize(*this));
   if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultWindowSize());
-  // Help (F1) opens the About box.
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { RunCommand(kCommandAbout); });
 }
 
 void ReaderWindow::Create() {
@@ -82,12 +81,23 @@ void ReaderWindow::Create() {
   OnCreate(app_, *this, size.width(), size.height());
   text_->SetViewReady();
   OnPaint(app_);
+  ShowLessonTitle();
   text_->setFocus();
 }
 
 Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
 
-void ReaderWindow::RepaintNow() { text_->repaint(); }
+void ReaderWindow::RepaintNow() {
+  text_->repaint();
+  ShowLessonTitle();
+}
+
+// Every lesson shown ends in a repaint, so the title follows it there.
+void ReaderWindow::ShowLessonTitle() {
+  std::u16string title = WindowTitle(app_.articleView ? app_.articleView->text : nullptr);
+  QString shown = QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
+  if (shown != windowTitle()) setWindowTitle(shown);
+}
 
 void ReaderWindow::SetScrollBar(int last, int position) {
   if (!scrollBar_) return;
@@ -102,8 +112,10 @@ void ReaderWindow::SetCommandState(uint16_t command, bool enabled, bool checked)
   if (it->second->isCheckable()) it->second->setChecked(checked);
 }
 
+// F3's "Not Found!" comes under its own title, not the program's.
 int ReaderWindow::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
-  return AskQuestion(this, text, caption, style);
+  std::u16string own = tr("Find Again").toStdU16String();
+  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
 }
 
 void ReaderWindow::SetFullScreen(bool on) {
@@ -170,6 +182,7 @@ void ReaderWindow::closeEvent(QCloseEvent* event) {
 
 void ReaderWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate(app_, *this);
+  if (event->type() == QEvent::WindowStateChange) SetCommandState(kCommandFullScreen, true, isFullScreen());
   QMainWindow::changeEvent(event);
 }
 

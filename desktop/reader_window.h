@@ -50,6 +50,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
 
  private:
   void RunCommand(uint16_t command);
+  void ShowLessonTitle();
   void ConnectScrollBar();
 
   AppState& app_;
@@ -59,5 +60,5 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   int quitCode_ = -1;
 };
 
-// The window title, which is also the single-instance key.
+// The single-instance key, which was the window's title.
 extern const char kReaderTitle[];

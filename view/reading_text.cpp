@@ -11,7 +11,10 @@ namespace {
 
 constexpr uint8_t kContinuationLevel = 64;
 
-bool AppendRecord(const uint8_t* codes, size_t length, bool rightToLeft, bool withPoints, std::u32string* out) {
+}  // namespace
+
+bool AppendRecordReadingText(const uint8_t* codes, size_t length, bool rightToLeft, bool withPoints,
+                             std::u32string* out) {
   std::vector<uint8_t> reading(codes, codes + length);
   if (rightToLeft) SwapReadingAndStoredOrder(&reading);
   std::u32string unicode;
@@ -22,8 +25,6 @@ bool AppendRecord(const uint8_t* codes, size_t length, bool rightToLeft, bool wi
     if (withPoints || !IsHebrewMark(c)) out->push_back(c);
   return true;
 }
-
-}  // namespace
 
 bool LessonReadingText(const uint8_t* text, bool withPoints, std::u32string* out) {
   bool first = true;
@@ -36,7 +37,7 @@ bool LessonReadingText(const uint8_t* text, bool withPoints, std::u32string* out
     bool continuation = second >= kContinuationLevel && codes[0] == ' ' && !first;
     if (!first && !continuation) out->push_back(U'\n');
     first = false;
-    if (!AppendRecord(codes, length, (style & kStyleRightToLeft) != 0, withPoints, out)) return false;
+    if (!AppendRecordReadingText(codes, length, (style & kStyleRightToLeft) != 0, withPoints, out)) return false;
   }
   if (!first) out->push_back(U'\n');
   return true;

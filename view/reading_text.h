@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,3 +9,8 @@
 // accents are dropped and the letters kept. False at a code no source text
 // gives.
 bool LessonReadingText(const uint8_t* text, bool withPoints, std::u32string* out);
+
+// One record's codes (stored order for right-to-left text) appended to `out`
+// as Unicode in reading order. False at a code no source text gives.
+bool AppendRecordReadingText(const uint8_t* codes, size_t length, bool rightToLeft, bool withPoints,
+                             std::u32string* out);
