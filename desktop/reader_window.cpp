@@ -18,6 +18,7 @@
 
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
+#include "desktop/full_screen_bars.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
@@ -30,6 +31,7 @@
 #include "platform/paged_output_qt.h"
 #include "search/search_again.h"
 #include "shell/commands.h"
+#include "shell/comforts.h"
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
@@ -68,6 +70,8 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   }
   setCentralWidget(area);
   text_->SetContextMenu(BuildContextMenu(bar_, this));
+  text_->setMouseTracking(true);
+  new FullScreenBars(*this, *bar_.bar, *bar_.menuBar, [this] { RunCommand(kCommandFullScreen); });
   setMinimumSize(MinimumWindowSize(*this));
   if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultWindowSize());
 }
@@ -78,6 +82,9 @@ void ReaderWindow::Create() {
   layout()->activate();
   centralWidget()->layout()->activate();
   QSize size = text_->size();
+  // A first start: a text size for the window's height.
+  int comfortable = ComfortableFontSize(size.height());
+  if (!app_.font.size && app_.window.width <= 0 && comfortable > kZoomDefaultSize) app_.font.size = comfortable;
   OnCreate(app_, *this, size.width(), size.height());
   text_->SetViewReady();
   OnPaint(app_);

@@ -1,5 +1,6 @@
 #include "shell/comforts.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "shell/check_marks.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The font dialog's sizes and larger ones, up to what a 4K screen read from
 // a distance needs.
+constexpr int kComfortableRows = 30;
+
 constexpr int kZoomSizes[] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52, 60, 72, 84, 96};
 
 void SetFontSize(AppState& app, ReaderHost& host, int size) {
@@ -34,6 +37,13 @@ int NextZoomSize(int size, int step) {
     for (auto it = std::rbegin(kZoomSizes); it != std::rend(kZoomSizes); ++it)
       if (*it < current) return *it;
   }
+  return size;
+}
+
+int ComfortableFontSize(int height) {
+  int size = kZoomDefaultSize;
+  for (int listed : kZoomSizes)
+    if (listed <= height / kComfortableRows) size = std::max(size, listed);
   return size;
 }
 

@@ -16,6 +16,9 @@ void ZoomToActualSize(AppState& app, ReaderHost& host);
 // itself at either end. 0 (the default) counts as kZoomDefaultSize.
 int NextZoomSize(int size, int step);
 constexpr int kZoomDefaultSize = 16;
+// The size a first start takes for a text area `height` pixels high: about
+// thirty rows, in the zoom sizes, never below the default size.
+int ComfortableFontSize(int height);
 
 // Turns Hide Points over and stores it; the text laid out again for the
 // letters' widths, the top text kept.

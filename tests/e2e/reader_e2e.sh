@@ -262,4 +262,39 @@ wait "$first" || fail "the geometry run exited with $?"
 [ "$(value_of WindowWidth)" = "dword:00000258" ] && [ "$(value_of WindowHeight)" = "dword:000001f4" ] ||
   fail "the size stored again is $(value_of WindowWidth) x $(value_of WindowHeight)"
 [ "$(value_of WindowLeft)" = "dword:00000064" ] || fail "the place stored again is $(value_of WindowLeft)"
+# F11 fills the screen; Escape leaves it, and it stays left after the About
+# box has come and gone. Full screen is the window manager's to grant.
+matchbox-window-manager -use_titlebar no & wm=$!
+sleep 0.5
+full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+# The FullScreen option starts full screen, and would bring it back at each
+# activation until the user leaves it.
+printf '\n[HKEY_CURRENT_USER\\software\\Quenmarsh]\n"FullScreen"=dword:00000001\n' >> "$registry"
+"$dovrel" & first=$!
+win=$(wait_for_window) || fail "no window for full screen"
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.5
+full_screen "$win" || fail "the FullScreen option did not start full screen"
+press F11
+sleep 0.5
+full_screen "$win" && fail "F11 did not leave full screen"
+press F11
+sleep 0.5
+full_screen "$win" || fail "F11 did not make the window full screen again"
+press Escape
+sleep 0.5
+full_screen "$win" && fail "Escape did not leave full screen"
+press F1
+sleep 0.5
+about=$(xdotool search --name "^About Dovrel\$" | head -1) || true
+[ -n "$about" ] || fail "F1 did not open the About box after full screen"
+focus_window "$about" || fail "the About box never took the focus"
+press Escape
+focus_window "$win" || fail "the window never took the focus back from the About box"
+sleep 0.5
+full_screen "$win" && fail "full screen came back after the About box"
+"$close_window" "$win"
+wait "$first" || fail "the full-screen run exited with $?"
+kill "$wm"
+sed -i '/"FullScreen"=/d' "$registry"
 echo "reader_e2e: passed"

@@ -38,6 +38,13 @@ TEST(ZoomSizes, StepThroughTheListAndStopAtItsEnds) {
   }
 }
 
+TEST(ZoomSizes, AFirstWindowsTextSizeFollowsItsHeight) {
+  const struct {
+    int height, size;
+  } cases[] = {{0, 16}, {360, 16}, {600, 20}, {640, 20}, {1000, 32}, {5000, 96}};
+  for (const auto& c : cases) EXPECT_EQ(ComfortableFontSize(c.height), c.size) << c.height;
+}
+
 TEST_F(Comforts, ZoomKeepsTheTopTextAndStoresTheSize) {
   int offset = OpenDeep();
   ASSERT_GT(offset, 0);
