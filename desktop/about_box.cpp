@@ -81,7 +81,7 @@ WindowEdge AboutBoxWindow::Edge() {
   return {edge, edge};
 }
 
-void AboutBoxWindow::OpenAddress(std::string_view address) { OpenInShell(address); }
+void AboutBoxWindow::OpenAddress(std::string_view address) { OpenInShell(this, address); }
 
 void AboutBoxWindow::EndDialog(int result) {
   ended_ = true;

@@ -129,7 +129,7 @@ void ReaderWindow::SetFullScreen(bool on) {
   if (on != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(url); }
+void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(this, url); }
 
 int ReaderWindow::RunFontDialog(FontDescription& font) { return ::RunFontDialog(this, TextSurface(), font); }
 
