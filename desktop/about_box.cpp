@@ -32,7 +32,7 @@ QLabel* Picture(QWidget* parent) {
 }  // namespace
 
 AboutBoxWindow::AboutBoxWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf16(kAboutCaption));
+  setWindowTitle(tr("About Dovrel"));
   auto* grid = new QGridLayout(this);
   grid->addWidget(PlainLabel(kAboutTitle, this), 0, 0);
   grid->addWidget(Picture(this), 0, 1, 3, 1, Qt::AlignTop | Qt::AlignRight);
@@ -81,7 +81,7 @@ WindowEdge AboutBoxWindow::Edge() {
   return {edge, edge};
 }
 
-void AboutBoxWindow::OpenAddress(std::string_view address) { OpenInShell(address); }
+void AboutBoxWindow::OpenAddress(std::string_view address) { OpenInShell(this, address); }
 
 void AboutBoxWindow::EndDialog(int result) {
   ended_ = true;

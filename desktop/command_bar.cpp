@@ -1,6 +1,8 @@
 #include "desktop/command_bar.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -20,6 +23,9 @@
 namespace {
 
 QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
+
+// The tables' texts go through the translations by their English text.
+QString Translated(const char16_t* s) { return QCoreApplication::translate("Menu", Text(s).toUtf8().constData()); }
 
 std::vector<QImage> ButtonImages() {
   std::vector<QImage> images;
@@ -41,18 +47,38 @@ QAction* ActionFor(CommandBar& bar, QWidget* window, uint16_t command, const std
   return action;
 }
 
-void AddMenu(CommandBar& bar, QMenuBar* menuBar, QWidget* window, const char16_t* title,
-             std::span<const MenuItem> items, const std::function<void(uint16_t)>& run) {
-  QMenu* menu = menuBar->addMenu(Text(title));
+void AddItems(CommandBar& bar, QMenu* menu, QWidget* window, std::span<const MenuItem> items,
+              const std::function<void(uint16_t)>& run);
+
+// A submenu of choices, each checked, gets round marks: one of them holds.
+void AddSubmenu(CommandBar& bar, QMenu* menu, QWidget* window, const MenuItem& item,
+                const std::function<void(uint16_t)>& run) {
+  QMenu* sub = menu->addMenu(Text(item.text));
+  AddItems(bar, sub, window, item.submenu, run);
+  bool choices = std::all_of(item.submenu.begin(), item.submenu.end(), [](const MenuItem& i) { return i.checkable; });
+  if (!choices) return;
+  auto* group = new QActionGroup(sub);
+  for (QAction* action : sub->actions()) group->addAction(action);
+}
+
+void AddItems(CommandBar& bar, QMenu* menu, QWidget* window, std::span<const MenuItem> items,
+              const std::function<void(uint16_t)>& run) {
   for (const MenuItem& item : items) {
+    if (!item.command && !item.submenu.empty()) {
+      AddSubmenu(bar, menu, window, item, run);
+      continue;
+    }
     if (!item.command) {
       menu->addSeparator();
       continue;
     }
     QAction* action = ActionFor(bar, window, item.command, run);
-    action->setText(Text(item.text));
+    action->setText(Translated(item.text));
     action->setCheckable(item.checkable);
-    if (item.shortcut) action->setShortcut(QKeySequence(Text(item.shortcut), QKeySequence::PortableText));
+    if (item.shortcut && item.shownOnly)
+      action->setText(action->text() + '\t' + QKeySequence(Text(item.shortcut)).toString(QKeySequence::NativeText));
+    else if (item.shortcut)
+      action->setShortcut(QKeySequence(Text(item.shortcut), QKeySequence::PortableText));
     menu->addAction(action);
   }
 }
@@ -61,10 +87,8 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   auto* menuBar = new QMenuBar(window);
   menuBar->setNativeMenuBar(false);
   menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // the buttons follow it at once
-  AddMenu(bar, menuBar, window, kFileMenuTitle, FileMenuItems(), run);
-  AddMenu(bar, menuBar, window, kGoMenuTitle, GoMenuItems(), run);
-  AddMenu(bar, menuBar, window, kEditMenuTitle, EditMenuItems(), run);
-  AddMenu(bar, menuBar, window, kViewMenuTitle, ViewMenuItems(), run);
+  for (const Menu& menu : MenuBarMenus())
+    AddItems(bar, menuBar->addMenu(Translated(menu.title)), window, menu.items, run);
   // Ctrl+= is Ctrl++ without Shift on most keyboards.
   QAction* zoomIn = bar.actions[kCommandZoomIn];
   zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -106,8 +130,9 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
     QAction* action = ActionFor(bar, window, button.command, run);
     if (button.image >= 0 && button.image < static_cast<int>(images.size()))
       action->setIcon(QIcon(QPixmap::fromImage(images[button.image])));
-    action->setToolTip(Text(button.tooltip));
-    if (action->text().isEmpty()) action->setText(Text(button.tooltip));
+    QString tooltip = Translated(button.tooltip);
+    action->setToolTip(tooltip);
+    if (action->text().isEmpty()) action->setText(tooltip);
     bar.bar->addAction(action);
   }
   if (closeButton) {

@@ -9,10 +9,10 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 
-// The one bar of the window: the menus ("&File", "&Go", "&View") first,
-// then the tool buttons, built from the command table. A command has one
-// action, shared by its menu item and its button, so that a grey item or a
-// check mark shows on both.
+// The one bar of the window: the menu bar (File, Edit, View, Go, Help)
+// first, then the tool buttons, built from the command table. A command has
+// one action, shared by its menu item and its button, so that a grey item or
+// a check mark shows on both.
 struct CommandBar {
   QToolBar* bar = nullptr;
   QMenuBar* menuBar = nullptr;

@@ -14,8 +14,8 @@
 
 #include "desktop/scroll_requests.h"
 #include "platform/image_surface_qt.h"
-#include "platform/night_colours.h"
 #include "platform/night_image_qt.h"
+#include "shell/themes.h"
 
 constexpr int kWheelNotch = 120;
 
@@ -30,7 +30,7 @@ class IndexListWidget final : public QWidget {
   }
   ~IndexListWidget() override { DestroyImageSurface(surface_); }
   Surface* ListSurface() const { return surface_; }
-  void SetNightMode(bool on) { night_ = on; }
+  void SetTheme(ColourTheme theme) { theme_ = theme; }
 
   // The model starts once the widget has its first size.
   void Start(IndexDialogHost& host) {
@@ -48,13 +48,12 @@ class IndexListWidget final : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    Colour paper = night_ ? NightColour(MakeColour(255, 255, 255)) : MakeColour(255, 255, 255);
-    painter.fillRect(rect(), QColor(RedOf(paper), GreenOf(paper), BlueOf(paper)));
+    painter.fillRect(rect(), ThemedColour(Qt::white, theme_));
     const QImage& image = ImageOfSurface(surface_);
     double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     if (image.isNull()) return;
     QRectF target(0, 0, image.width() / ratio, image.height() / ratio);
-    painter.drawImage(target, night_ ? NightImage(image) : image);
+    painter.drawImage(target, ThemedImage(image, theme_));
   }
   void keyPressEvent(QKeyEvent* event) override {
     uint16_t key = 0;
@@ -93,14 +92,14 @@ class IndexListWidget final : public QWidget {
   IndexDialogState& state_;
   Surface* surface_;
   bool started_ = false;
-  bool night_ = false;
+  ColourTheme theme_ = ColourTheme::kDay;
   int wheelRest_ = 0;
 };
 
 IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
     : QDialog(parent), state_(state), list_(new IndexListWidget(state, this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
-  setWindowTitle(QStringLiteral("Choose Section"));
+  setWindowTitle(tr("Contents"));
   setSizeGripEnabled(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +127,7 @@ IndexDialog::~IndexDialog() { OnIndexDialogDestroy(state_); }
 
 QWidget* IndexDialog::List() const { return list_; }
 
-void IndexDialog::SetNightMode(bool on) { list_->SetNightMode(on); }
+void IndexDialog::SetTheme(ColourTheme theme) { list_->SetTheme(theme); }
 
 Surface* IndexDialog::ListSurface() { return list_->ListSurface(); }
 
@@ -147,10 +146,10 @@ void IndexDialog::reject() { OnIndexDialogCommand(state_, kIndexDialogCancel); }
 
 uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
   static IndexDialogState state;
-  bool night = app.nightMode == 1;
-  return RunIndexDialog(state, app, [parent, size, night](IndexDialogState& s) {
+  ColourTheme theme = ShownTheme(app);
+  return RunIndexDialog(state, app, [parent, size, theme](IndexDialogState& s) {
     IndexDialog dialog(s, parent, size);
-    dialog.SetNightMode(night);
+    dialog.SetTheme(theme);
     dialog.exec();
   });
 }

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include "index/index_dialog.h"
+#include "platform/theme_colours.h"
 
 class QScrollBar;
 class IndexListWidget;
@@ -24,8 +25,8 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
 
   // The list area, where clicks and keys go.
   QWidget* List() const;
-  // The list in night colours.
-  void SetNightMode(bool on);
+  // The list in a theme's colours.
+  void SetTheme(ColourTheme theme);
   QScrollBar* ScrollBar() const { return scrollBar_; }
 
   void accept() override;

@@ -30,7 +30,7 @@ struct StderrHost final : ReaderHost {
   uint16_t ChooseFromIndex(const AppState&) override { return 0; }
   void OpenSearchDialog(AppState&, SearchOutlet&) override {}
   bool IsFullScreen() override { return false; }
-  void SetNightMode(bool) override {}
+  void SetColourTheme(ColourTheme) override {}
   void CopyText(std::u32string_view) override {}
   void OfferSelection(std::u32string_view) override {}
   void PrintLesson(const AppState&) override {}

@@ -1,10 +1,29 @@
 #include "desktop/open_in_shell.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
-void OpenInShell(std::string_view address) {
-  QDesktopServices::openUrl(
-      QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())), QUrl::StrictMode));
+namespace {
+
+QString AddressText(std::string_view address) {
+  return QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+}
+
+}  // namespace
+
+QMessageBox* AddressBox(QWidget* parent, std::string_view address) {
+  auto* box = new QMessageBox(QMessageBox::Information, QMessageBox::tr("Open Address"),
+                              QMessageBox::tr("No program here opens web addresses. The address is:") +
+                                  QStringLiteral("\n\n") + AddressText(address),
+                              QMessageBox::Ok, parent);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+void OpenInShell(QWidget* parent, std::string_view address) {
+  if (QDesktopServices::openUrl(QUrl(AddressText(address), QUrl::StrictMode))) return;
+  AddressBox(parent, address)->exec();
 }

@@ -1,6 +1,13 @@
 #pragma once
 #include <string_view>
 
-// Hands an address to the desktop's opener (the user's browser); what it
-// answers is not looked at, and nothing is shown when it cannot open it.
-void OpenInShell(std::string_view address);
+class QMessageBox;
+class QWidget;
+
+// Hands an address to the desktop's opener (the user's browser). When none
+// can open it, a message over `parent` shows the address, selectable for
+// copying, instead.
+void OpenInShell(QWidget* parent, std::string_view address);
+
+// That message, not yet shown.
+QMessageBox* AddressBox(QWidget* parent, std::string_view address);

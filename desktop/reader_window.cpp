@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QPagedPaintDevice>
 #include <QPalette>
-#include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
@@ -20,25 +19,38 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/history_buttons.h"
+#include "desktop/full_screen_bars.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/pdf_export.h"
 #include "desktop/printer_loader.h"
 #include "desktop/index_dialog.h"
+#include "desktop/interface_theme.h"
 #include "desktop/question_box.h"
 #include "desktop/scroll_requests.h"
 #include "desktop/search_box.h"
 #include "desktop/text_widget.h"
 #include "desktop/window_geometry.h"
 #include "platform/paged_output_qt.h"
+#include "search/search_again.h"
 #include "shell/commands.h"
+#include "shell/comforts.h"
 #include "shell/lesson_title.h"
 #include "shell/navigation.h"
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "shell/window_title.h"
 #include "view/article_view.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
+
+namespace {
+
+// The least margin of a page, on any screen.
+constexpr double kLeastMarginMillimetres = 3;
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
 
 ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setWindowTitle(QString::fromUtf8(kReaderTitle));
@@ -61,24 +73,26 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   }
   setCentralWidget(area);
   text_->SetContextMenu(BuildContextMenu(bar_, this));
+  text_->setMouseTracking(true);
+  new FullScreenBars(*this, *bar_.bar, *bar_.menuBar, [this] { RunCommand(kCommandFullScreen); });
   setMinimumSize(MinimumWindowSize(*this));
   if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultWindowSize());
-  // Help (F1) opens the About box.
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { RunCommand(kCommandAbout); });
   new HistoryButtons(this, [this](uint16_t command) { RunCommand(command); });
 }
 
 void ReaderWindow::Create() {
-  // A dark desktop scheme: dark window colours in the application's palette.
-  if (app_.nightMode == kComfortNotStored && QGuiApplication::palette().color(QPalette::Window).lightness() < 128)
-    app_.nightMode = 1;
+  app_.desktopDark = DesktopIsDark() ? 1 : 0;
+  app_.minimumMargin = qRound(kLeastMarginMillimetres * logicalDpiX() / kMillimetresPerInch);
   layout()->activate();
   centralWidget()->layout()->activate();
   QSize size = text_->size();
+  // A first start: a text size for the window's height.
+  int comfortable = ComfortableFontSize(size.height());
+  if (!app_.font.size && app_.window.width <= 0 && comfortable > kZoomDefaultSize) app_.font.size = comfortable;
   OnCreate(app_, *this, size.width(), size.height());
   text_->SetViewReady();
   OnPaint(app_);
+  ShowLessonTitle();
   text_->setFocus();
 }
 
@@ -87,6 +101,19 @@ Surface* ReaderWindow::TextSurface() { return text_->TextSurface(); }
 void ReaderWindow::RepaintNow() {
   text_->repaint();
   text_->AnnounceChanges();
+  ShowLessonTitle();
+}
+
+// Every lesson shown ends in a repaint, so the title follows it there; it is
+// worked out again only for another text.
+void ReaderWindow::ShowLessonTitle() {
+  const uint8_t* text = app_.articleView ? app_.articleView->text : nullptr;
+  if (text == titledText_ && app_.currentLesson == titledLesson_ && !windowTitle().isEmpty()) return;
+  titledText_ = text;
+  titledLesson_ = app_.currentLesson;
+  std::u16string title = WindowTitle(text);
+  QString shown = QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
+  if (shown != windowTitle()) setWindowTitle(shown);
 }
 
 // The trough pages by the rows a page moves.
@@ -101,15 +128,17 @@ void ReaderWindow::SetCommandState(uint16_t command, bool enabled, bool checked)
   if (it->second->isCheckable()) it->second->setChecked(checked);
 }
 
+// F3's "Not Found!" comes under its own title, not the program's.
 int ReaderWindow::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
-  return AskQuestion(this, text, caption, style);
+  std::u16string own = tr("Find Again").toStdU16String();
+  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
 }
 
 void ReaderWindow::SetFullScreen(bool on) {
   if (on != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(url); }
+void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(this, url); }
 
 int ReaderWindow::RunFontDialog(FontDescription& font) { return ::RunFontDialog(this, TextSurface(), font); }
 
@@ -130,7 +159,10 @@ void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
 
 bool ReaderWindow::IsFullScreen() { return isFullScreen(); }
 
-void ReaderWindow::SetNightMode(bool on) { text_->SetNightMode(on); }
+void ReaderWindow::SetColourTheme(ColourTheme theme) {
+  text_->SetColourTheme(theme);
+  ApplyInterfaceTheme(theme);
+}
 
 void ReaderWindow::CopyText(std::u32string_view text) {
   QGuiApplication::clipboard()->setText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
@@ -173,6 +205,7 @@ void ReaderWindow::closeEvent(QCloseEvent* event) {
 
 void ReaderWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate(app_, *this);
+  if (event->type() == QEvent::WindowStateChange) SetCommandState(kCommandFullScreen, true, isFullScreen());
   QMainWindow::changeEvent(event);
 }
 

@@ -36,7 +36,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   uint16_t ChooseFromIndex(const AppState& app) override;
   void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
   bool IsFullScreen() override;
-  void SetNightMode(bool on) override;
+  void SetColourTheme(ColourTheme theme) override;
   void CopyText(std::u32string_view text) override;
   void OfferSelection(std::u32string_view text) override;
   void PrintLesson(const AppState& app) override;
@@ -57,6 +57,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
 
  private:
   void RunCommand(uint16_t command);
+  void ShowLessonTitle();
   void ConnectScrollBar();
 
   AppState& app_;
@@ -64,8 +65,10 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   TextWidget* text_;
   QScrollBar* scrollBar_ = nullptr;
   CatchUpBar* catchUp_ = nullptr;
+  const uint8_t* titledText_ = nullptr;  // what the title was worked out for
+  uint16_t titledLesson_ = 0;
   int quitCode_ = -1;
 };
 
-// The window title, which is also the single-instance key.
+// The single-instance key, which was the window's title.
 extern const char kReaderTitle[];

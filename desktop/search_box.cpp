@@ -25,8 +25,8 @@ class KeyboardPicture final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
     for (int key = 1; key <= kHebrewKeys; ++key) {
       QRect cell = CellOf(key);
       p.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -54,7 +54,7 @@ class KeyboardPicture final : public QWidget {
 
 SearchBox::SearchBox(QWidget* parent, AppState& app, SearchOutlet& mainWindow)
     : QDialog(parent), model_{app, *this, mainWindow} {
-  setWindowTitle(ToQString(kSearchCaption));
+  setWindowTitle(tr("Find"));
   auto* column = new QVBoxLayout(this);
   auto* title = new QLabel(QStringLiteral("Search"), this);
   title->setAlignment(Qt::AlignCenter);
@@ -93,8 +93,10 @@ void SearchBox::SelectAllText() {
   field_->setFocus();
 }
 
+// "Not Found!" comes under the dialog's own title, not the program's.
 int SearchBox::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
-  return AskQuestion(this, text, caption, style);
+  std::u16string own = windowTitle().toStdU16String();
+  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
 }
 
 void SearchBox::End(int result) { done(result); }

@@ -93,7 +93,7 @@ void TextWidget::resizeEvent(QResizeEvent*) { FitSurface(); }
 
 void TextWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintWindowSurface(surface_, painter, night_);
+  PaintWindowSurface(surface_, painter, theme_);
 }
 
 void TextWidget::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "desktop/text_accessible.h"
+#include "platform/theme_colours.h"
 #include "state/app_state.h"
 
 class QMenu;
@@ -22,9 +23,9 @@ class TextWidget : public QWidget {
   // Once the view exists, size changes reach it; it takes the desktop's
   // selection colours.
   void SetViewReady();
-  // Shows the text in night colours from the next paint on.
-  void SetNightMode(bool on) { night_ = on; }
-  bool NightMode() const { return night_; }
+  // Shows the text in a theme's colours from the next paint on.
+  void SetColourTheme(ColourTheme theme) { theme_ = theme; }
+  ColourTheme Theme() const { return theme_; }
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
   AppState& App() const { return app_; }
   // The view painted again with the selection as it now is.
@@ -58,7 +59,7 @@ class TextWidget : public QWidget {
   double surfaceRatio_ = 0;
   bool viewReady_ = false;
   int wheelRest_ = 0;
-  bool night_ = false;
+  ColourTheme theme_ = ColourTheme::kDay;
   QMenu* contextMenu_ = nullptr;
   // A press and release without a drag pages once the double-click time has
   // passed without a second press, so that a double click only selects.

@@ -28,7 +28,8 @@ QRect MovedInto(QRect place, const QRect& area) {
 QSize DefaultWindowSize() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 480, 800);
-  return QSize(std::min(480, area.width()), std::min(720, area.height() * 9 / 10));
+  int height = area.height() * 2 / 3;
+  return QSize(std::min(area.width(), height * 4 / 5), height);
 }
 
 QSize MinimumWindowSize(const QMainWindow& window) {

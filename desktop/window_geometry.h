@@ -8,8 +8,8 @@ class QMainWindow;
 // The smallest window that still shows the bar and a few words of text.
 QSize MinimumWindowSize(const QMainWindow& window);
 
-// The size of a first start: as wide as a handheld's screen is tall in
-// portrait, and as tall as fits.
+// The size of a first start: two thirds of the screen's free height, a
+// little less wide.
 QSize DefaultWindowSize();
 
 // Where the window stands, its normal place while maximised or full screen.

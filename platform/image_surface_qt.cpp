@@ -146,14 +146,14 @@ class RecordingBackend final : public SurfaceBackend {
   }
 
   // The picture on a window: the paper, what was turned into an image, then the steps.
-  void Paint(QPainter& painter, bool night) {
+  void Paint(QPainter& painter, ColourTheme theme) {
     FlushGlyphs();
     painter_.reset();
     if (image_.isNull())
-      painter.fillRect(QRect(0, 0, width_, height_), night ? NightColourOf(Qt::white) : QColor(Qt::white));
+      painter.fillRect(QRect(0, 0, width_, height_), ThemedColour(Qt::white, theme));
     else
-      painter.drawImage(QPointF(0, 0), night ? NightImage(image_) : image_);
-    PlayOps(painter, ops_, night);
+      painter.drawImage(QPointF(0, 0), ThemedImage(image_, theme));
+    PlayOps(painter, ops_, theme);
   }
 
   // The steps onto a page, in day colours, and forgotten: the next page starts bare.
@@ -161,7 +161,7 @@ class RecordingBackend final : public SurfaceBackend {
     FlushGlyphs();
     if (painter) {
       OrderGlyphsForReading(ops_);
-      PlayOps(*painter, ops_, false);
+      PlayOps(*painter, ops_, ColourTheme::kDay);
     }
     ClearOps(ops_);
   }
@@ -195,7 +195,7 @@ class RecordingBackend final : public SurfaceBackend {
     if (image_.isNull()) image_ = BlankImage(width_, height_, ratio_);
     if (image_.isNull()) return;
     if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
-    PlayOps(*painter_, ops_, false);
+    PlayOps(*painter_, ops_, ColourTheme::kDay);
     ClearOps(ops_);
   }
 
@@ -251,8 +251,8 @@ void PlayPageSurface(Surface* surface, QPainter* painter) {
   if (RecordingBackend* backend = BackendOf(surface)) backend->PlayOntoPage(painter);
 }
 
-void PaintWindowSurface(Surface* surface, QPainter& painter, bool night) {
-  if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, night);
+void PaintWindowSurface(Surface* surface, QPainter& painter, ColourTheme theme) {
+  if (RecordingBackend* backend = BackendOf(surface)) backend->Paint(painter, theme);
 }
 
 size_t KeptSurfaceSteps(Surface* surface) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/image_surface.h"
+#include "platform/theme_colours.h"
 
 // The Qt side of image surfaces, for the window widgets that show them.
 
@@ -14,8 +15,8 @@
 // ResizeImageSurface and the functions below take it too.
 Surface* CreateWindowSurface();
 // Paints the picture onto a widget's painter at its top left: white paper
-// (or night paper) and what was drawn, in night colours when `night`.
-void PaintWindowSurface(Surface* surface, QPainter& painter, bool night);
+// and what was drawn, in the theme's colours.
+void PaintWindowSurface(Surface* surface, QPainter& painter, ColourTheme theme);
 // A surface for printed pages, a page in logical pixels: it keeps every
 // drawing step, never a picture of them, until PlayPageSurface.
 Surface* CreatePageSurface(int width, int height);

@@ -26,19 +26,30 @@ double RelativeLuminance(Colour colour) {
   return 0.2126 * Linear(RedOf(colour)) + 0.7152 * Linear(GreenOf(colour)) + 0.0722 * Linear(BlueOf(colour));
 }
 
-// In linear light: the luminance is mapped linearly from [0, 1] onto
-// [kNightInk, kNightPaper], and the colour is mixed with white (to lighten)
-// or scaled toward black (to darken) until it has that luminance, both of
-// which keep its hue.
-Colour NightColour(Colour day) {
-  double rgb[3] = {Linear(RedOf(day)), Linear(GreenOf(day)), Linear(BlueOf(day))};
-  double luminance = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
-  double target = kNightInk + (kNightPaper - kNightInk) * luminance;
-  for (double& c : rgb) {
+void ToLinear(Colour colour, double rgb[3]) {
+  rgb[0] = Linear(RedOf(colour));
+  rgb[1] = Linear(GreenOf(colour));
+  rgb[2] = Linear(BlueOf(colour));
+}
+
+Colour FromLinear(const double rgb[3]) { return MakeColour(Encoded(rgb[0]), Encoded(rgb[1]), Encoded(rgb[2])); }
+
+void MixToLuminance(double rgb[3], double luminance, double target) {
+  for (int i = 0; i < 3; ++i) {
     if (target > luminance)
-      c += (1 - c) * (target - luminance) / (1 - luminance);
+      rgb[i] += (1 - rgb[i]) * (target - luminance) / (1 - luminance);
+    else if (luminance > 0)
+      rgb[i] *= target / luminance;
     else
-      c *= target / luminance;
+      rgb[i] = target;
   }
-  return MakeColour(Encoded(rgb[0]), Encoded(rgb[1]), Encoded(rgb[2]));
+}
+
+// The luminance is mapped linearly from [0, 1] onto [kNightInk, kNightPaper].
+Colour NightColour(Colour day) {
+  double rgb[3];
+  ToLinear(day, rgb);
+  double luminance = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+  MixToLuminance(rgb, luminance, kNightInk + (kNightPaper - kNightInk) * luminance);
+  return FromLinear(rgb);
 }

@@ -10,3 +10,10 @@ Colour NightColour(Colour day);
 
 // The WCAG relative luminance, 0 for black to 1 for white.
 double RelativeLuminance(Colour colour);
+
+// Colour arithmetic in linear light, for the themes.
+void ToLinear(Colour colour, double rgb[3]);
+Colour FromLinear(const double rgb[3]);
+// The colour at another luminance with its hue kept: mixed with white to
+// lighten, scaled toward black to darken.
+void MixToLuminance(double rgb[3], double luminance, double target);

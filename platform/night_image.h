@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/surface.h"
+#include "platform/theme_colours.h"
 
-// SaveSurfacePng (platform/image_surface.h) with the picture in night
-// colours, as the reader shows it in night mode. 0 on success.
-int SaveSurfacePngInNightColours(Surface* surface, const char* path);
+// SaveSurfacePng (platform/image_surface.h) with the picture in a theme's
+// colours, as the reader shows it in that theme. 0 on success.
+int SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme);

@@ -3,13 +3,13 @@
 #include <unordered_map>
 
 #include "platform/image_surface_qt.h"
-#include "platform/night_colours.h"
 #include "platform/night_image.h"
 
 // A page holds few distinct colours (the text's, the paper's and their
 // antialiased blends), so each is worked out once; and most pixels are the
 // paper, like the pixel before them, which skips even the look-up.
-QImage NightImage(const QImage& day) {
+QImage ThemedImage(const QImage& day, ColourTheme theme) {
+  if (theme == ColourTheme::kDay) return day;
   QImage night = day.convertToFormat(QImage::Format_ARGB32);
   std::unordered_map<QRgb, QRgb> known;
   QRgb lastDay = 0, lastNight = 0;
@@ -21,7 +21,7 @@ QImage NightImage(const QImage& day) {
       if (!any || rgb != lastDay) {
         auto [it, added] = known.try_emplace(rgb);
         if (added) {
-          Colour c = NightColour(MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+          Colour c = ThemeColour(theme, MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb)));
           it->second = qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0x00ffffffu;
         }
         lastDay = rgb;
@@ -34,13 +34,13 @@ QImage NightImage(const QImage& day) {
   return night;
 }
 
-QColor NightColourOf(const QColor& day) {
-  Colour c = NightColour(MakeColour(day.red(), day.green(), day.blue()));
+QColor ThemedColour(const QColor& day, ColourTheme theme) {
+  Colour c = ThemeColour(theme, MakeColour(day.red(), day.green(), day.blue()));
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-int SaveSurfacePngInNightColours(Surface* surface, const char* path) {
+int SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme) {
   const QImage& image = ImageOfSurface(surface);
   if (image.isNull() || !path) return -1;
-  return NightImage(image).save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
+  return ThemedImage(image, theme).save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
 }

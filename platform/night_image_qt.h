@@ -2,8 +2,10 @@
 #include <QColor>
 #include <QImage>
 
-// A painted picture in night colours (NightColour, pixel by pixel); the
-// alpha channel is kept.
-QImage NightImage(const QImage& day);
-// One colour's night colour.
-QColor NightColourOf(const QColor& day);
+#include "platform/theme_colours.h"
+
+// A painted picture in a theme's colours (ThemeColour, pixel by pixel); the
+// alpha channel is kept. The day's picture is itself.
+QImage ThemedImage(const QImage& day, ColourTheme theme);
+// One colour in a theme.
+QColor ThemedColour(const QColor& day, ColourTheme theme);

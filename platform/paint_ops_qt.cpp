@@ -63,13 +63,13 @@ void AddPicture(PaintOps& ops, const QImage& picture, const QRect& source, const
   ops.ops.push_back(PaintOp{PaintOp::kPicture, {}, target, {}, picture, source});
 }
 
-void PlayOps(QPainter& painter, const PaintOps& ops, bool night) {
+void PlayOps(QPainter& painter, const PaintOps& ops, ColourTheme theme) {
   for (const PaintOp& op : ops.ops) {
-    QColor colour = night ? NightColourOf(op.colour) : op.colour;
+    QColor colour = ThemedColour(op.colour, theme);
     switch (op.kind) {
       case PaintOp::kFill: painter.fillRect(op.area, colour); break;
       case PaintOp::kPicture:
-        painter.drawImage(op.area, night ? NightImage(op.picture) : op.picture, op.source);
+        painter.drawImage(op.area, ThemedImage(op.picture, theme), op.source);
         break;
       case PaintOp::kGlyphs:
         painter.setPen(colour);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/glyph_runs_qt.h"
+#include "platform/theme_colours.h"
 
 // Drawing steps kept as they are made and played onto a painter later: a
 // window's text is played at each paint instead of being kept as pixels,
@@ -33,6 +34,6 @@ void AddGlyphs(PaintOps& ops, GlyphBatch& batch);
 void AddFill(PaintOps& ops, const QRect& area, const QColor& colour);
 void AddPicture(PaintOps& ops, const QImage& picture, const QRect& source, const QRect& target);
 
-// Plays the steps in order; in night colours when `night`.
-void PlayOps(QPainter& painter, const PaintOps& ops, bool night);
+// Plays the steps in order, in the theme's colours.
+void PlayOps(QPainter& painter, const PaintOps& ops, ColourTheme theme);
 void ClearOps(PaintOps& ops);

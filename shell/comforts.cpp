@@ -1,5 +1,6 @@
 #include "shell/comforts.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "shell/check_marks.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The font dialog's sizes and larger ones, up to what a 4K screen read from
 // a distance needs.
+constexpr int kComfortableRows = 30;
+
 constexpr int kZoomSizes[] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52, 60, 72, 84, 96};
 
 void SetFontSize(AppState& app, ReaderHost& host, int size) {
@@ -37,6 +40,13 @@ int NextZoomSize(int size, int step) {
   return size;
 }
 
+int ComfortableFontSize(int height) {
+  int size = kZoomDefaultSize;
+  for (int listed : kZoomSizes)
+    if (listed <= height / kComfortableRows) size = std::max(size, listed);
+  return size;
+}
+
 void ZoomFont(AppState& app, ReaderHost& host, int step) { SetFontSize(app, host, NextZoomSize(app.font.size, step)); }
 
 void ZoomToActualSize(AppState& app, ReaderHost& host) { SetFontSize(app, host, 0); }
@@ -55,18 +65,6 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
 void ApplyHidePoints(AppState& app, ReaderHost& host) {
   SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
-}
-
-void ToggleNightMode(AppState& app, ReaderHost& host) {
-  app.nightMode = app.nightMode == 1 ? 0 : 1;
-  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode);
-  host.SetNightMode(app.nightMode == 1);
-  host.RepaintNow();
-}
-
-void ApplyNightMode(AppState& app, ReaderHost& host) {
-  SetMenuCheck(host, kCheckSet, kCommandNightMode, app.nightMode == 1);
-  host.SetNightMode(app.nightMode == 1);
 }
 
 void ToggleFullScreen(ReaderHost& host) {

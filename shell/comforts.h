@@ -16,6 +16,9 @@ void ZoomToActualSize(AppState& app, ReaderHost& host);
 // itself at either end. 0 (the default) counts as kZoomDefaultSize.
 int NextZoomSize(int size, int step);
 constexpr int kZoomDefaultSize = 16;
+// The size a first start takes for a text area `height` pixels high: about
+// thirty rows, in the zoom sizes, never below the default size.
+int ComfortableFontSize(int height);
 
 // Turns Hide Points over and stores it; the text laid out again for the
 // letters' widths, the top text kept.
@@ -24,11 +27,6 @@ void ToggleHidePoints(AppState& app, ReaderHost& host);
 // view and the check mark.
 void ApplyHidePoints(AppState& app, ReaderHost& host);
 
-// Turns night mode over, stores it and shows it at once.
-void ToggleNightMode(AppState& app, ReaderHost& host);
-// At start: night mode as stored (the host settles a value never stored by
-// the desktop's scheme before), to the host and the check mark.
-void ApplyNightMode(AppState& app, ReaderHost& host);
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
 void ToggleFullScreen(ReaderHost& host);

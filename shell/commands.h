@@ -39,6 +39,24 @@ enum Command : uint16_t {
   kCommandBack = 40305,
   kCommandForward = 40306,
   kCommandCatchUp = 40307,  // the oldest lesson to catch up
+  // View > Theme.
+  kCommandThemeDay = 40110,
+  kCommandThemeSepia = 40111,
+  kCommandThemeNight = 40112,
+  kCommandThemeFollowDesktop = 40113,
+  // View > Page: margins, column width, line spacing.
+  kCommandMarginsNone = 40120,
+  kCommandMarginsNarrow = 40121,
+  kCommandMarginsNormal = 40122,
+  kCommandMarginsWide = 40123,
+  kCommandColumnNone = 40130,
+  kCommandColumnNarrow = 40131,
+  kCommandColumnNormal = 40132,
+  kCommandColumnWide = 40133,
+  kCommandSpacing100 = 40140,
+  kCommandSpacing115 = 40141,
+  kCommandSpacing130 = 40142,
+  kCommandSpacing150 = 40143,
 };
 
 // A request from outside to end the run, as Exit does.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/theme_colours.h"
 
 class LearnerYear;
 struct FontDescription;
@@ -42,8 +43,8 @@ struct ReaderHost {
   // The modal search dialog; a hit it finds goes to `mainWindow`.
   virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
   virtual bool IsFullScreen() = 0;
-  // The text area and the contents list drawn in night colours, or not.
-  virtual void SetNightMode(bool on) = 0;
+  // The whole window, its text area and the contents list in a theme's colours.
+  virtual void SetColourTheme(ColourTheme theme) = 0;
   // Puts text on the clipboard.
   virtual void CopyText(std::u32string_view text) = 0;
   // Offers the selected text as the primary selection (a middle click pastes it).

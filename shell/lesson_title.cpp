@@ -1,27 +1,14 @@
 #include "shell/lesson_title.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "textcode/display_text.h"
-#include "view/draw_run.h"
-#include "view/title_band.h"
+#include "view/reading_text.h"
 
 std::u16string LessonTitle(const uint8_t* text, bool hidePoints) {
-  HeadingDescriptor first, second;
-  FindHeadings(text, &first, &second);
-  if (first.length <= 0) return {};
-  const uint8_t* codes = first.text;
-  int length = first.length;
-  bool rightToLeft = first.style & kStyleRightToLeft;
-  if (hidePoints && rightToLeft) codes = PlainRun(codes, &length);
-  int extra = 0;
-  int fontBase = rightToLeft ? kFontBaseUnicode : kFontBaseLatin;
-  char16_t* units = ToDisplayText(codes, length, fontBase, true, nullptr, &extra);
-  if (!units) return {};
-  std::u16string title(units, static_cast<size_t>(length + extra));
-  std::free(units);
-  return title;
+  ReadingMap map;
+  if (!BuildReadingMap(text, &map)) return {};
+  std::u32string title = HeadingText(map, text, 0, !hidePoints);
+  return std::u16string(title.begin(), title.end());  // the lessons' characters lie in the BMP
 }
 
 std::u16string BookletTitle(int first, int last) {

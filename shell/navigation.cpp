@@ -78,9 +78,10 @@ void ScrollView(AppState& app, ReaderHost& host, int rows) {
 int TapPage(AppState& app, ReaderHost& host, int x, int y) {
   const ArticleView* view = app.articleView;
   if (!view) return 0;
+  // The margins belong to the page: a tap there turns it too.
   int gutter = app.gutter;
-  bool inside = x >= view->left - gutter && x <= view->left + view->width + gutter && y >= view->top - gutter &&
-                y <= view->top + view->height;
+  const PixelRect& area = view->area;
+  bool inside = x >= area.left - gutter && x <= area.right + gutter && y >= area.top - gutter && y <= area.bottom;
   if (!inside || !(app.flags & kFlagTapPaging)) return 0;
   bool vertical = (app.flags & kFlagTapAxisVertical) != 0;
   int coordinate = vertical ? y : x;

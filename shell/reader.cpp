@@ -10,11 +10,13 @@
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
+#include "shell/page_settings.h"
 #include "shell/search_command.h"
 #include "shell/selecting.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/studied.h"
+#include "shell/themes.h"
 #include "store/packed_text.h"
 #include "view/article_view.h"
 #include "view/paint.h"
@@ -86,10 +88,11 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   LessTwoGutters(app, width, height);
   SetViewSize(app.articleView, width, height);
   ApplyHidePoints(app, host);
+  ApplyPageFrame(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
-  ApplyNightMode(app, host);
+  ApplyTheme(app, host);
   SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
@@ -97,7 +100,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
 void OnSize(AppState& app, ReaderHost& host, int width, int height) {
   LessTwoGutters(app, width, height);
   ArticleView* view = app.articleView;
-  if (view && (view->width != width || view->height != height)) {
+  if (view && (view->area.right - view->area.left != width || view->area.bottom - view->area.top != height)) {
     int offset = TopTextOffset(view);  // rows move with the width; the text stays
     SetViewSize(view, width, height);
     if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
@@ -181,7 +184,11 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandExportPdf: ExportLessonsAsPdf(app, host); break;
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
-    default: return OnLearnerCommand(app, host, command);
+    default:
+      if (int theme = ThemeOfCommand(command); theme >= 0)
+        ChooseTheme(app, host, static_cast<ThemeChoice>(theme));
+      else
+        return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command);
   }
   return true;
 }

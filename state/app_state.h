@@ -68,6 +68,17 @@ struct AppState {
   int32_t nightMode;        // likewise
   int32_t copyWithSource;   // likewise: Copy adds the lesson's title and days
   WindowPlacement window;
+  // The page: margin (percent of a body row), column (characters) and line
+  // spacing (percent), the colour theme chosen; each kComfortNotStored
+  // until chosen once, for its default.
+  int32_t pageMargin;
+  int32_t columnWidth;
+  int32_t lineSpacing;
+  int32_t theme;
+  // Set by the host: a few millimetres of its screen in pixels, the least a
+  // margin takes; whether the desktop's own colours are dark.
+  int32_t minimumMargin;
+  int32_t desktopDark;
   StudiedYear studied;
   ReadingHistory history;
 };

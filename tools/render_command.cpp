@@ -19,10 +19,14 @@
 #include "tools/option_values.h"
 #include "view/article_view.h"
 #include "view/layout.h"
+#include "view/page_frame.h"
 #include "view/paint.h"
 #include "view/title_band.h"
 
 namespace {
+
+// 3 mm at 96 pixels an inch, the least margin the reader gives such a screen.
+constexpr int kLeastMargin = 11;
 
 const char kRenderHelp[] =
     "usage: dovrel-tool render LESSON OUT.png [options]\n"
@@ -40,6 +44,12 @@ const char kRenderHelp[] =
     "  --title-band          draw the title band over the page\n"
     "  --hide-points         the letters alone (Hide Points)\n"
     "  --night               in night colours (Night Mode)\n"
+    "  --sepia               in sepia colours (View > Theme > Sepia)\n"
+    "  --margin PERCENT      a margin of PERCENT of a body row, 0 to 1000, at\n"
+    "                        least 11 pixels (3 mm at 96 dpi) when not 0 (0)\n"
+    "  --column N            lines of at most N average characters, 0 to 1000,\n"
+    "                        centred (0: the whole width)\n"
+    "  --line-spacing P      rows of P percent of the font's height, 100 to 300 (100)\n"
     "\n"
     "Exit status: 0 written, 2 bad arguments, 3 LESSON cannot be read,\n"
     "4 OUT.png cannot be written, 5 LESSON is not a lesson, 6 painting failed.\n";
@@ -55,7 +65,8 @@ struct RenderOptions {
   int highlightEnd = 0;
   bool titleBand = false;
   bool hidePoints = false;
-  bool night = false;
+  ColourTheme theme = ColourTheme::kDay;
+  PageFrame frame{0, kLeastMargin, 0, kSingleSpacing};
 };
 
 // 0 when parsed; otherwise the exit status.
@@ -83,7 +94,15 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
     } else if (!std::strcmp(a, "--hide-points")) {
       o->hidePoints = true;
     } else if (!std::strcmp(a, "--night")) {
-      o->night = true;
+      o->theme = ColourTheme::kNight;
+    } else if (!std::strcmp(a, "--sepia")) {
+      o->theme = ColourTheme::kSepia;
+    } else if (!std::strcmp(a, "--margin") && more) {
+      ok = ParseNumber(argv[++i], 0, 1000, &o->frame.marginPercent);
+    } else if (!std::strcmp(a, "--column") && more) {
+      ok = ParseNumber(argv[++i], 0, 1000, &o->frame.columnCharacters);
+    } else if (!std::strcmp(a, "--line-spacing") && more) {
+      ok = ParseNumber(argv[++i], 100, 300, &o->frame.lineSpacing);
     } else if (a[0] == '-' && a[1]) {
       std::fprintf(stderr, "dovrel-tool render: unknown or incomplete option '%s' (try --help)\n", a);
       return kExitUsage;
@@ -142,6 +161,7 @@ int Render(const RenderOptions& o) {
   }
   int status = kExitDone;
   SetViewHidePoints(view, o.hidePoints);
+  SetViewFrame(view, o.frame);
   int layout = LoadViewText(view, text, true);
   if (layout != 0) {
     std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (layout result %d)\n", o.lesson,
@@ -153,7 +173,7 @@ int Render(const RenderOptions& o) {
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);
     if (o.titleBand) PaintTitleBand(view);
-    if ((o.night ? SaveSurfacePngInNightColours(surface, o.out) : SaveSurfacePng(surface, o.out)) != 0) {
+    if (SaveSurfacePngInTheme(surface, o.out, o.theme) != 0) {
       std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
       status = kExitCannotWrite;
     }

@@ -24,6 +24,7 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
     view->top = rect->top;
     view->width = rect->right - rect->left;
     view->height = rect->bottom - rect->top;
+    view->area = *rect;
   }
   if (lineCapacity > 0 && lineCapacity <= UINT16_MAX) {
     view->lines = static_cast<ViewLine*>(ViewAllocate((lineCapacity + 1) * sizeof(ViewLine)));
@@ -49,7 +50,16 @@ int SetViewSize(ArticleView* view, int width, int height) {
   if (width <= 0 || height <= 0) return kViewBadSize;
   view->width = width;
   view->height = height;
+  view->area = PixelRect{view->area.left, view->area.top, view->area.left + width, view->area.top + height};
+  view->left = view->area.left;
+  view->top = view->area.top;
   return LoadViewText(view, view->text, false);
+}
+
+int SetViewFrame(ArticleView* view, const PageFrame& frame) {
+  if (!view) return kViewMissing;
+  view->frame = frame;
+  return view->text ? LoadViewText(view, view->text, false) : 0;
 }
 
 int SetViewFont(ArticleView* view, const FontDescription* font) {

@@ -3,6 +3,7 @@
 
 #include "platform/surface.h"
 #include "state/app_state.h"
+#include "view/page_frame.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
 // the scroll position in rows, the search highlight and a font per style key.
@@ -70,7 +71,10 @@ struct ArticleView {
   FontDescription font;
   StyleFont* fontCache;  // newest first
   uint16_t* widthTable;  // of the font selected last
+  // The text column, placed in `area` by `frame` at each layout.
   int32_t left, top, width, height;
+  PixelRect area;
+  PageFrame frame;
   uint16_t topLine;
   uint16_t rowCount;
   uint16_t lineCount;
@@ -101,7 +105,11 @@ struct ArticleView {
 ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
                                int lineCapacity);
 void DestroyArticleView(ArticleView* view);
+// The area's size; the column and the lines follow.
 int SetViewSize(ArticleView* view, int width, int height);
+// Margins, column and line spacing; the text laid out again (the top line
+// is left to the caller); the result of the layout.
+int SetViewFrame(ArticleView* view, const PageFrame& frame);
 // `font` none releases every font and returns 0.
 int SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.

@@ -7,6 +7,7 @@
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
 #include "view/measure.h"
+#include "view/page_frame.h"
 #include "view/scroll.h"
 #include "view/selection.h"
 #include "view/style_font.h"
@@ -196,7 +197,7 @@ int AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int 
   ArticleView* view = run.view;
   if ((style ^ run.style) & kStyleKeyMask) {
     SelectStyleFont(view, style);
-    run.rowHeight = GetFontMetrics(view->surface).height;
+    run.rowHeight = SpacedRowHeight(GetFontMetrics(view->surface).height, view->frame);
   }
   run.style = style;
   run.columnWidth = 0;
@@ -253,6 +254,24 @@ void FinishLayout(LayoutRun& run) {
   ComputeLastTopLine(view);
 }
 
+// The mean advance of the letters and the blank in the body font.
+int AverageCharacterWidth(const ArticleView* view) {
+  if (!view->widthTable) return GetFontMetrics(view->surface).maxCharWidth / 2;
+  int sum = view->widthTable[kBlank - kWidthTableFirst];
+  for (int c = kAlefCode; c <= kTavCode; ++c) sum += view->widthTable[c - kWidthTableFirst];
+  return sum / (kTavCode - kAlefCode + 2);
+}
+
+// The column follows the body font, so it is placed again at each layout.
+void PlaceViewColumn(ArticleView* view, int bodyHeight) {
+  PixelRect column = PlaceColumn(view->area, view->frame, bodyHeight, AverageCharacterWidth(view));
+  if (column.right <= column.left || column.bottom <= column.top) return;  // no area yet
+  view->left = column.left;
+  view->top = column.top;
+  view->width = column.right - column.left;
+  view->height = column.bottom - column.top;
+}
+
 }  // namespace
 
 int GrowLineTable(ArticleView* view, int index) {
@@ -299,8 +318,10 @@ int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
   }
   view->text = text;
   Font* previous = SelectStyleFont(view, 1);
+  int bodyHeight = GetFontMetrics(view->surface).height;
+  PlaceViewColumn(view, bodyHeight);
   LayoutRun run{view, text};
-  run.rowHeight = GetFontMetrics(view->surface).height;
+  run.rowHeight = SpacedRowHeight(bodyHeight, view->frame);
   int result = WalkRecords(run);
   FinishLayout(run);
   ViewRelease(run.work);

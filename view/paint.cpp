@@ -25,6 +25,15 @@ void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
     DrawTextRun(view, view->text + run.start, run.count, run.x, y, run.width, line.height, line.style);
 }
 
+// The margins are paper too.
+void ErasePage(ArticleView* view) {
+  const PixelRect& a = view->area;
+  if (a.right > a.left && a.bottom > a.top)
+    FillBackground(view->surface, a.left, a.top, a.right - a.left, a.bottom - a.top, kWhiteBrush);
+  else
+    FillBackground(view->surface, view->left, view->top, view->width, view->height, kWhiteBrush);
+}
+
 }  // namespace
 
 void FillBackground(Surface* surface, int left, int top, int width, int height, StockBrushKind brush) {
@@ -40,7 +49,7 @@ int PaintArticleView(ArticleView* view, bool erase) {
   uint8_t current = (line->style && !IsSeparatorStyle(line->style)) ? line->style : 1;
   Colour colour = GetTextColour(surface);
   Font* previous = SelectStyleFont(view, current | kWithColour);
-  if (erase) FillBackground(surface, view->left, view->top, view->width, view->height, kWhiteBrush);
+  if (erase) ErasePage(view);
   int y = start.y;
   int room = start.room;
   for (; line->style && line->height <= room; ++line) {

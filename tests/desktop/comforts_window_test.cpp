@@ -76,7 +76,7 @@ TEST_F(ComfortsWindow, NightModeDarkensThePaperAndBackAgain) {
   Open();
   EXPECT_EQ(Paper(), QColor(Qt::white));
   Run(kCommandNightMode);
-  EXPECT_TRUE(window_->Text()->NightMode());
+  EXPECT_EQ(window_->Text()->Theme(), ColourTheme::kNight);
   EXPECT_LT(Paper().lightness(), 40);
   Run(kCommandNightMode);
   EXPECT_EQ(Paper(), QColor(Qt::white)) << "off, the picture is the day's again";

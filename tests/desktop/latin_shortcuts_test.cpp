@@ -65,20 +65,20 @@ TEST(LatinShortcuts, CtrlWithAHebrewLetterRunsTheLatinKeysCommand) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QWidget* text = window->Text();
-  bool night = window->Text()->NightMode();
+  ColourTheme night = window->Text()->Theme();
 
   QKeyEvent unmatched = Press(0x05DE, Qt::ControlModifier, kCodeN);
   QCoreApplication::sendEvent(text, &unmatched);
-  ASSERT_EQ(window->Text()->NightMode(), night) << "without the filter no shortcut is named by a Hebrew letter";
+  ASSERT_EQ(window->Text()->Theme(), night) << "without the filter no shortcut is named by a Hebrew letter";
 
   LatinShortcuts filter;
   qApp->installEventFilter(&filter);
   QKeyEvent ctrlN = Press(0x05DE, Qt::ControlModifier, kCodeN);
   QCoreApplication::sendEvent(text, &ctrlN);
-  EXPECT_NE(window->Text()->NightMode(), night) << "Ctrl+N: Night Mode";
+  EXPECT_NE(window->Text()->Theme(), night) << "Ctrl+N: Night Mode";
   QKeyEvent typed = Press(0x05DE, Qt::NoModifier, kCodeN);
   QCoreApplication::sendEvent(text, &typed);
-  EXPECT_NE(window->Text()->NightMode(), night) << "the letter alone is no command";
+  EXPECT_NE(window->Text()->Theme(), night) << "the letter alone is no command";
   qApp->removeEventFilter(&filter);
 
   OnDestroy(g_app, *window);

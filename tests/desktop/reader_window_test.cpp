@@ -64,33 +64,42 @@ class ReaderWindowTest : public ::testing::Test {
   std::unique_ptr<ReaderWindow> window_;
 };
 
+// A menu as the table gives it: items, separators and submenus in order,
+// every shortcut shown beside its item.
+void ExpectMenu(QMenu* menu, std::span<const MenuItem> table) {
+  QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), static_cast<qsizetype>(table.size()));
+  for (size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(i);
+    const MenuItem& item = table[i];
+    if (!item.submenu.empty()) {
+      ASSERT_NE(items[i]->menu(), nullptr);
+      EXPECT_EQ(items[i]->text(), Text(item.text));
+      ExpectMenu(items[i]->menu(), item.submenu);
+      continue;
+    }
+    EXPECT_EQ(items[i]->isSeparator(), item.command == 0);
+    if (!item.command) continue;
+    EXPECT_TRUE(items[i]->text().startsWith(Text(item.text)));
+    EXPECT_EQ(items[i]->isCheckable(), item.checkable);
+    if (!item.shortcut) continue;
+    QString shown = QKeySequence(Text(item.shortcut)).toString(QKeySequence::NativeText);
+    if (item.shownOnly)
+      EXPECT_TRUE(items[i]->text().endsWith('\t' + shown)) << items[i]->text().toStdString();
+    else
+      EXPECT_EQ(items[i]->shortcut(), QKeySequence(Text(item.shortcut)));
+  }
+}
+
 TEST_F(ReaderWindowTest, TheMenusAndTheButtonsComeFromTheCommandTable) {
   Open();
   QMenuBar* menuBar = window_->Bar().menuBar;
-  struct MenuCase {
-    const char16_t* title;
-    std::span<const MenuItem> table;
-  };
-  const MenuCase menus[] = {{kFileMenuTitle, FileMenuItems()},
-                            {kGoMenuTitle, GoMenuItems()},
-                            {kEditMenuTitle, EditMenuItems()},
-                            {kViewMenuTitle, ViewMenuItems()}};
-  ASSERT_EQ(menuBar->actions().size(), static_cast<qsizetype>(std::size(menus)));
-  for (int m = 0; m < static_cast<int>(std::size(menus)); ++m) {
-    const MenuCase& menu = menus[m];
+  auto menus = MenuBarMenus();
+  ASSERT_EQ(menuBar->actions().size(), static_cast<qsizetype>(menus.size()));
+  for (size_t m = 0; m < menus.size(); ++m) {
     SCOPED_TRACE(m);
-    EXPECT_EQ(menuBar->actions()[m]->text(), Text(menu.title));
-    QList<QAction*> items = menuBar->actions()[m]->menu()->actions();
-    auto table = menu.table;
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(table.size()));
-    for (size_t i = 0; i < table.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(items[i]->isSeparator(), table[i].command == 0);
-      if (!table[i].command) continue;
-      EXPECT_EQ(items[i]->text(), Text(table[i].text));
-      EXPECT_EQ(items[i]->shortcut(), QKeySequence(Text(table[i].shortcut)));
-      EXPECT_EQ(items[i]->isCheckable(), table[i].checkable);
-    }
+    EXPECT_EQ(menuBar->actions()[m]->text(), Text(menus[m].title));
+    ExpectMenu(menuBar->actions()[m]->menu(), menus[m].items);
   }
   EXPECT_EQ(Action(kCommandFont)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
   EXPECT_EQ(Action(kCommandSearch)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F3));
@@ -206,7 +215,7 @@ TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
   QTRY_VERIFY(View().topLine > 1);
   window_->resize(window_->width() + 100, window_->height());
   QTest::qWait(50);
-  EXPECT_EQ(View().width, text->width() - 2 * g_app.gutter);
+  EXPECT_EQ(View().area.right - View().area.left, text->width() - 2 * g_app.gutter);
 }
 
 }  // namespace

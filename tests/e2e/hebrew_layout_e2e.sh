@@ -7,7 +7,7 @@
 # usage: hebrew_layout_e2e.sh DOVREL X-CLOSE-WINDOW CLIPBOARD-TEXT
 set -euo pipefail
 dovrel=$1 close_window=$2 clipboard_text=$3
-pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
@@ -48,7 +48,7 @@ focus_window "$win" || fail "the window never took the focus"
 sleep 0.3
 
 xdotool key ctrl+hebrew_gimel
-contents=$(wait_for_window "^Choose Section\$") || fail "Ctrl with the key of D (gimel) opened no contents"
+contents=$(wait_for_window "^Contents\$") || fail "Ctrl with the key of D (gimel) opened no contents"
 focus_window "$contents" || fail "the contents never took the focus"
 xdotool key Escape
 sleep 0.5

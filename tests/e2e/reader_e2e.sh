@@ -10,8 +10,9 @@
 set -euo pipefail
 day=2009-04-09
 dovrel=("$5" "$day" "$1") tool=("$5" "$day" "$2") close_window=$3 clipboard_text=$4
-title="Dovrel - 5769 (heb ZOVU)"
-pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+# The window's title names the lesson and its days, then the program.
+title="<lesson> - <days> - Dovrel"
+pattern=" - Dovrel\$"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
@@ -69,16 +70,16 @@ wait "$first" || fail "the run with the font dialog cancelled exited with $?"
 [ -z "$(value_of FontName)" ] || fail "a cancelled first-run dialog stored FontName $(value_of FontName)"
 font_dialog_run End Tab End Return
 cmp -s "$work/page-1.xwd" "$work/page-4.xwd" && fail "the face and size chosen did not change the page"
-# F1 opens the About box (its caption is the window's title); Escape closes it.
+# F1 opens the About box under its own title; Escape closes it.
 focus_window "$win" || fail "the window never took the focus back"
 press F1
 sleep 0.5
-about=$(xdotool search --name "$pattern" | grep -vx "$win" | head -1) || true
+about=$(xdotool search --name "^About Dovrel\$" | head -1) || true
 [ -n "$about" ] || fail "F1 did not open the About box"
 focus_window "$about" || fail "the About box never took the focus"
 press Escape
 sleep 0.3
-[ "$(xdotool search --name "$pattern" | wc -l)" -eq 1 ] || fail "Escape did not close the About box"
+xdotool search --name "^About Dovrel\$" >/dev/null 2>&1 && fail "Escape did not close the About box"
 "$close_window" "$win"
 wait "$first" || fail "the run with the font chosen exited with $?"
 [ -n "$(value_of FontName)" ] || fail "the face chosen was not stored"
@@ -146,7 +147,7 @@ sleep 0.5
 press ctrl+d
 dialog=""
 for _ in $(seq 50); do
-  dialog=$(xdotool search --name '^Choose Section$' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
+  dialog=$(xdotool search --name '^Contents$' 2>/dev/null | head -1) && [ -n "$dialog" ] && break
   sleep 0.1
 done
 [ -n "$dialog" ] || fail "Ctrl+D opened no contents"
@@ -154,7 +155,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --window "$dialog" $(( WIDTH - 70 )) 28 click 1
 sleep 0.5
-xdotool search --name '^Choose Section$' >/dev/null 2>&1 && fail "a click on a lesson left the contents open"
+xdotool search --name '^Contents$' >/dev/null 2>&1 && fail "a click on a lesson left the contents open"
 "$close_window" "$win"
 wait "$first" || fail "the run with the contents exited with $?"
 [ "$(value_of Lesson)" = "dword:00000001" ] || fail "the contents opened $(value_of Lesson), not lesson 1"
@@ -199,7 +200,7 @@ sleep 0.5
 press alt+F3
 dialog=""
 for _ in $(seq 50); do
-  dialog=$(xdotool search --name "$pattern" | grep -v "^$win\$" | head -1) && [ -n "$dialog" ] && break
+  dialog=$(xdotool search --name "^Find\$" | head -1) && [ -n "$dialog" ] && break
   sleep 0.1
 done
 [ -n "$dialog" ] || fail "Alt+F3 opened no search dialog"
@@ -263,4 +264,39 @@ wait "$first" || fail "the geometry run exited with $?"
 [ "$(value_of WindowWidth)" = "dword:00000258" ] && [ "$(value_of WindowHeight)" = "dword:000001f4" ] ||
   fail "the size stored again is $(value_of WindowWidth) x $(value_of WindowHeight)"
 [ "$(value_of WindowLeft)" = "dword:00000064" ] || fail "the place stored again is $(value_of WindowLeft)"
+# F11 fills the screen; Escape leaves it, and it stays left after the About
+# box has come and gone. Full screen is the window manager's to grant.
+matchbox-window-manager -use_titlebar no & wm=$!
+sleep 0.5
+full_screen() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+# The FullScreen option starts full screen, and would bring it back at each
+# activation until the user leaves it.
+printf '\n[HKEY_CURRENT_USER\\software\\Quenmarsh]\n"FullScreen"=dword:00000001\n' >> "$registry"
+"${dovrel[@]}" & first=$!
+win=$(wait_for_window) || fail "no window for full screen"
+focus_window "$win" || fail "the window never took the focus"
+sleep 0.5
+full_screen "$win" || fail "the FullScreen option did not start full screen"
+press F11
+sleep 0.5
+full_screen "$win" && fail "F11 did not leave full screen"
+press F11
+sleep 0.5
+full_screen "$win" || fail "F11 did not make the window full screen again"
+press Escape
+sleep 0.5
+full_screen "$win" && fail "Escape did not leave full screen"
+press F1
+sleep 0.5
+about=$(xdotool search --name "^About Dovrel\$" | head -1) || true
+[ -n "$about" ] || fail "F1 did not open the About box after full screen"
+focus_window "$about" || fail "the About box never took the focus"
+press Escape
+focus_window "$win" || fail "the window never took the focus back from the About box"
+sleep 0.5
+full_screen "$win" && fail "full screen came back after the About box"
+"$close_window" "$win"
+wait "$first" || fail "the full-screen run exited with $?"
+kill "$wm"
+sed -i '/"FullScreen"=/d' "$registry"
 echo "reader_e2e: passed"

@@ -7,7 +7,7 @@
 # usage: select_e2e.sh DOVREL CLIPBOARD-TEXT ATSPI-TEXT
 set -euo pipefail
 dovrel=$1 clipboard_text=$2 atspi=$3
-pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work

@@ -6,7 +6,7 @@
 # usage: year_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW CLIPBOARD-TEXT X-COLOUR-COUNT
 set -euo pipefail
 dovrel=$1 tool=$2 close_window=$3 clipboard_text=$4 colour_count=$5
-pattern="^Dovrel - 5769 \\(heb ZOVU\\)\$"
+pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
 studied_green=2e7d32
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -39,6 +39,13 @@ TEST(ZoomSizes, StepThroughTheListAndStopAtItsEnds) {
   }
 }
 
+TEST(ZoomSizes, AFirstWindowsTextSizeFollowsItsHeight) {
+  const struct {
+    int height, size;
+  } cases[] = {{0, 16}, {360, 16}, {600, 20}, {640, 20}, {1000, 32}, {5000, 96}};
+  for (const auto& c : cases) EXPECT_EQ(ComfortableFontSize(c.height), c.size) << c.height;
+}
+
 TEST_F(Comforts, ZoomKeepsTheTopTextAndStoresTheSize) {
   int offset = OpenDeep();
   ASSERT_GT(offset, 0);
@@ -102,20 +109,20 @@ TEST_F(Comforts, SpaceAndShiftSpacePageOnAndBack) {
 
 TEST_F(Comforts, NightModeTogglesShowsAtOnceAndIsStored) {
   Open();
-  ASSERT_EQ(Host().nightModes, std::vector<bool>{false}) << "nothing stored: off on the fake's light desktop";
+  ASSERT_EQ(Host().themes, std::vector<ColourTheme>{ColourTheme::kDay}) << "nothing stored: off on the fake's light desktop";
   Close();
   EXPECT_FALSE(Stored(u"NightMode")) << "a value never set stays unwritten";
 
   Open();
   EXPECT_TRUE(Command(kCommandNightMode));
-  EXPECT_EQ(Host().nightModes.back(), true);
+  EXPECT_EQ(Host().themes.back(), ColourTheme::kNight);
   EXPECT_TRUE(Host().commands[kCommandNightMode].checked);
   Close();
   ASSERT_TRUE(Stored(u"NightMode"));
   EXPECT_EQ(Stored(u"NightMode")->bytes, NumberBytes(1));
 
   Open();
-  EXPECT_EQ(Host().nightModes, std::vector<bool>{true});
+  EXPECT_EQ(Host().themes, std::vector<ColourTheme>{ColourTheme::kNight});
   EXPECT_TRUE(Host().commands[kCommandNightMode].checked);
   Command(kCommandNightMode);
   Close();

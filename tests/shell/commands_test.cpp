@@ -8,6 +8,23 @@
 
 namespace {
 
+// The commands of a menu and its submenus, in the order shown.
+std::vector<const MenuItem*> ItemsOf(std::span<const MenuItem> items) {
+  std::vector<const MenuItem*> out;
+  for (const MenuItem& item : items) {
+    if (item.command) out.push_back(&item);
+    for (const MenuItem* sub : ItemsOf(item.submenu)) out.push_back(sub);
+  }
+  return out;
+}
+
+std::vector<const MenuItem*> AllMenuItems() {
+  std::vector<const MenuItem*> out;
+  for (const Menu& menu : MenuBarMenus())
+    for (const MenuItem* item : ItemsOf(menu.items)) out.push_back(item);
+  return out;
+}
+
 class Commands : public ShellTest {
  protected:
   bool Checked(uint16_t command) { return Host().commands[command].checked; }
@@ -84,21 +101,20 @@ TEST_F(Commands, BookmarkMarkFollowsTheLessonOnScreen) {
 
 TEST_F(Commands, EveryMenuItemAndButtonIsCarriedOutAndNoneIsGrey) {
   Open();
-  for (const MenuItem& item : GoMenuItems()) {
-    if (!item.command || item.command == kCommandExit) continue;
-    SCOPED_TRACE(item.command);
-    EXPECT_TRUE(Command(item.command));
+  for (const MenuItem* item : AllMenuItems()) {
+    if (item->command == kCommandExit) continue;
+    SCOPED_TRACE(item->command);
+    EXPECT_TRUE(Command(item->command));
   }
   for (const ToolButton& button : ToolButtons()) {
     SCOPED_TRACE(button.command);
     EXPECT_TRUE(Command(button.command));
   }
-  for (auto table : {FileMenuItems(), ViewMenuItems(), ContextMenuItems()})
-    for (const MenuItem& item : table) {
-      if (!item.command) continue;
-      SCOPED_TRACE(item.command);
-      EXPECT_TRUE(Command(item.command));
-    }
+  for (const MenuItem& item : ContextMenuItems()) {
+    if (!item.command) continue;
+    SCOPED_TRACE(item.command);
+    EXPECT_TRUE(Command(item.command));
+  }
   for (const auto& [command, state] : Host().commands) EXPECT_TRUE(state.enabled) << command;
 }
 
@@ -120,38 +136,58 @@ TEST_F(Commands, ExitAndTheCloseRequestSaveOnceAndQuitWithZero) {
   }
 }
 
-// What the host builds the menu and the tool bar from.
-TEST(CommandTable, GoMenuAndToolButtons) {
+// What the host builds the menu bar and the tool bar from: the desktop's
+// menus in its order, each command once with the shortcut it shows.
+TEST(CommandTable, StandardMenusAndToolButtons) {
   const struct {
+    const char16_t* menu;
     uint16_t command;
-    const char16_t* text;
     const char16_t* shortcut;
-  } menu[] = {{40004, u"&About", nullptr},         {129, u"Check For &Updates", nullptr},
-              {0, nullptr, nullptr},               {40006, u"F&ont", u"Ctrl+F"},
-              {122, u"Re&verse", nullptr},         {0, nullptr, nullptr},
-              {108, u"&Today", u"Ctrl+Home"},      {40302, u"&Year", u"Ctrl+Y"},
-              {40303, u"Go to &Date", u"Ctrl+G"},  {40304, u"Next Unstudi&ed", u"Ctrl+Shift+Right"},
-              {40305, u"Bac&k", u"Alt+Left"},      {40306, u"&Forward", u"Alt+Right"},
-              {0, nullptr, nullptr},
-              {119, u"&Index", u"Ctrl+D"},         {123, u"&Bookmark", nullptr},
-              {110, u"&Previous Article", nullptr}, {109, u"&Next Article", nullptr},
-              {0, nullptr, nullptr},               {116, u"&Search", u"Alt+F3"},
-              {117, u"Search A&gain", u"F3"},       {0, nullptr, nullptr},
-              {40005, u"E&xit", u"Ctrl+Q"}};
-  auto items = GoMenuItems();
-  ASSERT_EQ(items.size(), std::size(menu));
+  } expected[] = {
+      {u"&File", kCommandExportPdf, nullptr},
+      {u"&File", kCommandPrint, u"Ctrl+P"},       {u"&File", kCommandExit, u"Ctrl+Q"},
+      {u"&Edit", kCommandCopy, u"Ctrl+C"},        {u"&Edit", kCommandSearch, u"Alt+F3"},
+      {u"&Edit", kCommandSearchAgain, u"F3"},     {u"&Edit", kCommandBookmark, u"Ctrl+B"},
+      {u"&Edit", kCommandMarkStudied, u"Ctrl+M"},
+      {u"&View", kCommandZoomIn, u"Ctrl++"},      {u"&View", kCommandZoomOut, u"Ctrl+-"},
+      {u"&View", kCommandActualSize, u"Ctrl+0"},  {u"&View", kCommandHidePoints, u"Ctrl+H"},
+      {u"&View", kCommandNightMode, u"Ctrl+N"},   {u"&View", kCommandThemeDay, nullptr},
+      {u"&View", kCommandThemeSepia, nullptr},    {u"&View", kCommandThemeNight, nullptr},
+      {u"&View", kCommandThemeFollowDesktop, nullptr}, {u"&View", kCommandMarginsNone, nullptr},
+      {u"&View", kCommandMarginsNarrow, nullptr}, {u"&View", kCommandMarginsNormal, nullptr},
+      {u"&View", kCommandMarginsWide, nullptr},   {u"&View", kCommandColumnNone, nullptr},
+      {u"&View", kCommandColumnNarrow, nullptr},  {u"&View", kCommandColumnNormal, nullptr},
+      {u"&View", kCommandColumnWide, nullptr},    {u"&View", kCommandSpacing100, nullptr},
+      {u"&View", kCommandSpacing115, nullptr},    {u"&View", kCommandSpacing130, nullptr},
+      {u"&View", kCommandSpacing150, nullptr},    {u"&View", kCommandFont, u"Ctrl+F"},
+      {u"&View", kCommandReverse, nullptr},       {u"&View", kCommandFullScreen, u"F11"},
+      {u"&Go", kCommandToday, u"Ctrl+Home"},      {u"&Go", kCommandNextArticle, u"Right"},
+      {u"&Go", kCommandPreviousArticle, u"Left"}, {u"&Go", kCommandNextUnstudied, u"Ctrl+Shift+Right"},
+      {u"&Go", kCommandBack, u"Alt+Left"},        {u"&Go", kCommandForward, u"Alt+Right"},
+      {u"&Go", kCommandIndex, u"Ctrl+D"},         {u"&Go", kCommandYear, u"Ctrl+Y"},
+      {u"&Go", kCommandGoToDate, u"Ctrl+G"},
+      {u"&Help", kCommandAbout, u"F1"},           {u"&Help", kCommandCheckForUpdates, nullptr},
+  };
+  std::vector<std::pair<std::u16string, const MenuItem*>> items;
+  for (const Menu& menu : MenuBarMenus())
+    for (const MenuItem* item : ItemsOf(menu.items)) items.emplace_back(menu.title, item);
+  ASSERT_EQ(items.size(), std::size(expected));
   for (size_t i = 0; i < items.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(items[i].command, menu[i].command);
-    EXPECT_EQ(items[i].text ? std::u16string(items[i].text) : u"", menu[i].text ? menu[i].text : u"");
-    EXPECT_EQ(items[i].shortcut ? std::u16string(items[i].shortcut) : u"", menu[i].shortcut ? menu[i].shortcut : u"");
-    EXPECT_EQ(items[i].checkable, items[i].command == 122 || items[i].command == 123);
+    EXPECT_EQ(items[i].first, expected[i].menu);
+    EXPECT_EQ(items[i].second->command, expected[i].command);
+    EXPECT_NE(items[i].second->text, nullptr);
+    EXPECT_EQ(items[i].second->shortcut ? std::u16string(items[i].second->shortcut) : u"",
+              expected[i].shortcut ? expected[i].shortcut : u"");
+    EXPECT_EQ(items[i].second->shownOnly, expected[i].command == kCommandNextArticle ||
+                                              expected[i].command == kCommandPreviousArticle)
+        << "only the keys the text area takes itself are shown without a binding";
   }
   const struct {
     uint16_t command;
     const char16_t* tooltip;
-  } buttons[] = {{110, u"Previous Day"}, {108, u"Today"},        {109, u"Next Day"},      {40006, u"Choose Font"},
-                 {116, u"Search"},       {117, u"Search Again"}, {107, u"Choose Article"}};
+  } buttons[] = {{110, u"Previous Lesson"}, {108, u"Today"},      {109, u"Next Lesson"}, {40006, u"Choose Font"},
+                 {116, u"Find"},            {117, u"Find Again"}, {107, u"Contents"}};
   auto tools = ToolButtons();
   ASSERT_EQ(tools.size(), std::size(buttons));
   for (size_t i = 0; i < tools.size(); ++i) {

@@ -79,6 +79,11 @@ void ShellTest::ForgetSettings() {
   Close();
   g_settingsFile = MemorySettingsFile{};
   SetSettingsFile(&g_settingsFile);
+  // The page without margins or a column, whose rows these tests count;
+  // the tests of the page frame choose their own.
+  if (!plainPage_) return;
+  StoreNumber(u"PageMargin", 0);
+  StoreNumber(u"ColumnWidth", 0);
 }
 
 uint16_t TodaysLesson() {

@@ -68,6 +68,8 @@ class ShellTest : public ::testing::Test {
   // The text area the host gives the reader.
   int width_ = 240;
   int height_ = 300;
+  // Whether a store forgotten holds the page without margins or a column.
+  bool plainPage_ = true;
 
  private:
   Surface* surface_ = nullptr;

@@ -63,7 +63,7 @@ class FakeHost : public ReaderHost {
     if (runSearchDialog) runSearchDialog(app, mainWindow);
   }
   bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
-  void SetNightMode(bool on) override { nightModes.push_back(on); }
+  void SetColourTheme(ColourTheme theme) override { themes.push_back(theme); }
   void CopyText(std::u32string_view text) override { copies.emplace_back(text); }
   void OfferSelection(std::u32string_view text) override { offered.emplace_back(text); }
   void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
@@ -95,7 +95,7 @@ class FakeHost : public ReaderHost {
   std::deque<uint16_t> indexAnswers;
   int searchDialogs = 0;
   std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
-  std::vector<bool> nightModes;
+  std::vector<ColourTheme> themes;
   std::vector<std::u32string> copies;
   std::vector<std::u32string> offered;  // as the primary selection
   std::vector<uint16_t> printed;  // the lesson of each print request

@@ -57,10 +57,10 @@ struct TwoViews {
     for (ArticleView* view : views) step(view);
   }
   // What a widget shows of the window surface.
-  QImage Shown(bool night = false) {
+  QImage Shown(ColourTheme theme = ColourTheme::kDay) {
     QImage shown(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&shown);
-    PaintWindowSurface(window, painter, night);
+    PaintWindowSurface(window, painter, theme);
     return shown;
   }
   // The text area of both pictures; in the margin the image keeps what the
@@ -96,7 +96,7 @@ TEST(WindowSurface, NightPaintsThePaperAndTheFillsInNightColours) {
   TwoViews two(63);
   two.Both([](ArticleView* v) { PaintArticleView(v, true); });
   Colour paper = NightColour(MakeColour(255, 255, 255));
-  QImage night = two.Shown(true);
+  QImage night = two.Shown(ColourTheme::kNight);
   for (QPoint p : {QPoint(0, 0), QPoint(kWidth / 2, kHeight - 2)})  // the gutter and the page's own fill
     EXPECT_EQ(night.pixel(p), qRgb(RedOf(paper), GreenOf(paper), BlueOf(paper))) << p.x() << "," << p.y();
 }
