@@ -48,7 +48,7 @@ focus_window "$win" || fail "the window never took the focus"
 sleep 0.3
 
 xdotool key ctrl+hebrew_gimel
-contents=$(wait_for_window "^Choose Section\$") || fail "Ctrl with the key of D (gimel) opened no contents"
+contents=$(wait_for_window "^Contents\$") || fail "Ctrl with the key of D (gimel) opened no contents"
 focus_window "$contents" || fail "the contents never took the focus"
 xdotool key Escape
 sleep 0.5
