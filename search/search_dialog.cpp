@@ -1,13 +1,15 @@
 #include "search/search_dialog.h"
 
 #include "platform/message_box.h"
+#include "search/direction_marks.h"
+#include "search/open_hit.h"
 #include "search/search_field.h"
+#include "store/packed_text.h"
 #include "textcode/code_tables.h"
 
 namespace {
 
-constexpr int kSpaceBarRow = 3;
-constexpr int kSpaceBarFirst = 2, kSpaceBarLast = 6;
+constexpr char16_t kUnicodeAlef = 0x05D0;
 
 // Hits go to the main window; only the message stands over the dialog.
 class DialogOutlet final : public SearchOutlet {
@@ -21,27 +23,29 @@ class DialogOutlet final : public SearchOutlet {
   SearchDialog& dialog_;
 };
 
+void StoreField(SearchDialog& dialog, uint8_t out[kSearchFieldLimit + 1]) {
+  StoreSearchField(WithoutDirectionMarks(dialog.host.FieldText()), dialog.app.font.fontBase, out);
+}
+
+void UpdateResults(SearchDialog& dialog) {
+  uint8_t pattern[kSearchFieldLimit + 1] = {};
+  StoreField(dialog, pattern);
+  dialog.results = FindInCycle(pattern, dialog.thisLessonOnly ? dialog.app.currentLesson : 0);
+  dialog.host.ShowResults(dialog.results);
+}
+
+bool HasRow(const SearchDialog& dialog, int index) {
+  return index >= 0 && index < static_cast<int>(dialog.results.hits.size());
+}
+
 }  // namespace
 
-int KeyAt(int x, int y) {
-  if (x < 0 || y < 0 || x >= kKeyboardWidth || y >= kKeyboardHeight) return -1;
-  int row = y / kKeyHeight;
-  int column = x / kKeyWidth;
-  if (column >= kKeyColumns) column = kKeyColumns - 1;
-  if (row < kSpaceBarRow) return (row + 1) * kKeyColumns - column;
-  return column >= kSpaceBarFirst && column <= kSpaceBarLast ? 0 : -1;
-}
+char16_t KeyLabel(int key) { return static_cast<char16_t>(kUnicodeAlef + (kKeyboardOrder[key - 1] - kAlefCode)); }
 
 void OpenSearchDialog(SearchDialog& dialog) {
   dialog.host.SetFieldFont(dialog.app.font, kSearchFieldLimit);
   dialog.host.SetFieldText(SearchFieldText(dialog.app.searchString, dialog.app.font.fontBase));
-}
-
-int KeyboardHitTest(SearchDialog& dialog, int x, int y) {
-  int key = KeyAt(x, y);
-  if (key < 0) return 1;
-  TypeKeyboardKey(dialog, key);
-  return 0;
+  UpdateResults(dialog);
 }
 
 void TypeKeyboardKey(SearchDialog& dialog, int key) {
@@ -51,8 +55,39 @@ void TypeKeyboardKey(SearchDialog& dialog, int key) {
   dialog.host.TypeAtCaret(unit);
 }
 
+void EraseKeyboardKey(SearchDialog& dialog) { dialog.host.EraseBeforeCaret(); }
+
+void SearchFieldChanged(SearchDialog& dialog) {
+  std::u16string field = dialog.host.FieldText();
+  std::u16string clean = WithoutDirectionMarks(field);
+  if (clean != field) dialog.host.SetFieldText(clean);
+  UpdateResults(dialog);
+}
+
+void SetThisLessonOnly(SearchDialog& dialog, bool on) {
+  dialog.thisLessonOnly = on;
+  UpdateResults(dialog);
+}
+
+HitContext SearchResultRow(SearchDialog& dialog, int index) {
+  if (!HasRow(dialog, index)) return {};
+  const SearchHit& hit = dialog.results.hits[index];
+  if (dialog.rowLesson != hit.lesson || !dialog.rowText) {
+    dialog.rowText.reset(LoadPackedText(hit.lesson, nullptr));
+    dialog.rowLesson = hit.lesson;
+  }
+  return dialog.rowText ? DescribeHit(dialog.rowText.get(), hit.anchor, hit.length) : HitContext{};
+}
+
+void OpenSearchResult(SearchDialog& dialog, int index) {
+  if (!HasRow(dialog, index)) return;
+  StoreField(dialog, dialog.app.searchString);
+  DialogOutlet outlet(dialog);
+  if (OpenHit(dialog.app, outlet, dialog.results.hits[index])) dialog.host.End(1);
+}
+
 void SearchDialogOk(SearchDialog& dialog) {
-  StoreSearchField(dialog.host.FieldText(), dialog.app.font.fontBase, dialog.app.searchString);
+  StoreField(dialog, dialog.app.searchString);
   if (dialog.app.searchString[0]) {
     DialogOutlet outlet(dialog);
     if (!SearchAgain(dialog.app, outlet)) {
