@@ -1,42 +1,76 @@
 #include "desktop/font_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
+#include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
+#include <tuple>
 
 #include "desktop/letters_preview.h"
 
 namespace {
 
-// The layout rule counts in small pixels, ten to a line of the handheld's
-// dialog font; the desktop's font is taller, so each counts for more.
-double LayoutScale(const QWidget& dialog) { return std::max(1.0, dialog.fontMetrics().height() / 10.0); }
+constexpr int kFaceColumnChars = 24;
+constexpr int kSizeColumnChars = 6;
+constexpr int kListLines = 10;
+
+QLabel* LabelFor(QWidget* buddy, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
 
 }  // namespace
 
 FontDialogWindow::FontDialogWindow(QWidget* parent, Surface* surface, FontDescription& font)
     : QDialog(parent), surface_(surface) {
   setWindowTitle(QString::fromUtf16(kFontDialogCaption));
+  auto* column = new QVBoxLayout(this);
+  auto* intro = new QLabel(tr("The face, size and letter layout of the lesson text. The sample below shows "
+                              "pointed text as the page will."),
+                           this);
+  intro->setWordWrap(true);
+  column->addWidget(intro);
+
   faces_ = AddList(kFaceList);
   sizes_ = AddList(kSizeList);
-  preview_ = new LettersPreview(this);
-  for (auto [id, text] : {std::pair{kBase224Button, "224"}, std::pair{kBase1488Button, "5D0"}}) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), this);
+  int line = fontMetrics().height();
+  int charWidth = fontMetrics().averageCharWidth();
+  faces_->setMinimumSize(kFaceColumnChars * charWidth, kListLines * line);
+  sizes_->setFixedWidth(kSizeColumnChars * charWidth + 24);
+  auto* lists = new QGridLayout;
+  lists->addWidget(LabelFor(faces_, tr("&Face:"), this), 0, 0);
+  lists->addWidget(LabelFor(sizes_, tr("&Size:"), this), 0, 1);
+  lists->addWidget(faces_, 1, 0);
+  lists->addWidget(sizes_, 1, 1);
+  column->addLayout(lists, 1);
+
+  auto* bases = new QGroupBox(tr("Font base"), this);
+  auto* baseColumn = new QVBoxLayout(bases);
+  for (auto [id, text, base] : {std::tuple{kBase1488Button, tr("&Unicode Hebrew (5D0)"), 1488},
+                                std::tuple{kBase224Button, tr("&letters at 224"), 224}}) {
+    auto* button = new QRadioButton(text, bases);
     button->setAutoExclusive(false);  // the model checks and unchecks
-    connect(button, &QAbstractButton::clicked, this, [this, id = id] { OnFontDialogCommand(model_, *this, id); });
+    connect(button, &QAbstractButton::clicked, this, [this, base = base] { SetBase(model_, *this, base); });
+    baseColumn->addWidget(button);
     buttons_[id] = button;
   }
-  box_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(box_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(box_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  box_->button(QDialogButtonBox::Ok)->setAutoDefault(false);
-  box_->button(QDialogButtonBox::Ok)->setDefault(true);
-  resize(480, 560);
+  column->addWidget(bases);
+
+  preview_ = new LettersPreview(this);
+  column->addWidget(LabelFor(preview_, tr("Sample:"), this));
+  column->addWidget(preview_);
+
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  box->button(QDialogButtonBox::Ok)->setDefault(true);
+  column->addWidget(box);
   OnFontDialogOpen(model_, *this, font);
 }
 
@@ -50,7 +84,8 @@ QListWidget* FontDialogWindow::AddList(uint16_t id) {
   auto* list = new QListWidget(this);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
-    OnFontDialogSelect(model_, *this, id, row);
+    if (id == kFaceList) SelectFace(model_, *this, row);
+    else SelectSize(model_, *this, row);
   });
   return list;
 }
@@ -77,7 +112,7 @@ void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
   widget->clear();
   for (const std::u16string& entry : list.entries) widget->addItem(QString::fromStdU16String(entry));
   widget->setCurrentRow(list.selected);
-  if (list.selected >= 0) widget->scrollToItem(widget->item(list.selected));
+  if (list.selected >= 0) widget->scrollToItem(widget->item(list.selected), QAbstractItemView::PositionAtCenter);
 }
 
 void FontDialogWindow::SetFieldText(uint16_t, const char16_t* text) { preview_->SetUnits(text); }
@@ -86,13 +121,6 @@ void FontDialogWindow::SetFieldFont(uint16_t, Font* font) { preview_->SetPreview
 
 void FontDialogWindow::SetCheck(uint16_t id, bool checked) {
   if (QWidget* button = Control(id)) static_cast<QAbstractButton*>(button)->setChecked(checked);
-}
-
-void FontDialogWindow::MoveControl(uint16_t id, int x, int y, int width, int height) {
-  QWidget* control = Control(id);
-  if (!control) return;
-  double s = LayoutScale(*this);
-  control->setGeometry(qRound(x * s), qRound(y * s), qRound(width * s), qRound(height * s));
 }
 
 void FontDialogWindow::SetFocus(uint16_t id) {
@@ -104,24 +132,13 @@ void FontDialogWindow::EndDialog(int result) {
   done(result);
 }
 
-void FontDialogWindow::accept() { OnFontDialogCommand(model_, *this, kDialogOk); }
+void FontDialogWindow::accept() { AcceptFontDialog(model_, *this); }
 
 void FontDialogWindow::reject() {
-  if (!ended_) OnFontDialogCommand(model_, *this, kDialogCancel);
-}
-
-// The buttons take a strip at the bottom; the rule places the rest above.
-void FontDialogWindow::resizeEvent(QResizeEvent* event) {
-  QSize box = box_->sizeHint();
-  int strip = box.height() + 8;
-  box_->setGeometry(width() - box.width() - 8, height() - strip, box.width(), box.height());
-  double s = LayoutScale(*this);
-  OnFontDialogSize(model_, *this, static_cast<int>(width() / s), static_cast<int>((height() - strip) / s));
-  QDialog::resizeEvent(event);
+  if (!ended_) CancelFontDialog(model_, *this);
 }
 
 int RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font) {
   FontDialogWindow dialog(parent, surface, font);
-  if (parent) dialog.resize(parent->size());
   return dialog.exec() == kDialogOk ? kDialogOk : kDialogCancel;
 }

@@ -6,15 +6,17 @@
 #include "dialogs/font_dialog.h"
 
 class QAbstractButton;
-class QDialogButtonBox;
 class QListWidget;
 class LettersPreview;
 struct Surface;
 
-// The font dialog's window: the face and size lists, the font-base buttons
-// and the preview, placed by the model's layout rule; every event goes to
-// the model and the model's requests change the widgets.
+// The font dialog's window: a line on what the choice does, the face and
+// size lists, the font base in words and the pointed sample, laid out by Qt's
+// layouts; every event goes to the model and the model's requests change the
+// widgets.
 class FontDialogWindow final : public QDialog, public FontDialogHost {
+  Q_OBJECT
+
  public:
   // `surface`: the parent window's, whose families the face list offers.
   FontDialogWindow(QWidget* parent, Surface* surface, FontDescription& font);
@@ -25,7 +27,6 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   void SetFieldText(uint16_t id, const char16_t* text) override;
   void SetFieldFont(uint16_t id, Font* font) override;
   void SetCheck(uint16_t id, bool checked) override;
-  void MoveControl(uint16_t id, int x, int y, int width, int height) override;
   void SetFocus(uint16_t id) override;
   void EndDialog(int result) override;
 
@@ -37,9 +38,6 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   LettersPreview* Preview() const { return preview_; }
   QAbstractButton* BaseButton(uint16_t id) const { return buttons_.at(id); }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QListWidget* AddList(uint16_t id);
   QWidget* Control(uint16_t id) const;
@@ -50,9 +48,8 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   QListWidget* sizes_;
   LettersPreview* preview_;
   std::map<uint16_t, QAbstractButton*> buttons_;
-  QDialogButtonBox* box_;
   bool ended_ = false;
 };
 
-// Runs the dialog modally over `parent` (sized as it); the DialogResult.
+// Runs the dialog modally over `parent`, at its own size; the DialogResult.
 int RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font);

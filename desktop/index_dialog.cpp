@@ -19,6 +19,26 @@
 
 constexpr int kWheelNotch = 120;
 
+namespace {
+
+uint16_t ModelKey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp: return kIndexKeyPrior;
+    case Qt::Key_PageDown: return kIndexKeyNext;
+    case Qt::Key_Up: return kIndexKeyUp;
+    case Qt::Key_Down: return kIndexKeyDown;
+    case Qt::Key_Home: return kIndexKeyHome;
+    case Qt::Key_End: return kIndexKeyEnd;
+    case Qt::Key_Left: return kIndexKeyLeft;
+    case Qt::Key_Right: return kIndexKeyRight;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kIndexKeyEnter;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 // The list area: shows the image the list paints into; keys, clicks and the
 // wheel go to the model.
 class IndexListWidget final : public QWidget {
@@ -56,14 +76,7 @@ class IndexListWidget final : public QWidget {
     painter.drawImage(target, ThemedImage(image, theme_));
   }
   void keyPressEvent(QKeyEvent* event) override {
-    uint16_t key = 0;
-    switch (event->key()) {
-      case Qt::Key_PageUp: key = kIndexKeyPrior; break;
-      case Qt::Key_PageDown: key = kIndexKeyNext; break;
-      case Qt::Key_Up: key = kIndexKeyUp; break;
-      case Qt::Key_Down: key = kIndexKeyDown; break;
-      default: break;
-    }
+    uint16_t key = event->modifiers() & ~Qt::KeypadModifier ? 0 : ModelKey(event->key());
     if (!key || OnIndexDialogKey(state_, key)) QWidget::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {
@@ -71,14 +84,14 @@ class IndexListWidget final : public QWidget {
     QPoint p = event->position().toPoint();
     OnIndexDialogTap(state_, std::max(0, p.x()), std::max(0, p.y()));
   }
-  // A notch moves as many rows as the desktop's scroll-lines setting, each as
-  // the arrow key would, as in the text area.
+  // A notch scrolls as many rows as the desktop's scroll-lines setting, as in
+  // the text area; the cursor stays where it is.
   void wheelEvent(QWheelEvent* event) override {
     wheelRest_ += event->angleDelta().y();
     while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
-      uint16_t key = wheelRest_ > 0 ? kIndexKeyUp : kIndexKeyDown;
+      uint16_t request = wheelRest_ > 0 ? kIndexScrollLineUp : kIndexScrollLineDown;
       wheelRest_ += wheelRest_ > 0 ? -kWheelNotch : kWheelNotch;
-      for (int i = 0; i < QApplication::wheelScrollLines(); ++i) OnIndexDialogKey(state_, key);
+      for (int i = 0; i < QApplication::wheelScrollLines(); ++i) OnIndexDialogScroll(state_, request, 0);
     }
     event->accept();
   }

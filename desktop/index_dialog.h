@@ -12,6 +12,8 @@ class IndexListWidget;
 // right, OK and Cancel below. Qt's events become the model's handlers, and
 // the model's requests become widget changes.
 class IndexDialog final : public QDialog, public IndexDialogHost {
+  Q_OBJECT
+
  public:
   // `size` is the size the dialog opens with; it can be changed.
   IndexDialog(IndexDialogState& state, QWidget* parent, QSize size);

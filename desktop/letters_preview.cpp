@@ -2,17 +2,41 @@
 
 #include <QPainter>
 
+#include <vector>
+
 #include "platform/surface.h"
 
 namespace {
 
-constexpr int kMargin = 3;
+constexpr int kMargin = 6;
+constexpr int kLines = 3;
+
+bool IsMark(char16_t u) { return u >= 0x0591 && u <= 0x05C7; }
+
+// A letter and the points that stand before it.
+struct Cell {
+  size_t first, count;  // the marks, then the letter last
+  int width;
+};
+
+std::vector<Cell> CellsOf(Surface* surface, const std::u16string& units) {
+  std::vector<Cell> cells;
+  for (size_t i = 0, start = 0; i < units.size(); ++i) {
+    if (IsMark(units[i]) && i + 1 < units.size()) continue;
+    cells.push_back(Cell{start, i + 1 - start, MeasureExtent(surface, &units[i], 1).width});
+    start = i + 1;
+  }
+  return cells;
+}
 
 }  // namespace
 
 LettersPreview::LettersPreview(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
+
+QSize LettersPreview::sizeHint() const { return QSize(360, kLines * fontMetrics().height() + 2 * kMargin); }
 
 void LettersPreview::SetUnits(const char16_t* units) {
   units_ = units;
@@ -26,26 +50,22 @@ void LettersPreview::SetPreviewFont(Font* font) {
 
 void LettersPreview::paintEvent(QPaintEvent*) {
   Surface* surface = surface_.Fit(*this);
+  FillRect(surface, PixelRect{0, 0, width(), height()}, GetStockBrush(kWhiteBrush));
   Font* before = SelectFont(surface, font_);
   SetTextColour(surface, MakeColour(0, 0, 0));
-  int room = width() - 2 * kMargin;
+  BackgroundMode mode = SetBackgroundMode(surface, kBackgroundTransparent);
+  std::vector<Cell> cells = CellsOf(surface, units_);
+  int total = 0;
+  for (const Cell& c : cells) total += c.width;
   int lineHeight = GetFontMetrics(surface).height;
-  int y = kMargin;
-  const char16_t* rest = units_.data();
-  int left = static_cast<int>(units_.size());
-  while (left > 0 && y < height()) {
-    int count = 0, lineWidth = 0;
-    MeasureFit(surface, rest, left, room, &count, &lineWidth);
-    if (count <= 0) {  // a unit wider than the field still shows
-      count = 1;
-      lineWidth = MeasureExtent(surface, rest, 1).width;
-    }
-    int x = width() - kMargin - lineWidth;
-    DrawTextAt(surface, x, y, PixelRect{x, y, x + lineWidth, y + lineHeight}, rest, count);
-    rest += count;
-    left -= count;
-    y += lineHeight;
+  int top = (height() - lineHeight) / 2;
+  int x = width() - kMargin - total;
+  for (const Cell& c : cells) {
+    PixelRect cell{x, top, x + c.width, top + lineHeight};
+    for (size_t i = 0; i < c.count; ++i) DrawTextCentred(surface, &units_[c.first + c.count - 1 - i], 1, cell);
+    x += c.width;
   }
+  SetBackgroundMode(surface, mode);
   SelectFont(surface, before);
   QPainter painter(this);
   surface_.Show(painter);

@@ -7,9 +7,11 @@
 
 struct Font;
 
-// The font dialog's preview field: its units drawn through a surface, as the
-// article view draws text (in the order given, no reordering), each line
-// flush right, broken where the next unit would not fit.
+// The font dialog's preview: its units drawn through a surface as the
+// article view draws pointed text, each letter in a cell of its own width
+// with the points given before it centred in the same cell, left to right
+// in the order given (display order), the line flush right and centred in
+// the field's height.
 class LettersPreview final : public QWidget {
  public:
   explicit LettersPreview(QWidget* parent);
@@ -19,6 +21,7 @@ class LettersPreview final : public QWidget {
   void SetPreviewFont(Font* font);
   const std::u16string& Units() const { return units_; }
   Font* PreviewFont() const { return font_; }
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,54 +1,45 @@
 #include "desktop/search_box.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "desktop/question_box.h"
+#include "desktop/search_results_view.h"
 
 namespace {
 
+constexpr int kSmallestKey = 28;
+constexpr int kListRows = 6;
+
 QString ToQString(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The keyboard picture: nine keys a row from the right, the space bar below;
-// a press hands its place in the picture to the model.
-class KeyboardPicture final : public QWidget {
- public:
-  KeyboardPicture(SearchDialog& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setFixedSize(kKeyboardWidth, kKeyboardHeight);
-    setFocusPolicy(Qt::NoFocus);
-  }
+// Keys as large as the desktop's text asks, never below a mouse's reach.
+int KeySide(const QWidget& dialog) { return std::max(kSmallestKey, dialog.fontMetrics().height() * 2); }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-    p.setPen(palette().color(QPalette::Text));
-    for (int key = 1; key <= kHebrewKeys; ++key) {
-      QRect cell = CellOf(key);
-      p.drawRect(cell.adjusted(0, 0, -1, -1));
-      char16_t letter = static_cast<char16_t>(0x05D0 + (kKeyboardOrder[key - 1] - 'a'));
-      p.drawText(cell, Qt::AlignCenter, QString(QChar(letter)));
-    }
-    p.drawRect(QRect(2 * kKeyWidth, 3 * kKeyHeight, 5 * kKeyWidth - 1, kKeyHeight - 2));
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    QPoint at = event->position().toPoint();
-    KeyboardHitTest(model_, at.x(), at.y());
-  }
+QPushButton* Key(const QString& label, int side, QWidget* parent) {
+  auto* key = new QPushButton(label, parent);
+  key->setFocusPolicy(Qt::NoFocus);  // the caret stays in the field
+  key->setAutoDefault(false);
+  key->setMinimumSize(side, side);
+  key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return key;
+}
 
- private:
-  static constexpr int kHebrewKeys = 27;
-  static QRect CellOf(int key) {
-    int row = (key - 1) / kKeyColumns;
-    int column = (row + 1) * kKeyColumns - key;
-    return QRect(column * kKeyWidth, row * kKeyHeight, kKeyWidth, kKeyHeight);
-  }
-  SearchDialog& model_;
-};
+QString CountText(const CycleHits& results, bool searched) {
+  int hits = static_cast<int>(results.hits.size());
+  if (!searched) return {};
+  if (hits == 0) return SearchBox::tr("No hits");
+  if (hits == 1) return SearchBox::tr("1 hit in 1 lesson");
+  if (results.lessons == 1) return SearchBox::tr("%1 hits in 1 lesson").arg(hits);
+  return SearchBox::tr("%1 hits in %2 lessons").arg(hits).arg(results.lessons);
+}
 
 }  // namespace
 
@@ -56,22 +47,72 @@ SearchBox::SearchBox(QWidget* parent, AppState& app, SearchOutlet& mainWindow)
     : QDialog(parent), model_{app, *this, mainWindow} {
   setWindowTitle(tr("Find"));
   auto* column = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("Search"), this);
+  auto* title = new QLabel(tr("&Search"), this);
   title->setAlignment(Qt::AlignCenter);
   column->addWidget(title);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("searchField"));
   field_->setLayoutDirection(Qt::RightToLeft);
-  field_->setAlignment(Qt::AlignRight);
+  field_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);  // not mirrored to the left
+  title->setBuddy(field_);
   column->addWidget(field_);
-  keyboard_ = new KeyboardPicture(model_, this);
-  column->addWidget(keyboard_, 0, Qt::AlignHCenter);
+  auto* status = new QHBoxLayout;
+  thisLessonOnly_ = new QCheckBox(tr("in this &lesson only"), this);
+  count_ = new QLabel(this);
+  count_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  status->addWidget(thisLessonOnly_);
+  status->addWidget(count_, 1);
+  column->addLayout(status);
+  rows_ = new SearchResultsModel(model_, this);
+  results_ = new SearchResultsView(this);
+  results_->setModel(rows_);
+  results_->setItemDelegate(new SearchResultDelegate(results_));
+  results_->setUniformItemSizes(true);
+  results_->setSelectionMode(QAbstractItemView::SingleSelection);
+  results_->setMinimumHeight(kListRows * 2 * fontMetrics().height());
+  column->addWidget(results_, 1);
+  keyboard_ = BuildKeyboard();
+  column->addWidget(keyboard_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   column->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { SearchDialogOk(model_); });
   connect(buttons, &QDialogButtonBox::rejected, this, [this] { SearchDialogCancel(model_); });
+  auto open = [this](const QModelIndex& index) {
+    if (!ended_) OpenSearchResult(model_, index.row());
+  };
+  connect(results_, &QListView::activated, this, open);
+  connect(results_, &QListView::clicked, this, open);
   OpenSearchDialog(model_);
+  connect(field_, &QLineEdit::textChanged, this, [this] { SearchFieldChanged(model_); });
+  connect(thisLessonOnly_, &QCheckBox::toggled, this, [this](bool on) { SetThisLessonOnly(model_, on); });
   field_->setFocus();
+}
+
+// Nine letters a row from the right; below them Backspace at the left, where
+// right-to-left typing goes on, and the space bar in the middle.
+QWidget* SearchBox::BuildKeyboard() {
+  auto* keyboard = new QWidget(this);
+  keyboard->setObjectName(QStringLiteral("keyboard"));
+  auto* grid = new QGridLayout(keyboard);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  int side = KeySide(*this);
+  for (int row = 0; row < kKeyRows; ++row)
+    for (int place = 0; place < kKeyColumns; ++place) {
+      int key = KeyAtPlace(row, place);
+      QPushButton* button = Key(QString(QChar(KeyLabel(key))), side, keyboard);
+      connect(button, &QPushButton::clicked, this, [this, key] { TypeKeyboardKey(model_, key); });
+      grid->addWidget(button, row, kKeyColumns - 1 - place);
+    }
+  QPushButton* erase = Key(tr("Backspace"), side, keyboard);
+  erase->setObjectName(QStringLiteral("backspace"));
+  connect(erase, &QPushButton::clicked, this, [this] { EraseKeyboardKey(model_); });
+  grid->addWidget(erase, kKeyRows, 0, 1, 2);
+  QPushButton* space = Key(tr("Space"), side, keyboard);
+  space->setObjectName(QStringLiteral("space"));
+  connect(space, &QPushButton::clicked, this, [this] { TypeKeyboardKey(model_, 0); });
+  grid->addWidget(space, kKeyRows, 2, 1, 5);
+  return keyboard;
 }
 
 void SearchBox::SetFieldFont(const FontDescription& font, int limit) {
@@ -80,6 +121,9 @@ void SearchBox::SetFieldFont(const FontDescription& font, int limit) {
   if (font.size > 0) face.setPixelSize(font.size);
   field_->setFont(face);
   field_->setMaxLength(limit);
+  QFont rows = results_->font();
+  rows.setFamily(face.family());
+  results_->setFont(rows);
 }
 
 void SearchBox::SetFieldText(std::u16string_view text) { field_->setText(ToQString(text)); }
@@ -88,9 +132,17 @@ std::u16string SearchBox::FieldText() { return field_->text().toStdU16String(); 
 
 void SearchBox::TypeAtCaret(char16_t unit) { field_->insert(QString(QChar(unit))); }
 
+void SearchBox::EraseBeforeCaret() { field_->backspace(); }
+
 void SearchBox::SelectAllText() {
   field_->selectAll();
   field_->setFocus();
+}
+
+void SearchBox::ShowResults(const CycleHits& results) {
+  rows_->Reset();
+  if (!results.hits.empty()) results_->setCurrentIndex(rows_->index(0, 0));
+  count_->setText(CountText(results, !field_->text().trimmed().isEmpty()));
 }
 
 // "Not Found!" comes under the dialog's own title, not the program's.
@@ -99,4 +151,7 @@ int SearchBox::Ask(std::u16string_view text, std::u16string_view caption, unsign
   return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
 }
 
-void SearchBox::End(int result) { done(result); }
+void SearchBox::End(int result) {
+  ended_ = true;
+  done(result);
+}

@@ -1,6 +1,10 @@
 #include "dialogs/font_dialog.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "dialogs/pointed_sample.h"
+#include "textcode/display_text.h"
 
 namespace {
 
@@ -59,7 +63,7 @@ void FillSizeList(FontDialog& dialog, FontDialogHost& host) {
   int size = dialog.font->size;
   if (size != 0 && size < kListedSizes[0]) AddChoice(dialog.sizes, DecimalText(size));
   for (int listed : kListedSizes) AddChoice(dialog.sizes, DecimalText(listed));
-  if (size != 0) SelectChoiceByPrefix(dialog.sizes, DecimalText(size));
+  SelectChoiceByPrefix(dialog.sizes, DecimalText(size ? size : kPageDefaultSize));
   host.ShowList(kSizeList, dialog.sizes);
 }
 
@@ -76,55 +80,57 @@ void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription&
   ReleaseFacePool(dialog.pool);
   dialog = FontDialog{};
   dialog.font = &font;
+  dialog.sample = PointedSample();
   if (font.fontBase == 0) font.fontBase = kDefaultFontBase;
-  ShowPreviewLetters(dialog, host, font.fontBase);
+  ShowPreviewSample(dialog, host, font.fontBase);
   CheckBaseButton(dialog, host, ButtonOfBase(font.fontBase));
   host.EnumerateFamilies(CollectFaceName, &dialog.pool);
   FillFaceList(dialog, host);
   FillSizeList(dialog, host);
+  UpdateFontChoice(dialog, host, kAfterBaseButton);  // the preview in the chosen face at once
   host.SetFocus(kFaceList);
 }
 
-int OnFontDialogCommand(FontDialog& dialog, FontDialogHost& host, uint16_t id) {
-  switch (id) {
-    case kDialogOk:
-      UpdateFontChoice(dialog, host, kOnOk);
-      EndFontDialog(dialog, host, kDialogOk);
-      return 1;
-    case kDialogCancel: EndFontDialog(dialog, host, kDialogCancel); return 1;
-    case kFaceList:
-    case kSizeList: UpdateFontChoice(dialog, host, kAfterListChange); return 0;
-    case kBase224Button:
-    case kBase1488Button:
-      CheckBaseButton(dialog, host, id);
-      ShowPreviewLetters(dialog, host, id == kBase224Button ? 224 : kDefaultFontBase);
-      UpdateFontChoice(dialog, host, kAfterBaseButton);
-      return 0;
-    default: return 0;
-  }
+void SelectFace(FontDialog& dialog, FontDialogHost& host, int index) {
+  if (index < -1 || index >= static_cast<int>(dialog.faces.entries.size())) return;
+  dialog.faces.selected = index;
+  UpdateFontChoice(dialog, host, kAfterListChange);
 }
 
-void OnFontDialogSelect(FontDialog& dialog, FontDialogHost& host, uint16_t list, int index) {
-  ChoiceList& choices = list == kFaceList ? dialog.faces : dialog.sizes;
-  if (index < -1 || index >= static_cast<int>(choices.entries.size())) return;
-  choices.selected = index;
-  OnFontDialogCommand(dialog, host, list);
+void SelectSize(FontDialog& dialog, FontDialogHost& host, int index) {
+  if (index < -1 || index >= static_cast<int>(dialog.sizes.entries.size())) return;
+  dialog.sizes.selected = index;
+  UpdateFontChoice(dialog, host, kAfterListChange);
 }
 
-void OnFontDialogSize(FontDialog&, FontDialogHost& host, int width, int height) {
-  for (const ControlPlace& p : FontDialogLayout(width, height)) host.MoveControl(p.id, p.x, p.y, p.width, p.height);
+void SetBase(FontDialog& dialog, FontDialogHost& host, int base) {
+  uint16_t button = ButtonOfBase(base);
+  if (!button) return;
+  CheckBaseButton(dialog, host, button);
+  ShowPreviewSample(dialog, host, base);
+  UpdateFontChoice(dialog, host, kAfterBaseButton);
 }
+
+void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host) {
+  UpdateFontChoice(dialog, host, kOnOk);
+  EndFontDialog(dialog, host, kDialogOk);
+}
+
+void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(dialog, host, kDialogCancel); }
 
 void OnFontDialogDestroy(FontDialog& dialog) {
   DeleteSurfaceFont(dialog.previewFont);
   dialog.previewFont = nullptr;
 }
 
-void ShowPreviewLetters(FontDialog& dialog, FontDialogHost& host, int base) {
-  for (int i = 0; i < kPreviewLetters; ++i)
-    dialog.previewLetters[i] = static_cast<char16_t>(base + kPreviewLetters - 1 - i);
-  dialog.previewLetters[kPreviewLetters] = 0;
-  host.SetFieldText(kPreviewField, dialog.previewLetters);
+void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base) {
+  dialog.previewUnits.clear();
+  int count = static_cast<int>(dialog.sample.size());
+  if (char16_t* units = ToDisplayText(dialog.sample.data(), count, base, false, nullptr, nullptr)) {
+    dialog.previewUnits = units;
+    std::free(units);
+  }
+  host.SetFieldText(kPreviewField, dialog.previewUnits.c_str());
 }
 
 void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
@@ -135,7 +141,7 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
     const FaceEntry* entry = FindFace(dialog.pool, dialog.previewFace);
     if (entry && entry->charset == kHebrewCharset && dialog.checkedButton != kBase1488Button) {
       CheckBaseButton(dialog, host, kBase1488Button);
-      ShowPreviewLetters(dialog, host, kDefaultFontBase);
+      ShowPreviewSample(dialog, host, kDefaultFontBase);
     }
   }
   if (mode != kOnOk) {
@@ -149,17 +155,4 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
   if (dialog.checkedButton == kBase224Button) font.fontBase = 224;
   else if (dialog.checkedButton == kBase1488Button) font.fontBase = kDefaultFontBase;
   if (dialog.previewFace[0]) CopyFace(font.faceName, dialog.previewFace, std::char_traits<char16_t>::length(dialog.previewFace));
-}
-
-std::array<ControlPlace, 6> FontDialogLayout(int width, int height) {
-  int w = width - 14, h = height - 14;
-  int d = 2 * w / 3, f = 2 * h / 3;
-  return {{
-      {kFaceList, 7, 7, d - 7, f - 7},
-      {kSizeList, d + 7, 59, w - d, f - 59},
-      {kPreviewField, 7, f, w, h - f},
-      {kBase97Button, d + 7, 7, w - d, 10},
-      {kBase224Button, d + 7, 24, w - d, 10},
-      {kBase1488Button, d + 7, 41, w - d, 10},
-  }};
 }

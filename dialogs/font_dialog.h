@@ -1,6 +1,7 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "dialogs/choice_list.h"
 #include "dialogs/dialog_result.h"
@@ -8,14 +9,14 @@
 #include "platform/surface.h"
 #include "state/app_state.h"
 
-// The font dialog: a face from the installed families that draw pointed
-// Hebrew, a size from a fixed list and the font base, with a preview of the
-// 27 letters. It edits the caller's FontDescription, in place, on OK.
+// The font dialog as state and intents: a face from the installed families
+// that draw pointed Hebrew, a size from a fixed list and the font base, with
+// a pointed sample line in the chosen face, size and base from the moment it
+// opens. It edits the caller's FontDescription, in place, on Accept.
 
 enum FontDialogControl : uint16_t {
   kFaceList = 1001,
   kPreviewField = 1002,
-  kBase97Button = 1003,  // has no control: a stored 97 is kept, never chosen
   kBase224Button = 1004,
   kBase1488Button = 1005,
   kSizeList = 1006,
@@ -25,7 +26,8 @@ enum FontDialogControl : uint16_t {
 enum FontChoiceMode { kAfterBaseButton = 0, kOnOk = 1, kAfterListChange = 2 };
 
 constexpr char16_t kFontDialogCaption[] = u"Choose Font";
-constexpr int kPreviewLetters = 27;
+// The size the page shows while none is stored: selected then.
+constexpr int kPageDefaultSize = 16;
 
 // What the model asks of the dialog it runs in.
 struct FontDialogHost {
@@ -38,8 +40,6 @@ struct FontDialogHost {
   // The field draws with `font`; none: the dialog's own font.
   virtual void SetFieldFont(uint16_t id, Font* font) = 0;
   virtual void SetCheck(uint16_t id, bool checked) = 0;
-  // A control that the host does not have is left alone.
-  virtual void MoveControl(uint16_t id, int x, int y, int width, int height) = 0;
   virtual void SetFocus(uint16_t id) = 0;
   virtual void EndDialog(int result) = 0;
 };
@@ -50,30 +50,28 @@ struct FontDialog {
   char16_t previewFace[kFaceNameUnits] = {};
   int32_t previewHeight = 0;
   FontDescription* font = nullptr;  // the caller's
-  char16_t previewLetters[kPreviewLetters + 1] = {};
+  std::vector<uint8_t> sample;      // the pointed sample, stored order
+  std::u16string previewUnits;      // the sample as the font base places it
   ChoiceList faces{{}, -1, true};
   ChoiceList sizes;
-  uint16_t checkedButton = 0;  // 0: none
+  uint16_t checkedButton = 0;  // 0: none (a stored 97 has no button: it is kept)
 };
 
 // Opening with the caller's description: a font base of 0 becomes 1488 at
-// once, whatever button closes the dialog.
+// once, whatever button closes the dialog. The stored face and size are
+// selected (the page's size while none is stored) and the preview shows the
+// sample in them.
 void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription& font);
-// A button, or a list's notification; 1 when the command ended the dialog.
-int OnFontDialogCommand(FontDialog& dialog, FontDialogHost& host, uint16_t id);
-// The user picked entry `index` of a list (then the list notifies).
-void OnFontDialogSelect(FontDialog& dialog, FontDialogHost& host, uint16_t list, int index);
-// The dialog's client area is now width x height pixels.
-void OnFontDialogSize(FontDialog& dialog, FontDialogHost& host, int width, int height);
+// Intents. An index outside the list is refused; -1 clears the selection.
+void SelectFace(FontDialog& dialog, FontDialogHost& host, int index);
+void SelectSize(FontDialog& dialog, FontDialogHost& host, int index);
+// 224 or 1488; any other base is refused.
+void SetBase(FontDialog& dialog, FontDialogHost& host, int base);
+// Stores the choice in the caller's description and ends with kDialogOk.
+void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host);
+void CancelFontDialog(FontDialog& dialog, FontDialogHost& host);
 void OnFontDialogDestroy(FontDialog& dialog);
 
-// The 27 units base + 26 down to base + 0 (alef at the right for 1488).
-void ShowPreviewLetters(FontDialog& dialog, FontDialogHost& host, int base);
+// The sample as a font of `base` shows it, flush right.
+void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base);
 void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode);
-
-struct ControlPlace {
-  uint16_t id;
-  int x, y, width, height;
-};
-// Where each control stands in a client area of width x height pixels.
-std::array<ControlPlace, 6> FontDialogLayout(int width, int height);

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (list->data.bytes != copy) std::free(copy);
   } else {
     CheckRows(list);
-    RevealLesson(list, data[3]);
+    OpenToLesson(list, data[3]);
     CheckRows(list);
     for (size_t i = 0; i < taps; ++i) {
       HitTestIndex(list, data[kHead + 2 * i] * 2, data[kHead + 2 * i + 1] * 2);

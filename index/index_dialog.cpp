@@ -1,5 +1,8 @@
 #include "index/index_dialog.h"
 
+#include <algorithm>
+
+#include "index/index_cursor.h"
 #include "index/index_tree.h"
 #include "platform/heap.h"
 
@@ -17,6 +20,54 @@ void Scroll(IndexDialogState& state, int rows) {
   uint16_t top = state.list->topRow;
   ScrollIndexList(state.list, rows, 1, true);
   if (state.list->topRow != top) state.host->ShowList();
+}
+
+// The lesson's month opened and marked, the cursor on the lesson; when the
+// lesson lies below the first page, its month's heading goes to the top.
+void PlaceCursorOnLesson(IndexList& list, uint16_t lesson) {
+  if (lesson) list.markedKey = kIndexLessonBit | lesson;
+  int row = OpenToLesson(&list, lesson);
+  if (row < 0) {
+    MoveIndexCursor(&list, kCursorHome);
+    return;
+  }
+  list.cursor = row;
+  list.topRow = 0;
+  if (!CursorFits(list)) {
+    int month = ParentEntry(list, row);
+    list.topRow = static_cast<uint16_t>(ShownRowsBefore(list, month < 0 ? row : month));
+  }
+  KeepCursorInView(&list);
+}
+
+int CursorKeyMove(uint16_t key) {
+  switch (key) {
+    case kIndexKeyUp: return kCursorUp;
+    case kIndexKeyDown: return kCursorDown;
+    case kIndexKeyPrior: return kCursorPageUp;
+    case kIndexKeyNext: return kCursorPageDown;
+    case kIndexKeyHome: return kCursorHome;
+    case kIndexKeyEnd: return kCursorEnd;
+    case kIndexKeyRight: return kCursorOpen;
+    case kIndexKeyLeft: return kCursorClose;
+    default: return -1;
+  }
+}
+
+// Enter: the lesson under the cursor ends the dialog; a branch opens or closes.
+void EnterOnCursor(IndexDialogState& state) {
+  IndexList& list = *state.list;
+  if (list.cursor < 0) return;
+  uint16_t key = list.rows[list.cursor].key;
+  if (key & kIndexLessonBit) {
+    state.result = key & kIndexEntryMask;
+    state.host->EndDialog(kIndexDialogOk);
+    return;
+  }
+  FlipIndexEntry(&list, list.cursor);
+  KeepCursorInView(&list);
+  Paint(state);
+  UpdateIndexScrollBar(state);
 }
 
 int ScrollRequestRows(const IndexList& list, uint16_t code, int thumb) {
@@ -62,7 +113,7 @@ void FillIndexDialog(IndexDialogState& state) {
   }
   // A refused layout leaves the data with us; the list then shows nothing.
   if (LayOutIndex(state.list, data, false) < 0) ReleaseIndexData(data);
-  RevealLesson(state.list, state.result);
+  PlaceCursorOnLesson(*state.list, state.result);
   UpdateIndexScrollBar(state);
 }
 
@@ -73,11 +124,17 @@ void UpdateIndexScrollBar(IndexDialogState& state) {
 void OnIndexDialogSize(IndexDialogState& state, int width, int height) {
   state.listRect = PixelRect{0, 0, width, height};
   if (!HasList(state)) return;
-  uint16_t* snapshot = SaveIndexState(state.list);
-  SetIndexListSize(state.list, width, height);
-  RestoreIndexState(state.list, snapshot);
+  IndexList& list = *state.list;
+  int top = EntryOrdinal(list, IndexStartRow(list));
+  int cursor = list.cursor < 0 ? -1 : EntryOrdinal(list, list.cursor);
+  uint16_t* snapshot = SaveIndexState(&list);
+  SetIndexListSize(&list, width, height);
+  RestoreIndexState(&list, snapshot);
   ReleaseBlock(snapshot);
-  if (state.list->lastTopRow == 0) state.list->topRow = 0;
+  int topRow = RowOfEntry(list, top);
+  list.topRow = static_cast<uint16_t>(std::min<int>(topRow < 0 ? 0 : ShownRowsBefore(list, topRow), list.lastTopRow));
+  list.cursor = cursor < 0 ? -1 : RowOfEntry(list, cursor);
+  KeepCursorInView(&list);
   Paint(state);
   UpdateIndexScrollBar(state);
 }
@@ -87,18 +144,15 @@ void OnIndexDialogPaint(IndexDialogState& state) {
 }
 
 int OnIndexDialogKey(IndexDialogState& state, uint16_t key) {
-  int rows = 0;
-  switch (key) {
-    case kIndexKeyPrior:
-    case kIndexKeyUp: rows = -1; break;
-    case kIndexKeyNext:
-    case kIndexKeyDown: rows = 1; break;
-    default: return 1;
+  int move = CursorKeyMove(key);
+  if (move < 0 && key != kIndexKeyEnter) return 1;
+  if (!HasList(state)) return 0;
+  if (key == kIndexKeyEnter) {
+    EnterOnCursor(state);
+    return 0;
   }
-  if (HasList(state)) {
-    Scroll(state, rows);
-    UpdateIndexScrollBar(state);
-  }
+  if (MoveIndexCursor(state.list, static_cast<IndexCursorMove>(move))) Paint(state);
+  UpdateIndexScrollBar(state);
   return 0;
 }
 
@@ -117,12 +171,18 @@ void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb) {
 
 void OnIndexDialogTap(IndexDialogState& state, int x, int y) {
   if (!HasList(state)) return;
+  int row = IndexRowAt(state.list, y);
   int32_t hit = HitTestIndex(state.list, x, y);
   if (hit > 0) {
     state.result = static_cast<uint16_t>(hit);
     state.host->EndDialog(kIndexDialogOk);
   } else if (hit < 0) {
-    if (hit != kIndexBelowRows) state.host->ShowList();
+    if (hit != kIndexBelowRows) {
+      // The cursor follows the click to the branch it opened or closed.
+      state.list->cursor = IndexEntryStart(state.list, row);
+      KeepCursorInView(state.list);
+      Paint(state);
+    }
     UpdateIndexScrollBar(state);
   }
 }

@@ -23,9 +23,14 @@ struct IndexDialogHost {
 enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
 
 // The keys and scroll requests the dialog answers (the reader's own numbers).
+constexpr uint16_t kIndexKeyEnter = 13;
 constexpr uint16_t kIndexKeyPrior = 33;
 constexpr uint16_t kIndexKeyNext = 34;
+constexpr uint16_t kIndexKeyEnd = 35;
+constexpr uint16_t kIndexKeyHome = 36;
+constexpr uint16_t kIndexKeyLeft = 37;
 constexpr uint16_t kIndexKeyUp = 38;
+constexpr uint16_t kIndexKeyRight = 39;
 constexpr uint16_t kIndexKeyDown = 40;
 constexpr uint16_t kIndexScrollLineUp = 0;
 constexpr uint16_t kIndexScrollLineDown = 1;
@@ -55,13 +60,19 @@ uint16_t RunIndexDialog(IndexDialogState& state, const AppState& app,
 
 // The list area's size in pixels; the host keeps its scroll bar beside it.
 void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width, int height);
-// The index with the bookmark section, laid out, opened to the lesson.
+// The index with the bookmark section, laid out, opened to the lesson's
+// month with the lesson marked and the cursor on it.
 void FillIndexDialog(IndexDialogState& state);
 void UpdateIndexScrollBar(IndexDialogState& state);
-// A new size keeps what was shown and expanded.
+// A new size keeps what was shown, opened and closed, the entry at the top
+// and the cursor; a taller list shows more rows above before blank space
+// below.
 void OnIndexDialogSize(IndexDialogState& state, int width, int height);
 void OnIndexDialogPaint(IndexDialogState& state);
-// 0 for a scroll key, 1 for any other.
+// The cursor keys: Up, Down, Page Up, Page Down, Home and End move it; Right
+// opens a branch (or steps into it), Left closes it (or steps out); Enter
+// opens the lesson under it, or opens or closes its branch. 0 for those
+// keys, 1 for any other.
 int OnIndexDialogKey(IndexDialogState& state, uint16_t key);
 void OnIndexDialogCommand(IndexDialogState& state, int command);
 void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);

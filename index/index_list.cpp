@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/heap.h"
 #include "textcode/code_tables.h"
@@ -15,6 +16,9 @@ constexpr uint8_t kHeadingFontKey = 0x01;
 constexpr uint16_t kGrowStep = 128;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kBlueStyle = 0x0C;
+constexpr Colour kMarkColour = MakeColour(255, 240, 170);
+constexpr Colour kCursorColour = MakeColour(204, 224, 255);
+constexpr Colour kCursorFrame = MakeColour(30, 90, 200);
 
 void ReleaseFonts(IndexList* list) {
   for (IndexFont* f = list->fonts; f;) {
@@ -154,6 +158,50 @@ void DrawGlyph(IndexList* list, const IndexLine& row, int y) {
   CopyBitmapBlock(list->surface, glyph, 0, 0, row.x + row.width + 4, offset > 0 ? y + offset : y);
 }
 
+// The cursor's rows [first, end) and how far down the list they were painted.
+struct CursorBand {
+  std::pair<int, int> rows;
+  int top = -1, bottom = -1;
+};
+
+std::pair<int, int> CursorRows(const IndexList& list) {
+  if (list.cursor < 0 || list.cursor >= list.rowCount) return {-1, -1};
+  int end = list.cursor;
+  while (list.rows[end].style && list.rows[end].key == list.rows[list.cursor].key) ++end;
+  return {list.cursor, end};
+}
+
+void FillBand(const IndexList& list, int y, int height, Colour colour) {
+  if (Brush* brush = CreateSolidBrush(colour)) {
+    FillRect(list.surface, PixelRect{list.left, y, list.left + list.width, y + height}, brush);
+    DeleteBrush(brush);
+  }
+}
+
+// The current lesson's rows on a pale yellow, the cursor's on a pale blue.
+void MarkRow(const IndexList& list, const IndexLine& row, int i, int y, CursorBand& cursor) {
+  bool marked = list.markedKey && row.key == list.markedKey;
+  bool underCursor = i >= cursor.rows.first && i < cursor.rows.second;
+  if (underCursor) {
+    if (cursor.top < 0) cursor.top = y;
+    cursor.bottom = y + row.height;
+  }
+  if (marked) FillBand(list, y, row.height, kMarkColour);
+  else if (underCursor) FillBand(list, y, row.height, kCursorColour);
+}
+
+void FrameCursor(const IndexList& list, const CursorBand& cursor) {
+  if (cursor.top < 0) return;
+  int left = list.left, right = list.left + list.width;
+  FillBand(list, cursor.top, 1, kCursorFrame);
+  FillBand(list, cursor.bottom - 1, 1, kCursorFrame);
+  if (Brush* brush = CreateSolidBrush(kCursorFrame)) {
+    FillRect(list.surface, PixelRect{left, cursor.top, left + 1, cursor.bottom}, brush);
+    FillRect(list.surface, PixelRect{right - 1, cursor.top, right, cursor.bottom}, brush);
+    DeleteBrush(brush);
+  }
+}
+
 }  // namespace
 
 IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
@@ -265,17 +313,21 @@ int PaintIndexList(IndexList* list, bool erase) {
   int start = IndexStartRow(*list);
   Surface* surface = list->surface;
   Colour colour = GetTextColour(surface);
+  BackgroundMode mode = SetBackgroundMode(surface, kBackgroundTransparent);  // over the marks
   uint8_t fontKey = list->rows[start].style & kIndexFontKeyMask;
   Font* previous = SelectIndexFont(list, list->rows[start].style, true);
   if (erase)
     FillRect(surface, PixelRect{list->left, list->top, list->left + list->width, list->top + list->height},
              GetStockBrush(kWhiteBrush));
+  CursorBand cursor{CursorRows(*list)};
   int y = list->top;
   int space = list->height;
   uint16_t glyphKey = 0;
-  for (const IndexLine* row = list->rows + start; row->style; ++row) {
+  for (int i = start; list->rows[i].style; ++i) {
+    const IndexLine* row = list->rows + i;
     if (row->height > space) break;
     if (!(row->style & kIndexVisible)) continue;
+    MarkRow(*list, *row, i, y, cursor);
     if ((row->style & kIndexFontKeyMask) != fontKey) {
       fontKey = row->style & kIndexFontKeyMask;
       SelectIndexFont(list, row->style, true);
@@ -290,8 +342,10 @@ int PaintIndexList(IndexList* list, bool erase) {
     space -= row->height;
     ++list->rowsPainted;
   }
+  FrameCursor(*list, cursor);
   SelectFont(surface, previous);
   SetTextColour(surface, colour);
+  SetBackgroundMode(surface, mode);
   return 0;
 }
 

@@ -45,6 +45,8 @@ struct IndexList {
   uint16_t capacity;
   uint16_t lastTopRow;
   Bitmap* glyphs[3];  // not owned; a missing one is left out
+  int32_t cursor = -1;     // the keyboard cursor: the first row of a shown entry, -1 none
+  uint16_t markedKey = 0;  // the current lesson's key: its rows are marked
 };
 
 // None without a surface. `glyphs` (three bitmaps, or none) are borrowed.

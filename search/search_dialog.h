@@ -1,14 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "search/cycle_hits.h"
+#include "search/hit_context.h"
 #include "search/search_again.h"
 #include "state/app_state.h"
 
-// The search dialog: a field for the search string and a picture of a
-// Hebrew keyboard whose keys type into it. Its host turns the dialog's
-// events into these calls and the calls' requests into widget changes.
+// The search dialog: a field for the search string, an on-screen Hebrew
+// keyboard whose keys type into it, and the list of every hit of what the
+// field holds. Its host turns the dialog's events into these calls and the
+// calls' requests into widget changes.
 
 struct SearchDialogHost {
   virtual ~SearchDialogHost() = default;
@@ -19,38 +24,60 @@ struct SearchDialogHost {
   // Types one unit at the caret as a key of the keyboard would, replacing
   // the selection; undoable.
   virtual void TypeAtCaret(char16_t unit) = 0;
+  // Erases the selection, or the unit before the caret.
+  virtual void EraseBeforeCaret() = 0;
   virtual void SelectAllText() = 0;
+  // The results list and its count, anew.
+  virtual void ShowResults(const CycleHits& results) = 0;
   // A message box over the dialog.
   virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
-  // Closes the dialog with a result: 1 after OK, 2 after Cancel.
+  // Closes the dialog with a result: 1 after OK or an opened hit, 2 after Cancel.
   virtual void End(int result) = 0;
+};
+
+struct FreeDeleter {
+  void operator()(uint8_t* p) const { std::free(p); }
 };
 
 struct SearchDialog {
   AppState& app;
   SearchDialogHost& host;
   SearchOutlet& mainWindow;  // where a hit is shown
+  CycleHits results{};
+  bool thisLessonOnly = false;
+  // The lesson text the rows read their context from, the last one asked for.
+  uint16_t rowLesson = 0;
+  std::unique_ptr<uint8_t, FreeDeleter> rowText{};
 };
 
-// The keyboard picture: bitmap 119, a grid of 17 x 25 pixel cells.
-constexpr uint16_t kKeyboardBitmap = 119;
-constexpr int kKeyboardWidth = 154, kKeyboardHeight = 95;
-constexpr int kKeyWidth = 17, kKeyHeight = 25;
+// The keyboard: three rows of nine letters, each row read from the right,
+// then Backspace and the space bar. The internal code of key k (1 to 27) is
+// byte k - 1 of the order: each letter with a final form is followed by it.
+// Key 0 is the space bar.
+constexpr int kKeyRows = 3;
 constexpr int kKeyColumns = 9;
-// The internal code of key k (1 to 27) is byte k - 1: each letter with a
-// final form is followed by it. Key 0 is the space bar.
 constexpr char kKeyboardOrder[] = "abcdefghijlkmonqprsutwvxyz{";
 
-// The key under a point of the picture (from its top left corner): 1 to 27,
-// 0 for the space bar, -1 for none. The last pixel column, right of the
-// ninth cell, belongs to the key beside it.
-int KeyAt(int x, int y);
+// The letter key in a row (0 to 2) at a place counted from the right (0 to 8).
+constexpr int KeyAtPlace(int row, int fromRight) { return row * kKeyColumns + fromRight + 1; }
+// The Unicode letter that key k (1 to 27) shows.
+char16_t KeyLabel(int key);
 
+// The field shows the search string, the list its hits.
 void OpenSearchDialog(SearchDialog& dialog);
-// 0 when a key was typed, 1 otherwise; x and y as for KeyAt.
-int KeyboardHitTest(SearchDialog& dialog, int x, int y);
 // Key 0 types a blank, keys 1 to 27 their letter in the app's font base.
 void TypeKeyboardKey(SearchDialog& dialog, int key);
+void EraseKeyboardKey(SearchDialog& dialog);
+// The field changed: direction marks are dropped from it and the list shows
+// every hit of what it holds.
+void SearchFieldChanged(SearchDialog& dialog);
+// Every hit in the cycle, or in the lesson on screen alone.
+void SetThisLessonOnly(SearchDialog& dialog, bool on);
+// The context of row `index` of the results.
+HitContext SearchResultRow(SearchDialog& dialog, int index);
+// Opens the hit of row `index` over the main window and closes the dialog;
+// the field becomes the search string, so Search Again goes on from there.
+void OpenSearchResult(SearchDialog& dialog, int index);
 // Stores the field as the search string (a field left as it was filled
 // keeps the stored codes) and searches; stays open, the text selected, when
 // nothing was found.

@@ -8,7 +8,8 @@
 
 // The dialog sits below the shell and names the keys and requests itself.
 static_assert(kIndexKeyPrior == kKeyPrior && kIndexKeyNext == kKeyNext && kIndexKeyUp == kKeyUp &&
-              kIndexKeyDown == kKeyDown);
+              kIndexKeyDown == kKeyDown && kIndexKeyEnter == kKeyEnter && kIndexKeyHome == kKeyHome &&
+              kIndexKeyEnd == kKeyEnd && kIndexKeyLeft == kKeyLeft && kIndexKeyRight == kKeyRight);
 static_assert(kIndexScrollLineUp == kScrollLineUp && kIndexScrollLineDown == kScrollLineDown &&
               kIndexScrollPageUp == kScrollPageUp && kIndexScrollPageDown == kScrollPageDown &&
               kIndexScrollThumbPosition == kScrollThumbPosition && kIndexScrollThumbTrack == kScrollThumbTrack &&

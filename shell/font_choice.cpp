@@ -1,11 +1,16 @@
 #include "shell/font_choice.h"
 
 #include "dialogs/dialog_result.h"
+#include "dialogs/font_dialog.h"
+#include "shell/comforts.h"
 #include "shell/host.h"
 #include "shell/navigation.h"
 #include "view/article_view.h"
 #include "view/line_parts.h"
 #include "view/scroll.h"
+
+// The font dialog selects the size the page shows while none is stored.
+static_assert(kPageDefaultSize == kZoomDefaultSize);
 
 int TopTextOffset(ArticleView* view) {
   if (!view->lines || !view->text) return -1;

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "textcode/utf8.h"
-#include "search/find_in_text.h"
+#include "search/cycle_hits.h"
 #include "search/search_field.h"
 #include "state/app_state.h"
 #include "store/packed_text.h"
@@ -53,18 +54,11 @@ int PrintHits(int lesson, const uint8_t* pattern, long from) {
     std::fprintf(stderr, "dovrel-tool search: built-in lesson %d cannot be loaded (store error %d)\n", lesson, error);
     return -1;
   }
-  int hits = 0;
-  long start = from;  // the hits' starts only go down, so this ends
-  for (;;) {
-    int length = 0;
-    uint16_t anchor = FindInLessonText(text, pattern, static_cast<uint16_t>(start), &length, nullptr);
-    if (!anchor) break;
-    std::printf("%d %u %d\n", lesson, anchor, length);
-    ++hits;
-    start = anchor - length;
-  }
+  std::vector<SearchHit> hits;
+  FindEveryHit(text, pattern, static_cast<uint16_t>(lesson), static_cast<uint16_t>(from), &hits);
+  for (const SearchHit& hit : hits) std::printf("%d %u %u\n", lesson, hit.anchor, hit.length);
   std::free(text);
-  return hits;
+  return static_cast<int>(hits.size());
 }
 
 }  // namespace

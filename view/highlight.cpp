@@ -33,6 +33,11 @@ void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
     DrawHighlightSpan(view, view->text, run.start, run.count, run.x, y, line);
 }
 
+bool Highlighted(const ArticleView& view, const ViewLine& line) {
+  return !IsSeparatorStyle(line.style) && line.textOffset <= view.highlightEnd &&
+         view.highlightStart <= LineEnd(view.text, line);
+}
+
 }  // namespace
 
 void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
@@ -62,8 +67,7 @@ int PaintSearchHighlight(ArticleView* view) {
   int y = start.y;
   int room = start.room;
   for (; line->style && line->height <= room; ++line) {
-    bool touched = line->textOffset <= view->highlightEnd && view->highlightStart <= LineEnd(view->text, *line);
-    if (!IsSeparatorStyle(line->style) && touched) {
+    if (Highlighted(*view, *line)) {
       if ((line->style ^ current) & kStyleKeyMask) {
         SelectStyleFont(view, line->style);
         current = line->style;
@@ -76,4 +80,23 @@ int PaintSearchHighlight(ArticleView* view) {
   }
   SelectFont(view->surface, previous);
   return 0;
+}
+
+bool HighlightRows(ArticleView* view, int* top, int* bottom) {
+  if (!view || !view->text || !view->lines || !(view->highlightStart || view->highlightEnd)) return false;
+  VisibleStart start = FindFirstVisible(view);
+  bool found = false;
+  int y = start.y;
+  int room = start.room;
+  for (const ViewLine* line = start.line; line->style && line->height <= room; ++line) {
+    if (Highlighted(*view, *line)) {
+      if (!found) *top = y - 1;
+      *bottom = y + line->height + 1;
+      found = true;
+    }
+    int rows = RowsOf(*line);
+    y += rows * line->height;
+    room -= rows * line->height;
+  }
+  return found;
 }

@@ -10,3 +10,7 @@ int PaintSearchHighlight(ArticleView* view);
 // `start`, drawn at x; widths measured as the layout measured the line.
 void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
                        const ViewLine& line);
+
+// The pixel rows the highlight's box takes on screen, top and bottom (the
+// bottom excluded); false when no highlighted line is in view.
+bool HighlightRows(ArticleView* view, int* top, int* bottom);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "view/draw_run.h"
+#include "view/highlight.h"
 #include "view/measure.h"
 #include "view/style_font.h"
 
@@ -79,8 +80,16 @@ void PaintTitleBand(ArticleView* view) {
   }
   int bandWidth = std::min(widest + 2 * rowHeight + 8, static_cast<int>(view->width));
   int bandLeft = view->left + (view->width - bandWidth) / 2;
-  PixelRect band{bandLeft, view->top + view->height - rows * rowHeight - 12, bandLeft + bandWidth,
+  int bandHeight = rows * rowHeight + 10;
+  PixelRect band{bandLeft, view->top + view->height - bandHeight - 2, bandLeft + bandWidth,
                  view->top + view->height - 2};
+  // Over the hit's line the band goes to the top, where it hides no hit.
+  int hitTop = 0, hitBottom = 0;
+  if (HighlightRows(view, &hitTop, &hitBottom) && hitBottom > band.top && hitTop < band.bottom &&
+      hitTop >= view->top + 2 + bandHeight) {
+    band.top = view->top + 2;
+    band.bottom = band.top + bandHeight;
+  }
   DrawFrame(surface, &band, kRed, 2);
   DrawFrame(surface, &band, kWhite, 1);
   DrawFrame(surface, &band, kBlue, 2);

@@ -21,7 +21,9 @@ constexpr uint8_t kSecondHeadingStyleRtl = 209;
 // Both cleared first; a text of none has no headings.
 void FindHeadings(const uint8_t* text, HeadingDescriptor* first, HeadingDescriptor* second);
 
-// Draws the band over what is painted; nothing when the text has no heading.
+// Draws the band over what is painted, at the bottom, or at the top when at
+// the bottom it would hide the highlighted hit; nothing when the text has no
+// heading.
 void PaintTitleBand(ArticleView* view);
 
 // `rings` one-pixel outlines in `colour`, from the outside in, the interior

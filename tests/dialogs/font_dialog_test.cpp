@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dialogs/font_dialog.h"
+#include "dialogs/pointed_sample.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "textcode/display_text.h"
 #include "platform/surface_backend.h"
 #include "tests/support/failing_heap.h"
 
@@ -27,7 +33,6 @@ class FakeFontDialogHost : public FontDialogHost {
   void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
   void SetFieldFont(uint16_t, Font* font) override { previewFont = font; }
   void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
-  void MoveControl(uint16_t id, int x, int y, int width, int height) override { places[id] = {id, x, y, width, height}; }
   void SetFocus(uint16_t id) override { focus = id; }
   void EndDialog(int code) override { result = code; }
 
@@ -37,7 +42,6 @@ class FakeFontDialogHost : public FontDialogHost {
   std::vector<std::u16string> previewTexts;
   Font* previewFont = nullptr;
   std::map<uint16_t, bool> checks;
-  std::map<uint16_t, ControlPlace> places;
   uint16_t focus = 0;
   int result = 0;
 };
@@ -50,27 +54,42 @@ FontDescription Description(const char16_t* face, int size, int base) {
   return d;
 }
 
-std::u16string Letters(int base) {
-  std::u16string s;
-  for (int i = 26; i >= 0; --i) s += static_cast<char16_t>(base + i);
-  return s;
+// The pointed sample as a font of `base` shows it.
+std::u16string Sample(int base) {
+  SetResourceTable(BuiltInResources());
+  std::vector<uint8_t> sample = PointedSample();
+  char16_t* units = ToDisplayText(sample.data(), static_cast<int>(sample.size()), base, false, nullptr, nullptr);
+  std::u16string out = units ? units : u"";
+  std::free(units);
+  return out;
 }
 
 class FontDialogTest : public ::testing::Test {
  protected:
+  void SetUp() override { SetResourceTable(BuiltInResources()); }
   void Open(FontDescription d) {
     font_ = d;
     OnFontDialogOpen(dialog_, host_, font_);
   }
   void TearDown() override {
-    if (!host_.result) OnFontDialogCommand(dialog_, host_, kDialogCancel);
+    if (!host_.result) CancelFontDialog(dialog_, host_);
     FailAllocationsAfter(-1);
   }
-  int Command(uint16_t id) { return OnFontDialogCommand(dialog_, host_, id); }
+  // The intent behind each button.
+  void Command(uint16_t id) {
+    switch (id) {
+      case kDialogOk: return AcceptFontDialog(dialog_, host_);
+      case kDialogCancel: return CancelFontDialog(dialog_, host_);
+      case kBase224Button: return SetBase(dialog_, host_, 224);
+      case kBase1488Button: return SetBase(dialog_, host_, 1488);
+    }
+  }
   void Pick(uint16_t list, const std::u16string& text) {
     const auto& entries = host_.lists[list].entries;
     for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i] == text) return OnFontDialogSelect(dialog_, host_, list, static_cast<int>(i));
+      if (entries[i] == text)
+        return list == kFaceList ? SelectFace(dialog_, host_, static_cast<int>(i))
+                                 : SelectSize(dialog_, host_, static_cast<int>(i));
     FAIL() << "no entry";
   }
   const std::u16string* Selected(uint16_t list) { return SelectedChoice(host_.lists[list]); }
@@ -105,19 +124,20 @@ TEST_F(FontDialogTest, OpeningChecksTheButtonOfTheBaseAndShowsItsLetters) {
     EXPECT_EQ(font_.fontBase, c.keptBase);
     EXPECT_EQ(Checked(), c.checked);
     ASSERT_EQ(host_.previewTexts.size(), 1u);
-    EXPECT_EQ(host_.previewTexts[0], Letters(c.letters));
+    EXPECT_EQ(host_.previewTexts[0], Sample(c.letters));
+    ASSERT_TRUE(host_.previewFont) << "the sample in the chosen face from the first moment";
+    EXPECT_EQ(host_.previewFont->face, u"David Hebrew");
+    EXPECT_EQ(host_.previewFont->height, 12);
     EXPECT_EQ(host_.focus, kFaceList);
-    EXPECT_EQ(Command(kDialogOk), 1);
+    Command(kDialogOk);
     EXPECT_EQ(host_.result, kDialogOk);
     EXPECT_EQ(font_.fontBase, c.keptBase);
   }
-  EXPECT_EQ(Letters(1488).back(), u'\u05D0');  // alef at the right
-  EXPECT_EQ(Letters(97).front(), u'{');
 }
 
 TEST_F(FontDialogTest, ABaseOfZeroBecomesUnicodeEvenOnCancel) {
   Open(Description(u"David Hebrew", 12, 0));
-  EXPECT_EQ(Command(kDialogCancel), 1);
+  Command(kDialogCancel);
   EXPECT_EQ(host_.result, kDialogCancel);
   EXPECT_EQ(font_.fontBase, 1488);
   EXPECT_EQ(font_.size, 12);
@@ -136,7 +156,7 @@ TEST_F(FontDialogTest, TheSizeListAndWhatOkKeeps) {
       {13, nullptr, nullptr},
       {100, nullptr, nullptr},
       {14, nullptr, u"14"},
-      {0, nullptr, nullptr},
+      {0, nullptr, u"16"},  // none stored: the size the page shows
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
@@ -154,7 +174,7 @@ TEST_F(FontDialogTest, TheSizeListAndWhatOkKeeps) {
       EXPECT_FALSE(selected);
     }
     Command(kDialogOk);
-    EXPECT_EQ(font_.size, c.size);
+    EXPECT_EQ(font_.size, c.size ? c.size : kPageDefaultSize);
   }
 }
 
@@ -187,7 +207,7 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
   ASSERT_EQ(Checked(), kBase224Button);
   Pick(kFaceList, u"Ezra Hebrew");
   EXPECT_EQ(Checked(), kBase1488Button);
-  EXPECT_EQ(host_.previewTexts.back(), Letters(1488));
+  EXPECT_EQ(host_.previewTexts.back(), Sample(1488));
   ASSERT_TRUE(host_.previewFont);
   EXPECT_EQ(host_.previewFont->face, u"Ezra Hebrew");
   EXPECT_EQ(host_.previewFont->height, 12);
@@ -208,9 +228,9 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
 
 TEST_F(FontDialogTest, TheBaseButtonsShowTheirLettersAndOkTakesTheCheckedOne) {
   Open(Description(u"David Hebrew", 13, 1488));
-  EXPECT_EQ(Command(kBase224Button), 0);
+  Command(kBase224Button);
   EXPECT_EQ(Checked(), kBase224Button);
-  EXPECT_EQ(host_.previewTexts.back(), Letters(224));
+  EXPECT_EQ(host_.previewTexts.back(), Sample(224));
   ASSERT_TRUE(host_.previewFont);
   EXPECT_EQ(host_.previewFont->face, u"David Hebrew");
   EXPECT_EQ(host_.previewFont->height, 0);  // no size read yet: the default
@@ -249,31 +269,16 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 25u);
 }
 
-TEST_F(FontDialogTest, TheLayoutFollowsTheClientSize) {
-  struct Case {
-    int width, height;
-    ControlPlace face, sizes, preview, b224;
-  } cases[] = {
-      {254, 314, {kFaceList, 7, 7, 153, 193}, {kSizeList, 167, 59, 80, 141}, {kPreviewField, 7, 200, 240, 100},
-       {kBase224Button, 167, 24, 80, 10}},
-      {480, 640, {kFaceList, 7, 7, 303, 410}, {kSizeList, 317, 59, 156, 358}, {kPreviewField, 7, 417, 466, 209},
-       {kBase224Button, 317, 24, 156, 10}},
-      {800, 600, {kFaceList, 7, 7, 517, 383}, {kSizeList, 531, 59, 262, 331}, {kPreviewField, 7, 390, 786, 196},
-       {kBase224Button, 531, 24, 262, 10}},
+// The sample is the text a pointed-text reader judges a face by.
+TEST(PointedSample, HasVowelPointsADageshAndAShinDot) {
+  std::u16string units = Sample(1488);
+  auto has = [&](char16_t lo, char16_t hi) {
+    return std::any_of(units.begin(), units.end(), [&](char16_t u) { return u >= lo && u <= hi; });
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.width);
-    OnFontDialogSize(dialog_, host_, c.width, c.height);
-    for (const ControlPlace& want : {c.face, c.sizes, c.preview, c.b224}) {
-      const ControlPlace& got = host_.places.at(want.id);
-      EXPECT_EQ(std::vector<int>({got.x, got.y, got.width, got.height}),
-                std::vector<int>({want.x, want.y, want.width, want.height}))
-          << want.id;
-    }
-    EXPECT_EQ(host_.places.at(kBase97Button).y, 7);
-    EXPECT_EQ(host_.places.at(kBase1488Button).y, 41);
-  }
-  host_.result = kDialogCancel;  // never opened
+  EXPECT_TRUE(has(0x05B0, 0x05BB)) << "vowel points";
+  EXPECT_TRUE(has(0x05BC, 0x05BC) || has(0xFB31, 0xFB4A)) << "a dagesh";
+  EXPECT_TRUE(has(0x05C1, 0x05C1) || has(0xFB2A, 0xFB2A) || has(0xFB2C, 0xFB2C)) << "a shin dot";
+  EXPECT_GE(std::count(units.begin(), units.end(), u' '), 5) << "a line of words";
 }
 
 }  // namespace

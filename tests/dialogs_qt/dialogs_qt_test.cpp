@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QObject>
 #include <QTest>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/about_box.h"
@@ -50,20 +53,45 @@ class DialogsQt : public ::testing::Test {
   Surface* surface_ = nullptr;
 };
 
+// Opened with a size and base, the dialog shows the pointed sample in the
+// first face at that size from the first moment; the base in words; a
+// dialog's size, laid out to fit; Tab from the faces to the sizes to the
+// bases; OK or Escape end it.
 TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
+  SetResourceTable(BuiltInResources());
   for (int end : {1, 2}) {
     SCOPED_TRACE(end);
     FontDescription font = Unicode12();
     FontDialogWindow dialog(nullptr, surface_, font);
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    if (const char* out = std::getenv("DOVREL_FONT_PNG")) dialog.grab().save(QString::fromLocal8Bit(out));
     ASSERT_GT(dialog.FaceList()->count(), 0);  // the offered faces draw pointed Hebrew
     EXPECT_EQ(dialog.FaceList()->currentRow(), 0);
-    EXPECT_EQ(dialog.Preview()->Units().back(), u'\u05D0');
+    ASSERT_TRUE(dialog.SizeList()->currentItem());
+    EXPECT_EQ(dialog.SizeList()->currentItem()->text(), QStringLiteral("12"));
+    ASSERT_TRUE(dialog.Preview()->PreviewFont()) << "the chosen face from the first moment";
+    EXPECT_EQ(QString::fromStdU16String(dialog.Preview()->PreviewFont()->face), dialog.FaceList()->item(0)->text());
+    EXPECT_EQ(dialog.Preview()->PreviewFont()->height, 12);
+    EXPECT_TRUE(dialog.Preview()->Units().find(u'\u05B8') != std::u16string::npos) << "pointed";
     EXPECT_TRUE(dialog.BaseButton(kBase1488Button)->isChecked());
-    // The layout rule places the widgets, scaled to the desktop's font.
-    EXPECT_GT(dialog.SizeList()->geometry().left(), dialog.FaceList()->geometry().right());
-    EXPECT_GT(dialog.Preview()->geometry().top(), dialog.FaceList()->geometry().bottom());
+    EXPECT_EQ(dialog.BaseButton(kBase1488Button)->text().remove('&'), QStringLiteral("Unicode Hebrew (5D0)"));
+    EXPECT_EQ(dialog.BaseButton(kBase224Button)->text().remove('&'), QStringLiteral("letters at 224"));
+    EXPECT_LT(dialog.width(), 700);
+    EXPECT_LT(dialog.height(), 700);
+    auto nextByTab = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+      return w;
+    };
+    EXPECT_EQ(nextByTab(dialog.FaceList()), dialog.SizeList());
+    EXPECT_EQ(nextByTab(dialog.SizeList()), dialog.BaseButton(kBase1488Button));
+
+    dialog.resize(dialog.minimumSizeHint());
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(dialog.FaceList()), static_cast<QWidget*>(dialog.SizeList()),
+                       static_cast<QWidget*>(dialog.Preview())})
+      EXPECT_TRUE(dialog.rect().contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())));
 
     dialog.SizeList()->setCurrentRow(dialog.SizeList()->count() - 1);  // "72"
     ASSERT_TRUE(dialog.Preview()->PreviewFont());
@@ -71,7 +99,7 @@ TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
     dialog.BaseButton(kBase224Button)->click();
     EXPECT_TRUE(dialog.BaseButton(kBase224Button)->isChecked());
     EXPECT_FALSE(dialog.BaseButton(kBase1488Button)->isChecked());
-    EXPECT_EQ(dialog.Preview()->Units().back(), u'\u00E0');
+    EXPECT_TRUE(dialog.Preview()->Units().find(u'\u00E0') != std::u16string::npos) << "letters at 224";
 
     if (end == 1)
       dialog.accept();

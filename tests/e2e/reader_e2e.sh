@@ -135,11 +135,9 @@ wait "$first" || fail "the run after SIGTERM exited with $?"
 [ "$(value_of Lesson)" = "$sigterm_lesson" ] && [ "$(value_of LastPosition)" = "$sigterm_position" ] ||
   fail "the next start did not show what SIGTERM stored"
 
-# Ctrl+D opens the contents on the current lesson; a click on the first
-# month's first lesson (the second row, just below the month's heading)
-# opens lesson 1, stored as picked by hand. The list is in the reader's font:
-# back to the default size, where that row is where the click goes.
-sed -i '/^"FontSize"=/d' "$registry"
+# Ctrl+D opens the contents on the current lesson; the keyboard alone walks
+# to the first month's first lesson (Home: the first month, open; Down: its
+# first lesson) and Enter opens lesson 1, stored as picked by hand.
 "${dovrel[@]}" & first=$!
 win=$(wait_for_window) || fail "no window for the contents"
 focus_window "$win" || fail "the window never took the focus"
@@ -152,10 +150,8 @@ for _ in $(seq 50); do
 done
 [ -n "$dialog" ] || fail "Ctrl+D opened no contents"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove --window "$dialog" $(( WIDTH - 70 )) 28 click 1
-sleep 0.5
-xdotool search --name '^Contents$' >/dev/null 2>&1 && fail "a click on a lesson left the contents open"
+press Home Down Return
+xdotool search --name '^Contents$' >/dev/null 2>&1 && fail "Enter on a lesson left the contents open"
 "$close_window" "$win"
 wait "$first" || fail "the run with the contents exited with $?"
 [ "$(value_of Lesson)" = "dword:00000001" ] || fail "the contents opened $(value_of Lesson), not lesson 1"

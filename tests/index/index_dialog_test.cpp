@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "index/index_cursor.h"
 #include "index/index_tree.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
@@ -118,19 +119,64 @@ TEST_F(IndexDialogTest, ABranchTapTogglesAndUpdatesTheScrollRange) {
   EXPECT_EQ(host_.scrollBar.first, List().lastTopRow);
 }
 
-TEST_F(IndexDialogTest, KeysMoveOneRow) {
-  Open(1);
-  ASSERT_GT(List().lastTopRow, 3);
-  struct Case {
+// The key of the entry under the cursor.
+uint16_t CursorKey(const IndexList& list) { return list.cursor < 0 ? 0 : list.rows[list.cursor].key; }
+
+// Opened on lesson 64: Tevet open, the lesson marked and under the cursor;
+// then a walk with the keys alone, each step checked against where the
+// cursor stands and whether the cursor's rows are in view.
+TEST_F(IndexDialogTest, TheCursorWalksTheTreeWithTheKeys) {
+  Open(64, 240, 200);
+  EXPECT_EQ(List().markedKey, 0x4040);
+  EXPECT_EQ(CursorKey(List()), 0x4040);
+  EXPECT_TRUE(CursorFits(List()));
+  EXPECT_EQ(RowOf(59) >= 0 && RowOf(78) >= 0, true) << "the whole month shows";
+  EXPECT_EQ(List().topRow, ShownRowsBefore(List(), IndexEntryStart(&List(), RowOf(59)) - 1))
+      << "the month's heading at the top";
+  const uint16_t kTevet = 0x800A, kTishrei = 0x8007, kElul = 0x8006;
+  struct Step {
     uint16_t key;
-    int result, top;
+    uint16_t cursor;  // the entry's key after the step
+    int tevetRows;    // Tevet's lessons shown: -1 any
+  } steps[] = {
+      {kIndexKeyDown, 0x4041, 20}, {kIndexKeyUp, 0x4040, 20},  {kIndexKeyLeft, kTevet, 20},
+      {kIndexKeyLeft, kTevet, 0},  {kIndexKeyUp, 0x8009, 0},   {kIndexKeyDown, kTevet, 0},
+      {kIndexKeyRight, kTevet, 20}, {kIndexKeyRight, 0x403B, 20}, {kIndexKeyEnd, kElul, 20},
+      {kIndexKeyHome, kTishrei, 20}, {kIndexKeyEnter, kTishrei, 20}, {kIndexKeyDown, 0x8008, 20},
   };
-  for (Case c : std::vector<Case>{{kIndexKeyNext, 0, 1}, {kIndexKeyDown, 0, 2}, {kIndexKeyPrior, 0, 1},
-                                  {kIndexKeyUp, 0, 0}, {kIndexKeyUp, 0, 0}, {13, 1, 0}}) {
-    EXPECT_EQ(OnIndexDialogKey(state_, c.key), c.result) << c.key;
-    EXPECT_EQ(List().topRow, c.top) << c.key;
+  auto tevetRows = [&] {
+    int n = 0;
+    for (uint16_t lesson = 59; lesson <= 78; ++lesson) n += RowOf(lesson) >= 0;
+    return n;
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << "key " << s.key << " to " << std::hex << s.cursor);
+    EXPECT_EQ(OnIndexDialogKey(state_, s.key), 0);
+    EXPECT_EQ(CursorKey(List()), s.cursor);
+    EXPECT_EQ(tevetRows(), s.tevetRows);
+    EXPECT_TRUE(CursorFits(List()));
+    EXPECT_EQ(host_.scrollBar.second, List().topRow);
   }
-  EXPECT_EQ(host_.scrollBar, std::make_pair(static_cast<int>(List().lastTopRow), 0));
+  EXPECT_FALSE(List().rows[0].style & kIndexVisible && RowOf(1) >= 0) << "Enter closed Tishrei";
+  EXPECT_EQ(OnIndexDialogKey(state_, 'A'), 1) << "other keys are not the list's";
+
+  int before = ShownRowsBefore(List(), List().cursor);
+  OnIndexDialogKey(state_, kIndexKeyNext);
+  EXPECT_EQ(ShownRowsBefore(List(), List().cursor), before + List().rowsPainted - 1) << "a page less a row";
+  EXPECT_TRUE(host_.ended.empty());
+  OnIndexDialogKey(state_, kIndexKeyPrior);
+  EXPECT_EQ(ShownRowsBefore(List(), List().cursor), before);
+
+  OnIndexDialogKey(state_, kIndexKeyEnd);
+  OnIndexDialogKey(state_, kIndexKeyRight);  // Elul opens
+  OnIndexDialogKey(state_, kIndexKeyRight);  // its first week
+  OnIndexDialogKey(state_, kIndexKeyRight);
+  OnIndexDialogKey(state_, kIndexKeyRight);  // that week's first lesson
+  uint16_t lesson = CursorKey(List()) & 0x3FFF;
+  EXPECT_GT(lesson, 200);
+  EXPECT_EQ(OnIndexDialogKey(state_, kIndexKeyEnter), 0);
+  EXPECT_EQ(state_.result, lesson);
+  EXPECT_EQ(host_.ended, std::vector<int>{kIndexDialogOk});
 }
 
 TEST_F(IndexDialogTest, ScrollRequests) {
@@ -160,9 +206,18 @@ TEST_F(IndexDialogTest, OpensOnTheLessonsBranchAndKeepsItAcrossASize) {
   Open(100);  // in a collapsed month
   int row = RowOf(100);
   ASSERT_GE(row, 0);
-  OnIndexDialogScroll(state_, kIndexScrollThumbPosition, 4);
+  OnIndexDialogKey(state_, kIndexKeyHome);
+  OnIndexDialogKey(state_, kIndexKeyEnter);  // Tishrei, open in the data, closed
+  OnIndexDialogKey(state_, kIndexKeyEnd);
   OnIndexDialogSize(state_, 180, 300);
   EXPECT_GE(RowOf(100), 0) << "shown after the new layout";
+  EXPECT_LT(RowOf(1), 0) << "closed by the user, closed after";
+  EXPECT_EQ(CursorKey(List()), 0x8006) << "the cursor stays on its entry";
+  int lastTop = List().lastTopRow;
+  EXPECT_EQ(List().topRow, lastTop);
+  OnIndexDialogSize(state_, 180, 400);
+  EXPECT_LT(List().lastTopRow, lastTop);
+  EXPECT_EQ(List().topRow, List().lastTopRow) << "a taller list shows more rows above, none blank below";
   OnIndexDialogSize(state_, 240, 2000);
   EXPECT_EQ(List().lastTopRow, 0);
   EXPECT_EQ(List().topRow, 0) << "all rows fit: back to the top";

@@ -108,45 +108,49 @@ TEST_F(IndexTreeTest, ATapOnABranchsSecondRowTogglesItAndItsFirstGlyph) {
   EXPECT_EQ(Drawn(kDrawBitmap)[0].rect.top, 3);
 }
 
-// After a new layout every entry that was shown is shown again and every
-// expanded branch is expanded; the data's own bits stay set.
+// After a new layout every entry shows, opens and closes as it did before,
+// including a branch that the data opens and the user closed.
 TEST_F(IndexTreeTest, TheSnapshotCarriesTheStateAcrossASizeChange) {
   Make(kTree);
   ToggleIndexEntry(list, 5);  // C
   ToggleIndexEntry(list, 8);  // D
   ToggleIndexEntry(list, 0);  // A, expanded by the data
-  std::vector<int> before = ShownRows();
+  const std::vector<int> before = ShownRows();
+  EXPECT_EQ(before, (std::vector<int>{0, 5, 6, 7, 8, 9}));
   uint16_t* snapshot = SaveIndexState(list);
   ASSERT_NE(snapshot, nullptr);
   EXPECT_EQ(SetIndexListSize(list, 200, 320), 0);
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 5})) << "a layout starts from the data";
   EXPECT_EQ(RestoreIndexState(list, snapshot), 0);
   ReleaseBlock(snapshot);
-  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 5, 6, 7, 8, 9}));
-  for (int expanded : {0, 5, 8}) EXPECT_TRUE(Expanded(expanded)) << expanded;
-  EXPECT_NE(std::find(before.begin(), before.end(), 9), before.end());
-  EXPECT_EQ(list->visibleRows, 8);
+  EXPECT_EQ(ShownRows(), before);
+  EXPECT_FALSE(Expanded(0)) << "closed by the user, closed after";
+  for (int expanded : {5, 8}) EXPECT_TRUE(Expanded(expanded)) << expanded;
+  EXPECT_EQ(list->visibleRows, 6);
 
   EXPECT_EQ(RestoreIndexState(list, nullptr), -1);
   IndexList empty{};
   EXPECT_EQ(SaveIndexState(&empty), nullptr);
 }
 
-TEST_F(IndexTreeTest, RevealingALesson) {
-  Make(kTree);
-  RevealLesson(list, 7);  // under C (collapsed) and D (hidden)
-  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 5, 8, 9})) << "earlier siblings stay hidden";
-  EXPECT_FALSE(Expanded(5)) << "the top-level branch keeps its plus box";
-  EXPECT_FALSE(Expanded(8));
-
-  Make(kTree);
-  RevealLesson(list, 2);  // under B: the lesson and the entry after it
-  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-
-  for (uint16_t nothing : {0, 1, 99}) {
+// Opening on a lesson opens every branch above it: its whole month shows.
+TEST_F(IndexTreeTest, OpeningTheTreeToALesson) {
+  struct Case {
+    uint16_t lesson;
+    int row;
+    std::vector<int> shown;
+  } cases[] = {
+      {7, 9, {0, 1, 2, 5, 6, 7, 8, 9}},  // under C (collapsed) and D (hidden)
+      {2, 3, {0, 1, 2, 3, 4, 5}},        // under B
+      {1, 1, {0, 1, 2, 5}},              // shown already
+      {0, -1, {0, 1, 2, 5}},
+      {99, -1, {0, 1, 2, 5}},
+  };
+  for (const Case& c : cases) {
     Make(kTree);
-    RevealLesson(list, nothing);
-    EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 5})) << nothing;
+    EXPECT_EQ(OpenToLesson(list, c.lesson), c.row) << c.lesson;
+    EXPECT_EQ(ShownRows(), c.shown) << c.lesson;
+    EXPECT_EQ(list->visibleRows, static_cast<int>(c.shown.size())) << c.lesson;
   }
 
   uint16_t bookmarks[] = {7, 0};
@@ -157,9 +161,9 @@ TEST_F(IndexTreeTest, RevealingALesson) {
   font.fontBase = 1488;
   list = CreateIndexList(surface, &rect, font, glyphTable, 100);
   ASSERT_EQ(LayOutIndex(list, AddBookmarkSection(IndexOf(kTree), bookmarks, 1), false), 0);
-  uint16_t shown = list->visibleRows;
-  RevealLesson(list, 7);
-  EXPECT_EQ(list->visibleRows, shown) << "the bookmark entry already shows it";
+  int row = OpenToLesson(list, 7);
+  EXPECT_EQ(row, 11) << "the tree's entry, not the bookmark's copy";
+  EXPECT_TRUE(Shown(row));
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ class PlainField final : public SearchDialogHost {
   void SetFieldText(std::u16string_view t) override { text = t; }
   std::u16string FieldText() override { return text; }
   void TypeAtCaret(char16_t) override {}
+  void EraseBeforeCaret() override {}
   void SelectAllText() override {}
+  void ShowResults(const CycleHits&) override {}
   int Ask(std::u16string_view, std::u16string_view, unsigned) override { return 0; }
   void End(int) override {}
   std::u16string text;
@@ -104,17 +106,6 @@ TEST(SearchField, OkOnTheUnchangedFieldKeepsTheStoredCodes) {
 
 TEST(SearchField, KeepsAtMost33Codes) {
   EXPECT_EQ(Stored(std::u16string(40, u'\u05D0'), kFontBaseUnicode), std::string(33, 'a'));
-}
-
-TEST(Keyboard, KeysByPlaceInThePicture) {
-  const struct {
-    int x, y, key;
-  } cases[] = {
-      {153, 0, 1},   {136, 24, 1},  {135, 0, 2},  {0, 0, 9},     {0, 25, 18},  {152, 50, 19}, {0, 74, 27},
-      {34, 75, 0},   {118, 94, 0},  {33, 75, -1}, {119, 75, -1}, {0, 80, -1},  {150, 80, -1}, {-1, 0, -1},
-      {0, -1, -1},   {154, 0, -1},  {0, 95, -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(KeyAt(c.x, c.y), c.key) << c.x << "," << c.y;
 }
 
 TEST(Keyboard, KeyOrderPutsEachFinalFormAfterItsLetter) {

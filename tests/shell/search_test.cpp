@@ -150,16 +150,6 @@ TEST_F(Search, SuccessiveRunsStepFromHitToHit) {
   EXPECT_NE(g_app.currentLesson, lesson);
 }
 
-struct Point {
-  int x, y;
-};
-// The middle of a key's cell in the keyboard picture.
-Point KeyCentre(int key) {
-  int row = (key - 1) / 9;
-  int column = (row + 1) * 9 - key;
-  return {column * kKeyWidth + kKeyWidth / 2, row * kKeyHeight + kKeyHeight / 2};
-}
-
 // A dialog field that types at its caret as a keyboard does.
 class KeyTypingDialog final : public SearchDialogHost {
  public:
@@ -169,6 +159,10 @@ class KeyTypingDialog final : public SearchDialogHost {
   void TypeAtCaret(char16_t unit) override {
     if (text.size() < static_cast<size_t>(limit)) text.insert(caret++, 1, unit);
   }
+  void EraseBeforeCaret() override {
+    if (caret > 0) text.erase(--caret, 1);
+  }
+  void ShowResults(const CycleHits& r) override { shownHits = r.hits.size(); }
   void SelectAllText() override { ++selections; }
   int Ask(std::u16string_view t, std::u16string_view, unsigned) override {
     messages.emplace_back(t);
@@ -181,6 +175,7 @@ class KeyTypingDialog final : public SearchDialogHost {
   int limit = 0;
   int selections = 0;
   int result = 0;
+  size_t shownHits = 0;
   std::vector<std::u16string> messages;
 };
 
@@ -191,7 +186,8 @@ TEST_F(Search, TheDialogSearchesForWhatItsKeysTyped) {
   Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
     SearchDialog model{app, dialog, main};
     OpenSearchDialog(model);
-    for (int key : {26, 13, 6, 15}) EXPECT_EQ(KeyboardHitTest(model, KeyCentre(key).x, KeyCentre(key).y), 0);
+    for (int key : {26, 13, 6, 15, 1}) TypeKeyboardKey(model, key);
+    EraseKeyboardKey(model);  // the alef
     SearchDialogOk(model);
   };
   EXPECT_TRUE(Command(kCommandSearch));

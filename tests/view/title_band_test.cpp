@@ -1,4 +1,5 @@
 #include "platform/surface_backend.h"
+#include "view/highlight.h"
 #include "view/title_band.h"
 #include "view_fixture.h"
 
@@ -80,6 +81,31 @@ TEST_F(TitleBandTest, TwoHeadingsGiveABandTwoRowsHighAboveTheBottom) {
   EXPECT_EQ(texts[1].rect.top, 86);
   EXPECT_EQ(surface->state.font, nullptr);
   EXPECT_EQ(surface->state.pen, nullptr);
+}
+
+// Whichever line holds the hit, the band hides none of its box: at the
+// bottom while the hit stands above it, else at the top.
+TEST_F(TitleBandTest, TheBandNeverHidesTheHitsLine) {
+  MakeView(200, 100);
+  std::vector<Record> records = {{204, 0, "abcd"}, {193, 0, "ab"}};
+  for (int i = 0; i < 12; ++i) records.push_back({0x11, 0, "bcd"});
+  ASSERT_EQ(Load(records), 0);
+  int bottomBands = 0, topBands = 0;
+  for (size_t i = 2; i < records.size(); ++i) {
+    uint16_t at = TextOffsetOf(records, i);
+    view->highlightStart = at;
+    view->highlightEnd = static_cast<uint16_t>(at + 3);
+    int hitTop = 0, hitBottom = 0;
+    if (!HighlightRows(view, &hitTop, &hitBottom)) continue;  // below the view
+    PaintBand();
+    ASSERT_EQ(Rings().size(), 5u);
+    PixelRect band = Rings()[0].rect;
+    EXPECT_TRUE(hitBottom <= band.top || hitTop >= band.bottom) << "line " << i << " at " << hitTop;
+    (band.top == 2 ? topBands : bottomBands) += 1;
+    EXPECT_TRUE(band.top == 2 || band.top == 74) << band.top;
+  }
+  EXPECT_GT(bottomBands, 0);
+  EXPECT_GT(topBands, 0);
 }
 
 TEST_F(TitleBandTest, OneHeadingGivesOneRowAndNoneNoBand) {
