@@ -1,9 +1,5 @@
 #include "search/matcher.h"
 
-#include "textcode/code_tables.h"
-
-uint8_t FoldValue(uint8_t byte) { return OneByteOf(byte); }
-
 namespace {
 
 // The pattern less its trailing points: a pattern byte without a fold value

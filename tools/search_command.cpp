@@ -55,9 +55,10 @@ int PrintHits(int lesson, const uint8_t* pattern, long from) {
   }
   int hits = 0;
   long start = from;  // the hits' starts only go down, so this ends
+  LessonTextSearch search = StartLessonTextSearch(text, pattern);
   for (;;) {
     int length = 0;
-    uint16_t anchor = FindInLessonText(text, pattern, static_cast<uint16_t>(start), &length, nullptr);
+    uint16_t anchor = FindNextInLessonText(search, static_cast<uint16_t>(start), &length);
     if (!anchor) break;
     std::printf("%d %u %d\n", lesson, anchor, length);
     ++hits;
