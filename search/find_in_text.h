@@ -28,3 +28,20 @@ struct LessonTextSearch {
 LessonTextSearch StartLessonTextSearch(const uint8_t* text, const uint8_t* pattern);
 // As FindInLessonText from `startOffset`.
 uint16_t FindNextInLessonText(LessonTextSearch& search, uint16_t startOffset, int* length);
+
+// Every hit from `startOffset` on, each search going on just below the hit
+// before, as the companion lists them: onHit(anchor, length) for each, in
+// order. The number of hits.
+template <typename OnHit>
+int ForEachHitInLessonText(const uint8_t* text, const uint8_t* pattern, uint16_t startOffset, OnHit onHit) {
+  LessonTextSearch search = StartLessonTextSearch(text, pattern);
+  int hits = 0;
+  int length = 0;
+  // The starts only go down within a record and on to later records, so
+  // this ends.
+  for (uint16_t start = startOffset; uint16_t anchor = FindNextInLessonText(search, start, &length); ++hits) {
+    onHit(anchor, length);
+    start = static_cast<uint16_t>(anchor - length);
+  }
+  return hits;
+}

@@ -53,17 +53,9 @@ int PrintHits(int lesson, const uint8_t* pattern, long from) {
     std::fprintf(stderr, "dovrel-tool search: built-in lesson %d cannot be loaded (store error %d)\n", lesson, error);
     return -1;
   }
-  int hits = 0;
-  long start = from;  // the hits' starts only go down, so this ends
-  LessonTextSearch search = StartLessonTextSearch(text, pattern);
-  for (;;) {
-    int length = 0;
-    uint16_t anchor = FindNextInLessonText(search, static_cast<uint16_t>(start), &length);
-    if (!anchor) break;
+  int hits = ForEachHitInLessonText(text, pattern, static_cast<uint16_t>(from), [lesson](uint16_t anchor, int length) {
     std::printf("%d %u %d\n", lesson, anchor, length);
-    ++hits;
-    start = anchor - length;
-  }
+  });
   std::free(text);
   return hits;
 }
