@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <cmath>
@@ -132,14 +133,21 @@ class RecordingBackend final : public SurfaceBackend {
     return true;
   }
 
-  // The picture on a window: the paper, what was turned into an image, then the steps.
+  // The picture on a window: the paper, what was turned into an image, then
+  // the steps. What a first fill covers (the view's erase) is filled once:
+  // the paper goes only around it, and an image under it is not drawn.
   void Paint(QPainter& painter, bool night) {
     FlushGlyphs();
     painter_.reset();
-    if (image_.isNull())
-      painter.fillRect(QRect(0, 0, width_, height_), night ? NightColourOf(Qt::white) : QColor(Qt::white));
-    else
+    const QRect whole(0, 0, width_, height_);
+    const bool firstFills = !ops_.ops.empty() && ops_.ops.front().kind == PaintOp::kFill;
+    const QRegion uncovered = firstFills ? QRegion(whole).subtracted(ops_.ops.front().area) : QRegion(whole);
+    if (image_.isNull()) {
+      const QColor paper = night ? NightColourOf(Qt::white) : QColor(Qt::white);
+      for (const QRect& strip : uncovered) painter.fillRect(strip, paper);
+    } else if (!uncovered.isEmpty()) {
       painter.drawImage(QPointF(0, 0), night ? NightImage(image_) : image_);
+    }
     PlayOps(painter, ops_, night);
   }
 
