@@ -37,13 +37,16 @@ test-asan: deps build-asan/CMakeCache.txt
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 ctest $(CTEST_FLAGS)
 
+# One X server for each benchmark program that, like a desktop's, does not
+# reset when a client leaves: a start then never waits for a reset.
+BENCH_SERVER := -screen 0 1280x1024x24 -noreset
 build-bench/CMakeCache.txt:
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DDOVREL_BENCH=ON -DBUILD_TESTING=OFF
 
 bench: deps build-bench/CMakeCache.txt
 	cmake --build build-bench -j $(JOBS)
 	@export XDG_RUNTIME_DIR=$$(mktemp -d) && chmod 700 $$XDG_RUNTIME_DIR && \
-	  for b in build-bench/bench/bench_*; do echo "== $$b"; xvfb-run -a $$b || exit 1; done
+	  for b in build-bench/bench/bench_*; do echo "== $$b"; xvfb-run -a -s "$(BENCH_SERVER)" $$b || exit 1; done
 
 # The Debian package, from what `cmake --install` puts in place; lintian's
 # errors and warnings fail it (packaging/lintian-overrides gives the reasons

@@ -1,53 +1,43 @@
 // The reader's start up to its first painted lesson, side by side with a bare
-// Qt Widgets window up to its first paint: whole processes, one after the
-// other on the same X server (run under xvfb-run), wall time and peak memory.
+// Qt Widgets window up to its first paint and with a QTextBrowser showing
+// the same lesson as HTML: whole processes, in turn, on one X server that
+// does not reset between clients (as a desktop's does not; make bench runs
+// Xvfb with -noreset), with a pause before each start as between a user's.
+// Wall time and peak memory.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "bench/whole_process.h"
+#include "platform/resources.h"
+#include "resources/builtin_resources.h"
+#include "store/packed_text.h"
+#include "textcode/utf8.h"
+#include "view/reading_text.h"
 
 namespace {
 
-struct Run {
-  double seconds = 0;
-  double peakMegabytes = 0;
-  bool ok = false;
-};
+namespace fs = std::filesystem;
 
-Run Start(const char* program) {
-  Run run;
-  char* argv[] = {const_cast<char*>(program), nullptr};
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return run;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.peakMegabytes = usage.ru_maxrss / 1024.0;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
+constexpr auto kPause = std::chrono::milliseconds(250);
 
 // Private settings with a face chosen, so the start goes straight to a lesson.
-void UsePrivateFolders() {
-  static const std::filesystem::path root = [] {
+const fs::path& PrivateFolders() {
+  static const fs::path root = [] {
     char pattern[] = "/tmp/dovrel-bench-XXXXXX";
-    std::filesystem::path made = mkdtemp(pattern);
-    std::filesystem::create_directories(made / "config/dovrel");
-    std::filesystem::create_directories(made / "runtime");
-    std::filesystem::permissions(made / "runtime", std::filesystem::perms::owner_all);
+    fs::path made = mkdtemp(pattern);
+    fs::create_directories(made / "config/dovrel");
+    fs::create_directories(made / "runtime");
+    fs::permissions(made / "runtime", fs::perms::owner_all);
     std::ofstream(made / "config/dovrel/registry.reg")
         << "Windows Registry Editor Version 5.00\n\n"
            "[HKEY_CURRENT_USER\\Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)]\n"
@@ -57,47 +47,96 @@ void UsePrivateFolders() {
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
   unsetenv("QT_QPA_PLATFORM");
+  return root;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+// The lesson the reader opened, from the settings its first start saved.
+int OpenedLesson(const fs::path& root) {
+  std::ifstream in(root / "config/dovrel/registry.reg");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::smatch m;
+  std::string s = text.str();
+  return std::regex_search(s, m, std::regex("\"Lesson\"=dword:([0-9a-fA-F]{8})")) ? std::stoi(m[1], nullptr, 16) : 1;
 }
 
-// Each iteration starts the reader, then the bare window. The figures are
-// medians, the time ratio the median of each pair's ratio: a start slowed by
-// the machine now and then moves neither, and a machine that drifts slows
-// both sides of a pair alike.
+std::string Escaped(const std::u32string& line) {
+  std::string out;
+  for (char32_t c : line) {
+    if (c == U'<') out += "&lt;";
+    else if (c == U'>') out += "&gt;";
+    else if (c == U'&') out += "&amp;";
+    else out += EncodeUtf8(std::u32string_view(&c, 1));
+  }
+  return out;
+}
+
+// The lesson's text as a page of HTML, a paragraph a line, right to left.
+fs::path LessonHtml(const fs::path& root, int lesson) {
+  SetResourceTable(BuiltInResources());
+  uint8_t* text = LoadPackedText(lesson, nullptr);
+  std::u32string reading;
+  if (text) LessonReadingText(text, true, &reading);
+  std::free(text);
+  std::string html = "<html><body dir=\"rtl\" style=\"font-family: 'David CLM'; font-size: 16px\">\n";
+  size_t from = 0;
+  for (size_t at; (at = reading.find(U'\n', from)) != std::u32string::npos || from < reading.size(); from = at + 1) {
+    if (at == std::u32string::npos) at = reading.size();
+    html += "<p>" + Escaped(reading.substr(from, at - from)) + "</p>\n";
+  }
+  html += "</body></html>\n";
+  fs::path file = root / "lesson.html";
+  std::ofstream(file, std::ios::binary) << html;
+  return file;
+}
+
+ProcessRun StartAfterPause(const std::vector<std::string>& program) {
+  std::this_thread::sleep_for(kPause);
+  return RunProcess(program);
+}
+
+// Each iteration starts the reader, the bare window, then the browser. The
+// figures are medians, each time ratio the median of each turn's ratio: a
+// start slowed by the machine now and then moves neither, and a machine that
+// drifts slows both sides of a turn alike.
 void BM_StartToFirstPaint(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no DISPLAY: run under xvfb-run -a");
+    state.SkipWithError("no DISPLAY: run under xvfb-run -a -s -noreset");
     return;
   }
-  UsePrivateFolders();
-  Start(DOVREL_READER_START);  // the first start writes the settings out
-  std::vector<double> reader, bare, ratio;
-  double readerPeak = 0, barePeak = 0;
+  const fs::path& root = PrivateFolders();
+  const std::vector<std::string> reader{DOVREL_READER_START}, bare{DOVREL_BARE_WINDOW};
+  StartAfterPause(reader);  // the first start writes the settings out
+  const std::vector<std::string> browser{DOVREL_TEXT_BROWSER, LessonHtml(root, OpenedLesson(root)).string()};
+  std::vector<double> ours, bareTimes, browserTimes, bareRatio, browserRatio;
+  double oursPeak = 0, barePeak = 0, browserPeak = 0;
   for (auto _ : state) {
-    Run a = Start(DOVREL_READER_START);
-    Run b = Start(DOVREL_BARE_WINDOW);
-    if (!a.ok || !b.ok) {
-      state.SkipWithError(a.ok ? "the bare window failed" : "the reader failed");
+    ProcessRun a = StartAfterPause(reader);
+    ProcessRun b = StartAfterPause(bare);
+    ProcessRun c = StartAfterPause(browser);
+    if (a.status != 0 || b.status != 0 || c.status != 0) {
+      state.SkipWithError(a.status ? "the reader failed" : b.status ? "the bare window failed" : "the browser failed");
       return;
     }
     state.SetIterationTime(a.seconds);
-    reader.push_back(a.seconds);
-    bare.push_back(b.seconds);
-    ratio.push_back(a.seconds / b.seconds);
-    readerPeak = std::max(readerPeak, a.peakMegabytes);
+    ours.push_back(a.seconds);
+    bareTimes.push_back(b.seconds);
+    browserTimes.push_back(c.seconds);
+    bareRatio.push_back(a.seconds / b.seconds);
+    browserRatio.push_back(a.seconds / c.seconds);
+    oursPeak = std::max(oursPeak, a.peakMegabytes);
     barePeak = std::max(barePeak, b.peakMegabytes);
+    browserPeak = std::max(browserPeak, c.peakMegabytes);
   }
-  state.counters["reader_ms"] = 1000 * Median(reader);
-  state.counters["bare_ms"] = 1000 * Median(bare);
-  state.counters["time_ratio"] = Median(ratio);
-  state.counters["reader_MB"] = readerPeak;
+  state.counters["reader_ms"] = 1000 * Median(ours);
+  state.counters["bare_ms"] = 1000 * Median(bareTimes);
+  state.counters["browser_ms"] = 1000 * Median(browserTimes);
+  state.counters["vs_bare"] = Median(bareRatio);
+  state.counters["vs_browser"] = Median(browserRatio);
+  state.counters["reader_MB"] = oursPeak;
   state.counters["bare_MB"] = barePeak;
-  state.counters["extra_MB"] = readerPeak - barePeak;
+  state.counters["browser_MB"] = browserPeak;
+  state.counters["extra_MB"] = oursPeak - barePeak;
 }
 
 }  // namespace

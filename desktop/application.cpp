@@ -12,6 +12,7 @@
 #include "desktop/latin_shortcuts.h"
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
+#include "platform/xpm_image_qt.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ constexpr uint16_t kProgramIcon = 101;
 
 QIcon ProgramIcon() {
   const ResourceEntry* e = FindResource(kResourceIconGroup, kProgramIcon);
-  QImage image;
-  if (!e || !image.loadFromData(e->bytes, static_cast<int>(e->size), "XPM")) return QIcon();
-  return QIcon(QPixmap::fromImage(image));
+  QImage image = e ? ReadXpmImage(e->bytes, e->size) : QImage();
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 QtMessageHandler g_previousHandler = nullptr;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks what a desktop needs:
-# both programs, the print module, the .desktop file and the metainfo valid
-# (the metainfo without even a pedantic remark), the icon, the manual pages,
-# the shell completion, the copyright file and the changelog in place.
+# both programs, the companion's drawing part, the print module, the
+# .desktop file and the metainfo valid (the metainfo without even a pedantic
+# remark), the icon, the manual pages, the shell completion, the copyright
+# file and the changelog in place.
 # usage: check_install.sh BUILD-FOLDER
 set -euo pipefail
 root=$(mktemp -d)
@@ -18,6 +19,9 @@ done
 # its name), which the reader finds from bin/.
 [ -n "$(find "$root/usr" -path '*/dovrel/dovrel-printer.so')" ] ||
   { echo "check_install: the print module not installed" >&2; exit 1; }
+# The companion's drawing part, where dovrel-tool looks for it.
+[ -x "$root/usr/libexec/dovrel/dovrel-tool-draw" ] ||
+  { echo "check_install: the companion's drawing part not installed" >&2; exit 1; }
 desktop-file-validate "$root/usr/share/applications/dovrel.desktop"
 remarks=$(appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml) ||
   { echo "$remarks" >&2; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <cmath>
@@ -145,14 +146,21 @@ class RecordingBackend final : public SurfaceBackend {
     return true;
   }
 
-  // The picture on a window: the paper, what was turned into an image, then the steps.
+  // The picture on a window: the paper, what was turned into an image, then
+  // the steps. What a first fill covers (the view's erase) is filled once:
+  // the paper goes only around it, and an image under it is not drawn.
   void Paint(QPainter& painter, ColourTheme theme) {
     FlushGlyphs();
     painter_.reset();
-    if (image_.isNull())
-      painter.fillRect(QRect(0, 0, width_, height_), ThemedColour(Qt::white, theme));
-    else
+    const QRect whole(0, 0, width_, height_);
+    const bool firstFills = !ops_.ops.empty() && ops_.ops.front().kind == PaintOp::kFill;
+    const QRegion uncovered = firstFills ? QRegion(whole).subtracted(ops_.ops.front().area) : QRegion(whole);
+    if (image_.isNull()) {
+      const QColor paper = ThemedColour(Qt::white, theme);
+      for (const QRect& strip : uncovered) painter.fillRect(strip, paper);
+    } else if (!uncovered.isEmpty()) {
       painter.drawImage(QPointF(0, 0), ThemedImage(image_, theme));
+    }
     PlayOps(painter, ops_, theme);
   }
 

@@ -6,19 +6,11 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 
-bool FindEveryHit(const uint8_t* text, const uint8_t* pattern, uint16_t lesson, uint16_t from,
+void FindEveryHit(const uint8_t* text, const uint8_t* pattern, uint16_t lesson, uint16_t from,
                   std::vector<SearchHit>* hits) {
-  // Each hit's start lies below the one before, so the walk ends.
-  for (int start = from;;) {
-    int length = 0;
-    bool failed = false;
-    uint16_t anchor = FindInLessonText(text, pattern, static_cast<uint16_t>(start), &length, &failed);
-    if (failed) return false;
-    if (!anchor) return true;
+  ForEachHitInLessonText(text, pattern, from, [&](uint16_t anchor, int length) {
     hits->push_back(SearchHit{lesson, anchor, static_cast<uint16_t>(length)});
-    start = anchor - length;
-    if (start < 0) return true;
-  }
+  });
 }
 
 CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson) {
@@ -29,10 +21,9 @@ CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson) {
     uint8_t* text = LoadPackedText(lesson, nullptr);
     if (!text) continue;
     size_t before = found.hits.size();
-    found.failed = !FindEveryHit(text, pattern, lesson, 0, &found.hits);
+    FindEveryHit(text, pattern, lesson, 0, &found.hits);
     std::free(text);
     found.lessons += found.hits.size() > before;
-    if (found.failed) break;
   }
   return found;
 }

@@ -12,14 +12,13 @@ struct SearchHit {
 };
 
 // Appends the hits of one lesson text from `from` on, each search going on
-// below the one before; false when memory ran out.
-bool FindEveryHit(const uint8_t* text, const uint8_t* pattern, uint16_t lesson, uint16_t from,
+// below the one before.
+void FindEveryHit(const uint8_t* text, const uint8_t* pattern, uint16_t lesson, uint16_t from,
                   std::vector<SearchHit>* hits);
 
 struct CycleHits {
   std::vector<SearchHit> hits;  // by lesson, each lesson's in the order the search meets them
   int lessons = 0;              // lessons with a hit
-  bool failed = false;          // memory ran out; the hits are those found before
 };
 
 // The hits in lessons 1 to 245, or in `onlyLesson` alone when it is not 0. A

@@ -1,9 +1,5 @@
 #include "search/matcher.h"
 
-#include "textcode/code_tables.h"
-
-uint8_t FoldValue(uint8_t byte) { return OneByteOf(byte); }
-
 namespace {
 
 // The pattern less its trailing points: a pattern byte without a fold value
@@ -27,6 +23,21 @@ bool OnlyStarsAndPoints(const uint8_t* pattern, int k) {
   return true;
 }
 
+// The nearest position from t down to begin whose byte folds to `anchor`;
+// none below begin. Eight bytes are tested at a time with one branch, as
+// most of a text holds no anchor.
+const uint8_t* NearestAnchor(const uint8_t* begin, const uint8_t* t, uint8_t anchor) {
+  while (t - begin >= 8) {
+    bool any = false;
+    for (int i = 0; i < 8; ++i) any |= FoldValue(t[-i]) == anchor;
+    if (any) break;
+    t -= 8;
+  }
+  for (; t >= begin; --t)
+    if (FoldValue(*t) == anchor) return t;
+  return t;
+}
+
 }  // namespace
 
 const uint8_t* MatchBackward(const uint8_t* begin, const uint8_t* pattern, int patternLength, const uint8_t* start,
@@ -34,8 +45,7 @@ const uint8_t* MatchBackward(const uint8_t* begin, const uint8_t* pattern, int p
   int m = WithoutTrailingPoints(pattern, patternLength);
   if (m == 0) return nullptr;
   const uint8_t anchor = FoldValue(pattern[m - 1]);
-  for (const uint8_t* t = start; t >= begin; --t) {
-    if (FoldValue(*t) != anchor) continue;
+  for (const uint8_t* t = NearestAnchor(begin, start, anchor); t >= begin; t = NearestAnchor(begin, t - 1, anchor)) {
     int k = m - 2;
     const uint8_t* j = t - 1;
     bool failed = false;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "textcode/code_tables.h"
+
 // The search pattern against one paragraph of a lesson text. Text and
 // pattern are compared by fold value, so points, dagesh and dots do not
 // matter; a right-to-left paragraph is stored in reverse reading order, so
@@ -11,7 +13,7 @@ constexpr uint8_t kAnyOne = 0x3F;  // "?"
 
 // 0 for the byte 0 and the points; the plain letter's one-byte value for a
 // pointed letter; any byte the fold table does not know stands for itself.
-uint8_t FoldValue(uint8_t byte);
+inline uint8_t FoldValue(uint8_t byte) { return OneByteOf(byte); }
 
 // From `start` down to `begin`, the nearest position whose byte matches the
 // pattern's last byte with the whole pattern matching below it; none when

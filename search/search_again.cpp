@@ -18,12 +18,11 @@ constexpr uint16_t kPastTheEnd = 0xFFFF;
 struct Hit {
   uint16_t anchor = 0;
   int length = 0;
-  bool failed = false;
 };
 
 Hit FindIn(const AppState& app, const uint8_t* text, uint16_t start) {
   Hit hit;
-  hit.anchor = FindInLessonText(text, app.searchString, start, &hit.length, &hit.failed);
+  hit.anchor = FindInLessonText(text, app.searchString, start, &hit.length, nullptr);
   return hit;
 }
 
@@ -65,7 +64,6 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
   if (!app.searchString[0] || !view) return 0;
   if (view->text) {
     Hit hit = FindIn(app, view->text, CurrentSearchPosition(*view));
-    if (hit.failed) return 0;
     if (hit.anchor) {
       ShowHit(app, outlet, hit);
       return 1;
@@ -75,7 +73,6 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
   for (uint16_t i = NextLesson(current, current);; i = NextLesson(i, current)) {
     if (i == current) {
       Hit hit = view->text ? FindIn(app, view->text, 0) : Hit{};
-      if (hit.failed) return 0;
       if (!hit.anchor) {
         outlet.SayNotFound();
         return 0;
@@ -87,9 +84,8 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
     uint8_t* text = LoadPackedText(i, &error);
     if (!text) continue;
     Hit hit = FindIn(app, text, 0);
-    if (hit.failed || !hit.anchor) {
+    if (!hit.anchor) {
       std::free(text);
-      if (hit.failed) return 0;
       continue;
     }
     ChooseLesson(app, i, 1);

@@ -29,6 +29,5 @@ uint16_t CurrentSearchPosition(const ArticleView& view);
 // Runs the search string through the cycle from where the reader is: the
 // rest of the lesson on screen, the following lessons wrapping from 245 to 1,
 // and the lesson on screen again from its start. 1 when a hit is shown; 0
-// for an empty search string, no view, nothing found (after "Not Found!") or
-// a search that ran out of memory (then nothing changed).
+// for an empty search string, no view or nothing found (after "Not Found!").
 int SearchAgain(AppState& app, SearchOutlet& outlet);

@@ -9,6 +9,20 @@
 
 namespace {
 
+// Copies `length` bytes from `distance` back; byte by byte a reference
+// nearer than its length repeats itself. With 16 bytes of room and the
+// source at least 8 back, two 8-byte moves do it (the second reads what the
+// first wrote); what they write past the copy is written again after it.
+inline void CopyBack(uint8_t* op, size_t distance, size_t length, const uint8_t* outEnd) {
+  const uint8_t* from = op - distance;
+  if (distance >= 8 && outEnd - op >= 16) {
+    std::memcpy(op, from, 8);
+    std::memcpy(op + 8, from + 8, 8);
+    return;
+  }
+  for (size_t i = 0; i < length; ++i) op[i] = from[i];
+}
+
 // Decodes into out[0, outLength) and returns how many bytes it made. Stops at
 // either end, and at a code it cannot carry out without reading outside the
 // stream or before the output.
@@ -28,13 +42,12 @@ size_t DecodeStream(const uint8_t* in, size_t inLength, uint8_t* out, size_t out
       size_t distance = (word >> 3) & 0x7FF;
       if (distance == 0 || distance > static_cast<size_t>(op - out)) break;
       size_t length = std::min<size_t>((word & 7) + 3, outEnd - op);
-      const uint8_t* from = op - distance;
-      // Byte by byte: a reference nearer than its length repeats itself.
-      for (size_t i = 0; i < length; ++i) op[i] = from[i];
+      CopyBack(op, distance, length, outEnd);
       op += length;
     } else if (c >= 1 && c <= 8) {
       size_t length = std::min<size_t>({c, static_cast<size_t>(inEnd - ip), static_cast<size_t>(outEnd - op)});
-      std::memcpy(op, ip, length);
+      if (inEnd - ip >= 8 && outEnd - op >= 8) std::memcpy(op, ip, 8);  // the rest is written again
+      else std::memcpy(op, ip, length);
       op += length;
       ip += length;
     } else {

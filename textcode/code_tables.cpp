@@ -64,7 +64,6 @@ constexpr std::array<uint8_t, 256> BuildOneByteTable() {
 }
 
 constexpr auto kUnicodeRows = BuildUnicodeRows();
-constexpr auto kOneByteTable = BuildOneByteTable();
 
 static_assert(sizeof kPointUnits / sizeof *kPointUnits == kLastPointCode - kFirstPointCode + 1);
 static_assert(sizeof kPointedLetterUnits / sizeof *kPointedLetterUnits == kVavHolamCode - kFirstPointedLetterCode + 1);
@@ -72,9 +71,9 @@ static_assert(sizeof kPlainLetterBytes == kLastDageshCode - kFirstDageshCode + 1
 
 }  // namespace
 
-UnicodeRow UnicodeRowOf(uint8_t code) { return kUnicodeRows[code]; }
+constinit const std::array<uint8_t, 256> kOneByteTable = BuildOneByteTable();
 
-uint8_t OneByteOf(uint8_t code) { return kOneByteTable[code]; }
+UnicodeRow UnicodeRowOf(uint8_t code) { return kUnicodeRows[code]; }
 
 uint8_t PlainCode(uint8_t code) {
   if (IsPointCode(code)) return 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 // The internal one-byte code for pointed Hebrew and its two display tables.
@@ -27,8 +28,10 @@ UnicodeRow UnicodeRowOf(uint8_t code);
 
 // The byte a code becomes in a font with the letters at 224..250, 0 when it is
 // dropped (the points). Pointed letters map to their plain letter, so this is
-// also the search's fold table. Codes outside 16..123 map to themselves.
-uint8_t OneByteOf(uint8_t code);
+// also the search's fold table, inline for the matcher's loops. Codes
+// outside 16..123 map to themselves.
+extern const std::array<uint8_t, 256> kOneByteTable;
+inline uint8_t OneByteOf(uint8_t code) { return kOneByteTable[code]; }
 
 // A code with its points taken off (Hide Points): 0 for a point, the plain
 // letter's code for a pointed letter, any other code itself.

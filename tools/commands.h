@@ -1,7 +1,8 @@
 #pragma once
 
 // Each subcommand of dovrel-tool takes its own arguments (after the name) and
-// returns the exit status.
+// returns the exit status. Render, render-index and print run in the drawing
+// part (tools/drawing_part.h).
 int RunScheduleCommand(int argc, char** argv);
 int RunTodayCommand(int argc, char** argv);
 int RunPackCommand(int argc, char** argv);

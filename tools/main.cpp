@@ -6,10 +6,12 @@
 #include "state/version.h"
 #include "tools/authoring/exit_codes.h"
 #include "tools/commands.h"
+#include "tools/drawing_part.h"
 #include "tools/standard_output.h"
 
 namespace {
 
+// A command without `run` is the drawing part's: those that load Qt.
 struct Command {
   const char* name;
   int (*run)(int argc, char** argv);
@@ -21,14 +23,14 @@ const Command kCommands[] = {
     {"today", RunTodayCommand, "today                today's Hebrew date and lesson"},
     {"pack", RunPackCommand, "pack IN OUT          bytes to a packed block"},
     {"unpack", RunUnpackCommand, "unpack IN [OUT]      packed block back to bytes"},
-    {"render", RunRenderCommand, "render LESSON OUT    a lesson painted as the reader shows it, as PNG"},
-    {"render-index", RunRenderIndexCommand, "render-index OUT    the contents list as the index dialog shows it, as PNG"},
+    {"render", nullptr, "render LESSON OUT    a lesson painted as the reader shows it, as PNG"},
+    {"render-index", nullptr, "render-index OUT    the contents list as the index dialog shows it, as PNG"},
     {"compile", RunCompileCommand, "compile OUTDIR ID:SOURCE...  lesson and index sources to packed resources"},
     {"lesson", RunLessonCommand, "lesson N             lesson N printed as source"},
     {"index", RunIndexCommand, "index                the index printed as source"},
     {"search", RunSearchCommand, "search PATTERN       where the reader's search finds PATTERN"},
-    {"log", RunLogCommand, "log [--mark N]       the lessons studied this year, the missed ones, the streak"},
-    {"print", RunPrintCommand, "print LESSON OUT     a lesson (or --from N --to M) as the reader prints it, as PDF"},
+    {"log", nullptr, "log [--mark N]       the lessons studied this year, the missed ones, the streak"},
+    {"print", nullptr, "print LESSON OUT     a lesson (or --from N --to M) as the reader prints it, as PDF"},
 };
 
 void PrintUsage(FILE* out) {
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
   }
   if (!std::strcmp(argv[1], "--version")) return PutStandardOutput("--version", "dovrel-tool " DOVREL_VERSION "\n");
   for (const Command& c : kCommands)
-    if (!std::strcmp(argv[1], c.name)) return c.run(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], c.name)) return c.run ? c.run(argc - 2, argv + 2) : HandToDrawingPart(argv);
   std::fprintf(stderr, "dovrel-tool: unknown command '%s' (try --help)\n", argv[1]);
   return kExitUsage;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "textcode/utf8.h"
-#include "search/cycle_hits.h"
+#include "search/find_in_text.h"
 #include "search/search_field.h"
 #include "state/app_state.h"
 #include "store/packed_text.h"
@@ -54,11 +54,11 @@ int PrintHits(int lesson, const uint8_t* pattern, long from) {
     std::fprintf(stderr, "dovrel-tool search: built-in lesson %d cannot be loaded (store error %d)\n", lesson, error);
     return -1;
   }
-  std::vector<SearchHit> hits;
-  FindEveryHit(text, pattern, static_cast<uint16_t>(lesson), static_cast<uint16_t>(from), &hits);
-  for (const SearchHit& hit : hits) std::printf("%d %u %u\n", lesson, hit.anchor, hit.length);
+  int hits = ForEachHitInLessonText(text, pattern, static_cast<uint16_t>(from), [lesson](uint16_t anchor, int length) {
+    std::printf("%d %u %d\n", lesson, anchor, length);
+  });
   std::free(text);
-  return static_cast<int>(hits.size());
+  return hits;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "search/find_in_text.h"
 #include "search/matcher.h"
-#include "platform/heap.h"
 #include "tests/support/failing_heap.h"
 
 namespace {
@@ -132,20 +131,31 @@ TEST(FindInLessonText, NeverSpansTwoRecords) {
   EXPECT_EQ(FindInLessonText(text.data(), pattern, 0, &length, nullptr), 0);
 }
 
-TEST(FindInLessonText, ReportsRunningOutOfMemory) {
+// One search kept across starts in any order, forwards and back, gives what
+// a fresh search gives from each.
+TEST(LessonTextSearch, KeepsItsPlaceAndGoesBackWhenAStartIsEarlier) {
+  std::vector<uint8_t> text = Lesson({"xab", "-", "abyab"});
+  const uint8_t pattern[] = "ab";
+  LessonTextSearch search = StartLessonTextSearch(text.data(), pattern);
+  std::vector<FindCase> order(std::begin(kFindCases), std::end(kFindCases));
+  order.insert(order.end(), order.rbegin(), order.rend());
+  for (const FindCase& c : order) {
+    int length = 0;
+    EXPECT_EQ(FindNextInLessonText(search, c.start, &length), c.anchor) << c.name;
+    EXPECT_EQ(length, c.anchor ? 2 : 0) << c.name;
+  }
+}
+
+TEST(FindInLessonText, TakesNoMemory) {
   std::vector<uint8_t> text = Lesson({"xa", "ab", "yb"});
   const uint8_t pattern[] = "ab";
   int length = 0;
-  bool failed = false;
-  int handled = 0;
-  SetOutOfMemoryHandler([](void* count) { ++*static_cast<int*>(count); }, &handled);
-  FailAllocationsAfter(1);  // the second node is refused
-  EXPECT_EQ(FindInLessonText(text.data(), pattern, 0, &length, &failed), 0);
+  bool failed = true;
+  FailAllocationsAfter(0);
+  EXPECT_EQ(FindInLessonText(text.data(), pattern, 0, &length, &failed), 8);
   FailAllocationsAfter(-1);
-  SetOutOfMemoryHandler(nullptr, nullptr);
-  EXPECT_EQ(handled, 1);
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(length, 0);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(length, 2);
 }
 
 }  // namespace

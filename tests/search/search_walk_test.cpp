@@ -29,19 +29,14 @@ std::ostream& operator<<(std::ostream& out, const Hit& h) {
   return out << h.lesson << " " << h.anchor << " " << h.length;
 }
 
-// What the companion lists: from the text's start, each search going on
-// just below the hit before.
+// What the companion lists.
 std::vector<Hit> HitsInLesson(uint16_t lesson, const uint8_t* pattern) {
   int error = 0;
   uint8_t* text = LoadPackedText(lesson, &error);
   std::vector<Hit> hits;
-  for (int start = 0; text;) {
-    int length = 0;
-    uint16_t anchor = FindInLessonText(text, pattern, static_cast<uint16_t>(start), &length, nullptr);
-    if (!anchor) break;
+  if (text) ForEachHitInLessonText(text, pattern, 0, [&](uint16_t anchor, int length) {
     hits.push_back({lesson, anchor, length});
-    start = anchor - length;
-  }
+  });
   std::free(text);
   return hits;
 }

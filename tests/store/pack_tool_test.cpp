@@ -167,6 +167,45 @@ TEST_F(PackTool, EachFailureSaysWhatHappened) {
   EXPECT_NE(ReadText("stdout").find("each 1 to 8192"), std::string::npos);
 }
 
+// Only the drawing commands load Qt: each other command, doing its work,
+// loads no Qt library (the loader names each library it loads).
+TEST_F(PackTool, OnlyTheDrawingCommandsLoadQt) {
+  Write("in", {'a', 'b'});
+  const std::string packed = Path("packed");
+  const struct {
+    std::string args;
+    bool draws;
+  } cases[] = {
+      {"search ab --lesson 1", false}, {"schedule 2024-01-01 2024-01-09", false}, {"today", false},
+      {"lesson 5", false}, {"index", false}, {"pack " + Path("in") + " " + packed, false},
+      {"unpack " + packed + " " + Path("out"), false}, {"compile --help", false},
+      {"render 1 " + Path("out.png"), true}, {"render-index " + Path("out.png"), true},
+      {"print 1 " + Path("out.pdf"), true},
+  };
+  for (const auto& c : cases) {
+    std::string command = "LD_DEBUG=libs " DOVREL_TOOL_PATH " " + c.args + " >/dev/null 2>" + Path("stderr");
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << c.args;
+    EXPECT_EQ(ReadText("stderr").find("libQt6Core") != std::string::npos, c.draws) << c.args;
+  }
+}
+
+// A companion without its drawing part still runs every other command, and
+// a drawing command says in one line that it cannot start (status 6).
+TEST_F(PackTool, WithoutItsDrawingPartADrawingCommandSaysSo) {
+  fs::copy_file(DOVREL_TOOL_PATH, Path("dovrel-tool"));
+  fs::permissions(Path("dovrel-tool"), fs::perms::owner_all);
+  std::string command = Path("dovrel-tool") + " render 1 " + Path("out.png") + " 2>" + Path("stderr");
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 6);
+  std::string err = ReadText("stderr");
+  EXPECT_EQ(err.rfind("dovrel-tool render: the drawing part cannot be started (", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(fs::exists(Path("out.png")));
+  command = Path("dovrel-tool") + " search ab --lesson 1 >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 // Off screen, under cron or CI: no runtime folder, no word from Qt about it;
 // a face that is not there is said, and the page is still drawn.
 TEST_F(PackTool, RenderWithoutARuntimeFolderOrTheFaceAsked) {

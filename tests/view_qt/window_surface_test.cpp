@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cstdlib>
@@ -99,6 +101,55 @@ TEST(WindowSurface, NightPaintsThePaperAndTheFillsInNightColours) {
   QImage night = two.Shown(ColourTheme::kNight);
   for (QPoint p : {QPoint(0, 0), QPoint(kWidth / 2, kHeight - 2)})  // the gutter and the page's own fill
     EXPECT_EQ(night.pixel(p), qRgb(RedOf(paper), GreenOf(paper), BlueOf(paper))) << p.x() << "," << p.y();
+}
+
+// A device that draws nothing and adds up the area its fills and images cover.
+class FillCounter final : public QPaintDevice, public QPaintEngine {
+ public:
+  double covered = 0;
+  QPaintEngine* paintEngine() const override { return const_cast<FillCounter*>(this); }
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  Type type() const override { return User; }
+  void drawRects(const QRect* rects, int count) override {
+    for (int i = 0; i < count; ++i) covered += double(rects[i].width()) * rects[i].height();
+  }
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) covered += rects[i].width() * rects[i].height();
+  }
+  void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    covered += r.width() * r.height();
+  }
+  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { covered += r.width() * r.height(); }
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {}
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return kWidth;
+      case PdmHeight: return kHeight;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return 1;
+    }
+  }
+};
+
+// A repaint with erase fills each pixel once (a rule of the page aside): the
+// paper goes only around the page's own fill.
+TEST(WindowSurface, ARepaintFillsEachPixelOnce) {
+  TwoViews two(63);
+  PaintArticleView(two.views[1], true);
+  FillCounter counter;
+  QPainter painter(&counter);
+  PaintWindowSurface(two.window, painter, ColourTheme::kDay);
+  painter.end();
+  const double whole = double(kWidth) * kHeight;
+  EXPECT_GE(counter.covered, whole);
+  EXPECT_LT(counter.covered, whole * 1.05);
 }
 
 // Steps that nothing hides (text drawn over text, again and again) are
