@@ -5,9 +5,6 @@
 #include "calendar/schedule.h"
 #include "store/packed_text.h"
 #include "view/layout.h"
-#include "view/paint.h"
-#include "view/scroll.h"
-#include "view/title_band.h"
 
 namespace {
 
@@ -31,12 +28,6 @@ bool LessonInView(AppState& app, uint16_t lesson) {
 int OpenHit(AppState& app, SearchOutlet& outlet, const SearchHit& hit) {
   ArticleView* view = app.articleView;
   if (!view || !LessonInView(app, hit.lesson)) return 0;
-  SetTopLineForOffset(view, hit.anchor);
-  outlet.RepaintNow();
-  view->highlightStart = static_cast<uint16_t>(hit.anchor - hit.length + 1);
-  view->highlightEnd = static_cast<uint16_t>(hit.anchor + 1);
-  PaintArticleView(view, true);
-  PaintTitleBand(view);
-  outlet.ShowHit();
+  ShowHitInView(app, outlet, hit.anchor, hit.length);
   return 1;
 }

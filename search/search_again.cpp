@@ -31,18 +31,20 @@ uint16_t NextLesson(uint16_t i, uint16_t current) {
   return i > kLessonCount ? (current == 0 ? 0 : 1) : i;
 }
 
-void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) {
+void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) { ShowHitInView(app, outlet, hit.anchor, hit.length); }
+
+}  // namespace
+
+void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length) {
   ArticleView* view = app.articleView;
-  SetTopLineForOffset(view, hit.anchor);
+  SetTopLineForOffset(view, anchor);
   outlet.RepaintNow();
-  view->highlightStart = static_cast<uint16_t>(hit.anchor - hit.length + 1);
-  view->highlightEnd = static_cast<uint16_t>(hit.anchor + 1);
+  view->highlightStart = static_cast<uint16_t>(anchor - length + 1);
+  view->highlightEnd = static_cast<uint16_t>(anchor + 1);
   PaintArticleView(view, true);
   PaintTitleBand(view);
   outlet.ShowHit();
 }
-
-}  // namespace
 
 uint16_t CurrentSearchPosition(const ArticleView& view) {
   const ViewLine* line = view.lines;

@@ -20,6 +20,10 @@ struct SearchOutlet {
   virtual void SayNotFound() = 0;
 };
 
+// Shows a hit in the lesson in the view: its line at the top, the hit
+// boxed, the lesson's headings in the title band.
+void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length);
+
 // Where the lesson on screen is searched first: after the highlighted hit
 // while it is on the top line (or anywhere on screen once the view cannot
 // scroll further), else from the top line on in reading order. Past the end
