@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/local_date.h"
-#include "state/learner_state.h"
+#include "state/app_state.h"
 
 // The ranges a day's start keeps to, and what it takes before one is chosen.
 constexpr int32_t kDegreeUnits = 10000;  // DayStart's latitude and longitude per degree
@@ -13,7 +13,8 @@ constexpr int32_t kEarliestTimeZone = -12 * 60;
 constexpr int32_t kLatestTimeZone = 14 * 60;
 constexpr int32_t kEarliestNightfallHour = 12;
 constexpr int32_t kLatestNightfallHour = 23;
-constexpr int32_t kDefaultNightfallHour = 18;
+// Before the learner chose: off, the fixed hour, and Jerusalem offered as the place.
+constexpr DayStart kFirstDayStart{kComfortNotStored, 0, 317683, 352137, 120, 18};
 
 // The day whose lesson is today's: its day number, and whether nightfall
 // made it the day after the date.

@@ -17,13 +17,14 @@ void Write(const char16_t* name, int32_t value) { WriteNumberSetting(name, stati
 }  // namespace
 
 void ReadNightfallSettings(DayStart& start) {
-  int32_t stored = ReadNumberSetting(kSettingsKey, u"Nightfall", kComfortNotStored);
+  const DayStart& first = kFirstDayStart;
+  int32_t stored = ReadNumberSetting(kSettingsKey, u"Nightfall", first.nightfall);
   start.nightfall = stored == kComfortNotStored ? stored : stored != 0;
-  start.usePlace = ReadNumberSetting(kSettingsKey, u"NightfallPlace", 0) != 0;
-  start.latitude = ReadWithin(u"NightfallLatitude", 0, -kLatitudeLimit, kLatitudeLimit);
-  start.longitude = ReadWithin(u"NightfallLongitude", 0, -kLongitudeLimit, kLongitudeLimit);
-  start.timeZone = ReadWithin(u"NightfallTimeZone", 0, kEarliestTimeZone, kLatestTimeZone);
-  start.hour = ReadWithin(u"NightfallHour", kDefaultNightfallHour, kEarliestNightfallHour, kLatestNightfallHour);
+  start.usePlace = ReadNumberSetting(kSettingsKey, u"NightfallPlace", first.usePlace) != 0;
+  start.latitude = ReadWithin(u"NightfallLatitude", first.latitude, -kLatitudeLimit, kLatitudeLimit);
+  start.longitude = ReadWithin(u"NightfallLongitude", first.longitude, -kLongitudeLimit, kLongitudeLimit);
+  start.timeZone = ReadWithin(u"NightfallTimeZone", first.timeZone, kEarliestTimeZone, kLatestTimeZone);
+  start.hour = ReadWithin(u"NightfallHour", first.hour, kEarliestNightfallHour, kLatestNightfallHour);
 }
 
 void WriteNightfallSettings(const DayStart& start) {
