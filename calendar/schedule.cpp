@@ -1,6 +1,7 @@
 #include "calendar/schedule.h"
 
 #include "calendar/hebrew_calendar.h"
+#include "calendar/nightfall.h"
 #include "state/app_state.h"
 
 namespace {
@@ -103,7 +104,7 @@ void ChooseLesson(AppState& app, uint16_t explicitLesson, int force) {
   // kept: it could never be shown, so the day's lesson takes its place.
   bool keptLessonExists = app.currentLesson >= 1 && app.currentLesson <= kLessonCount;
   if ((app.flags & kFlagChosenByHand) && !force && keptLessonExists) return;
-  uint16_t lesson = ScheduledLesson(DayNumberFromGregorian(ReadTodayGregorian()));
+  uint16_t lesson = ScheduledLesson(TodaysLessonDay(app.dayStart).dayNumber);
   if (lesson != app.currentLesson) {
     app.lastPosition = 0;
     app.currentLesson = lesson;

@@ -13,7 +13,8 @@ extern const uint16_t (&kDailySchedule)[kScheduleMonths * kScheduleDays];
 // The lesson of a day, 0 for a day number outside 0001-01-01..9999-12-31.
 uint16_t ScheduledLesson(int32_t dayNumber);
 
-// Makes explicitLesson current (0: today's lesson, unless one was picked by
+// Makes explicitLesson current (0: today's lesson, the day begun at
+// nightfall where the learner asked for it, unless one was picked by
 // hand and force is 0), keeping app's current lesson, last position and
 // chosen-by-hand bit consistent.
 void ChooseLesson(AppState& app, uint16_t explicitLesson, int force);

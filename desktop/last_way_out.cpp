@@ -39,6 +39,7 @@ struct StderrHost final : ReaderHost {
   uint16_t ChooseFromYear(const LearnerYear&) override { return 0; }
   uint16_t ChooseFromDate(int32_t) override { return 0; }
   void ShowCatchUp(int) override {}
+  bool ChooseDayStart(DayStart&) override { return false; }
 };
 
 void LastWayOut() {

@@ -6,22 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "calendar/hebrew_calendar.h"
 #include "desktop/export_range_dialog.h"
 #include "desktop/question_box.h"
-#include "platform/local_date.h"
 #include "platform/message_box.h"
 #include "platform/paged_output_qt.h"
 #include "shell/printed_lessons.h"
-
-namespace {
-
-int32_t Today() {
-  LocalDate date = ReadLocalDate();
-  return DayNumberFromGregorian(GregorianDate{date.month, date.day, date.year});
-}
-
-}  // namespace
+#include "shell/studied.h"
 
 QString SuggestedPdfName(int first, int last) {
   if (first == last) return QStringLiteral("lesson-%1.pdf").arg(first);
@@ -29,7 +19,7 @@ QString SuggestedPdfName(int first, int last) {
 }
 
 void ExportLessonsAsPdf(QWidget* parent, const AppState& app) {
-  std::optional<LessonRange> range = ChooseExportRange(parent, app.currentLesson, Today());
+  std::optional<LessonRange> range = ChooseExportRange(parent, app.currentLesson, LearnerToday(app));
   if (!range) return;
   QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
                                               QDir::home().filePath(SuggestedPdfName(range->first, range->last)),

@@ -39,6 +39,7 @@
 #include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
+#include "shell/studied.h"
 #include "shell/window_title.h"
 #include "view/article_view.h"
 
@@ -105,13 +106,19 @@ void ReaderWindow::RepaintNow() {
 }
 
 // Every lesson shown ends in a repaint, so the title follows it there; it is
-// worked out again only for another text.
+// worked out again only for another text, or when the day begun at
+// nightfall came or went, which the clock decides.
 void ReaderWindow::ShowLessonTitle() {
   const uint8_t* text = app_.articleView ? app_.articleView->text : nullptr;
-  if (text == titledText_ && app_.currentLesson == titledLesson_ && !windowTitle().isEmpty()) return;
+  bool fromNightfall = ShowsTodayFromNightfall(app_);
+  if (text == titledText_ && app_.currentLesson == titledLesson_ && fromNightfall == titledFromNightfall_ &&
+      !windowTitle().isEmpty())
+    return;
   titledText_ = text;
   titledLesson_ = app_.currentLesson;
-  std::u16string title = WindowTitle(text);
+  titledFromNightfall_ = fromNightfall;
+  std::u16string note = fromNightfall ? tr(" (from nightfall)").toStdU16String() : std::u16string();
+  std::u16string title = WindowTitle(text, note);
   QString shown = QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
   if (shown != windowTitle()) setWindowTitle(shown);
 }

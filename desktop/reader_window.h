@@ -45,6 +45,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   uint16_t ChooseFromYear(const LearnerYear& year) override;
   uint16_t ChooseFromDate(int32_t today) override;
   void ShowCatchUp(int count) override;
+  bool ChooseDayStart(DayStart& start) override;
 
   const CommandBar& Bar() const { return bar_; }
   TextWidget* Text() const { return text_; }
@@ -67,6 +68,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   CatchUpBar* catchUp_ = nullptr;
   const uint8_t* titledText_ = nullptr;  // what the title was worked out for
   uint16_t titledLesson_ = 0;
+  bool titledFromNightfall_ = false;
   int quitCode_ = -1;
 };
 

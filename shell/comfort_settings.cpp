@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/nightfall_settings.h"
 #include "shell/settings_access.h"
 
 namespace {
@@ -29,6 +30,7 @@ void ReadComfortSettings(AppState& app) {
   app.nightMode = Read(u"NightMode", kComfortNotStored);
   app.copyWithSource = Read(u"CopyWithSource", kComfortNotStored);
   app.theme = ReadWithin(u"Theme", 0, 3);
+  ReadNightfallSettings(app.dayStart);
   app.pageMargin = ReadWithin(u"PageMargin", 0, 1000);
   app.columnWidth = ReadWithin(u"ColumnWidth", 0, 1000);
   app.lineSpacing = ReadWithin(u"LineSpacing", 100, 300);
@@ -46,6 +48,7 @@ void WriteComfortSettings(const AppState& app) {
   WriteIfKnown(u"NightMode", app.nightMode);
   WriteIfKnown(u"CopyWithSource", app.copyWithSource);
   WriteNumberIfKnown(u"Theme", app.theme);
+  WriteNightfallSettings(app.dayStart);
   WriteNumberIfKnown(u"PageMargin", app.pageMargin);
   WriteNumberIfKnown(u"ColumnWidth", app.columnWidth);
   WriteNumberIfKnown(u"LineSpacing", app.lineSpacing);

@@ -87,6 +87,8 @@ constexpr MenuItem kGoMenu[] = {
     {kCommandIndex, u"&Contents...", u"Ctrl+D", false},
     {kCommandYear, u"&Year...", u"Ctrl+Y", false},
     {kCommandGoToDate, u"Go to &Date...", u"Ctrl+G", false},
+    kSeparator,
+    {kCommandDayStart, u"Day &Begins at Nightfall...", nullptr, false},
 };
 
 constexpr MenuItem kHelpMenu[] = {

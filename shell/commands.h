@@ -39,6 +39,7 @@ enum Command : uint16_t {
   kCommandBack = 40305,
   kCommandForward = 40306,
   kCommandCatchUp = 40307,  // the oldest lesson to catch up
+  kCommandDayStart = 40308,  // Day Begins at Nightfall
   // View > Theme.
   kCommandThemeDay = 40110,
   kCommandThemeSepia = 40111,

@@ -8,6 +8,7 @@
 class LearnerYear;
 struct FontDescription;
 struct AppState;
+struct DayStart;
 struct WindowPlacement;
 struct SearchOutlet;
 struct Surface;
@@ -61,6 +62,9 @@ struct ReaderHost {
   // Go to Date over the window, opening on `today` (a day number); the
   // lesson of the date picked, 0 for Cancel.
   virtual uint16_t ChooseFromDate(int32_t today) = 0;
+  // Go > Day Begins at Nightfall over the window, on `start`, which it
+  // changes on OK; whether it did.
+  virtual bool ChooseDayStart(DayStart& start) = 0;
   // The quiet bar over the text: `count` lessons to catch up; 0 hides it.
   virtual void ShowCatchUp(int count) = 0;
 };

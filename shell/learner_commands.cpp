@@ -26,6 +26,7 @@ bool OnLearnerCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandGoToDate: JumpIfAny(app, host, host.ChooseFromDate(LearnerToday(app))); break;
     case kCommandNextUnstudied: JumpIfAny(app, host, YearOf(app).NextUnstudied(app.currentLesson)); break;
     case kCommandCatchUp: JumpIfAny(app, host, YearOf(app).OldestToCatchUp()); break;
+    case kCommandDayStart: ChooseDayStart(app, host); break;
     case kCommandBack: GoBack(app, host); break;
     case kCommandForward: GoForward(app, host); break;
     default: return false;

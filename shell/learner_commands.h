@@ -6,5 +6,5 @@
 struct ReaderHost;
 
 // The commands of the learner's year: Mark as Studied, Year, Go to Date,
-// Next Unstudied, catching up, Back and Forward. False for any other command.
+// Next Unstudied, catching up, Back and Forward, the day's start. False for any other command.
 bool OnLearnerCommand(AppState& app, ReaderHost& host, uint16_t command);

@@ -2,6 +2,8 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/learner_year.h"
+#include "calendar/nightfall.h"
+#include "calendar/schedule.h"
 #include "shell/check_marks.h"
 #include "shell/commands.h"
 #include "shell/host.h"
@@ -36,7 +38,12 @@ void SetStudiedCheck(AppState& app, ReaderHost& host) {
 
 }  // namespace
 
-int32_t LearnerToday(const AppState&) { return DayNumberFromGregorian(ReadTodayGregorian()); }
+int32_t LearnerToday(const AppState& app) { return TodaysLessonDay(app.dayStart).dayNumber; }
+
+bool ShowsTodayFromNightfall(const AppState& app) {
+  LessonDay today = TodaysLessonDay(app.dayStart);
+  return today.fromNightfall && app.currentLesson == ScheduledLesson(today.dayNumber);
+}
 
 void SettleStudiedYear(AppState& app) {
   int32_t year = HebrewFromDayNumber(LearnerToday(app)).year;
@@ -77,6 +84,14 @@ void NoteReadingPlace(AppState& app, ReaderHost& host) {
 void BeginLearnerYear(AppState& app, ReaderHost& host) {
   NoteReadingPlace(app, host);
   ShowCatchUp(app, host, true);
+}
+
+void ChooseDayStart(AppState& app, ReaderHost& host) {
+  if (!host.ChooseDayStart(app.dayStart)) return;
+  SettleStudiedYear(app);
+  SetStudiedCheck(app, host);
+  ShowCatchUp(app, host);
+  host.RepaintNow();
 }
 
 void ToggleStudied(AppState& app, ReaderHost& host) {

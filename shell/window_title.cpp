@@ -18,12 +18,13 @@ std::u16string Trimmed(const std::u32string& text) {
 
 }  // namespace
 
-std::u16string WindowTitle(const uint8_t* lessonText) {
+std::u16string WindowTitle(const uint8_t* lessonText, std::u16string_view daysNote) {
   std::u16string title;
   ReadingMap map;
   if (lessonText && BuildReadingMap(lessonText, &map))
     for (int which : {0, 1})
       if (std::u16string part = Trimmed(HeadingText(map, lessonText, which, false)); !part.empty())
-        title += part + kSeparator;
-  return title + kProgramName;
+        title += (title.empty() ? u"" : kSeparator) + part;
+  if (title.empty()) return kProgramName;
+  return title + std::u16string(daysNote) + kSeparator + kProgramName;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The main window's title for a lesson: its heading and the days it falls
 // on (its first and second headings, letters without points), then the
-// program's name: "<lesson> - <days> - Dovrel". A lesson without headings,
-// or none, gives the name alone.
-std::u16string WindowTitle(const uint8_t* lessonText);
+// program's name: "<lesson> - <days> - Dovrel". A note (the day begun at
+// nightfall) follows the days. A lesson without headings, or none, gives
+// the name alone.
+std::u16string WindowTitle(const uint8_t* lessonText, std::u16string_view daysNote = {});

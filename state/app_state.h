@@ -80,6 +80,7 @@ struct AppState {
   int32_t minimumMargin;
   int32_t desktopDark;
   StudiedYear studied;
+  DayStart dayStart;
   ReadingHistory history;
 };
 

@@ -32,3 +32,15 @@ struct ReadingHistory {
   int32_t backCount;
   int32_t forwardCount;
 };
+
+// When the learner's day turns to the next day's lesson: at midnight, or,
+// with nightfall on, after sunset at a place (its time zone in standard
+// time), or after a fixed hour of the clock when no place is set.
+struct DayStart {
+  int32_t nightfall;  // 1 on, 0 off; -1 (never chosen) counts as off
+  int32_t usePlace;   // 1: sunset at the place below; 0: the fixed hour
+  int32_t latitude;   // ten-thousandths of a degree, north positive
+  int32_t longitude;  // ten-thousandths of a degree, east positive
+  int32_t timeZone;   // minutes east of UTC
+  int32_t hour;       // the fixed hour, 12..23
+};

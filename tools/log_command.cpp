@@ -6,6 +6,7 @@
 #include "calendar/learner_year.h"
 #include "platform/registry.h"
 #include "platform/settings_file_qt.h"
+#include "shell/nightfall_settings.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
 #include "tools/authoring/exit_codes.h"
@@ -24,7 +25,8 @@ const char kLogUsage[] =
     "and 'due N studied M' (the lessons whose day has come, and those of them studied).\n"
     "--mark N marks lesson N studied today (a lesson studied before keeps its date)\n"
     "and saves the settings file; mark while the reader is not running, which\n"
-    "saves its own at exit. --today takes another date for today.\n";
+    "saves its own at exit. Today is the reader's: the next day after nightfall when\n"
+    "its day begins at nightfall. --today takes another date for today.\n";
 
 struct LogOptions {
   bool hasToday = false;
@@ -101,6 +103,7 @@ int RunLogCommand(int argc, char** argv) {
   }
   AppState app{};
   SetDefaultAppState(app);
+  ReadNightfallSettings(app.dayStart);
   int32_t today = options.hasToday ? DayNumberFromGregorian(options.today) : LearnerToday(app);
   StudiedYear record{};
   ReadStudiedSetting(record, HebrewFromDayNumber(today).year);

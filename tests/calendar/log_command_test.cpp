@@ -56,6 +56,15 @@ TEST_F(LogCommand, MarksForScriptsAndKeepsTheFirstDate) {
       << file.str();
 }
 
+// The tool runs at noon of 9 April 2009 (15 Nisan): past a fixed hour of 12
+// the reader's today is the 10th, and so is log's.
+TEST_F(LogCommand, TodayIsTheReadersAfterNightfall) {
+  WriteStore("\"Nightfall\"=dword:00000001\n\"NightfallHour\"=dword:0000000c\n");
+  RunResult r = Log("--mark 132");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("studied 132 2009-04-10\n"), std::string::npos) << r.out;
+}
+
 TEST_F(LogCommand, ExitStatuses) {
   EXPECT_EQ(Log("--mark 0").status, 2);
   EXPECT_EQ(Log("--mark 246").status, 2);

@@ -165,7 +165,7 @@ TEST(CommandTable, StandardMenusAndToolButtons) {
       {u"&Go", kCommandPreviousArticle, u"Left"}, {u"&Go", kCommandNextUnstudied, u"Ctrl+Shift+Right"},
       {u"&Go", kCommandBack, u"Alt+Left"},        {u"&Go", kCommandForward, u"Alt+Right"},
       {u"&Go", kCommandIndex, u"Ctrl+D"},         {u"&Go", kCommandYear, u"Ctrl+Y"},
-      {u"&Go", kCommandGoToDate, u"Ctrl+G"},
+      {u"&Go", kCommandGoToDate, u"Ctrl+G"},       {u"&Go", kCommandDayStart, nullptr},
       {u"&Help", kCommandAbout, u"F1"},           {u"&Help", kCommandCheckForUpdates, nullptr},
   };
   std::vector<std::pair<std::u16string, const MenuItem*>> items;

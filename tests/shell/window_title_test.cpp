@@ -11,10 +11,10 @@
 
 namespace {
 
-std::string Utf8Title(uint16_t lesson) {
+std::string Utf8Title(uint16_t lesson, std::u16string_view note = {}) {
   int error = 0;
   uint8_t* text = LoadPackedText(lesson, &error);
-  std::u16string title = WindowTitle(text);
+  std::u16string title = WindowTitle(text, note);
   std::free(text);
   std::string out;
   for (char16_t c : title) {
@@ -40,11 +40,13 @@ TEST(WindowTitle, TheLessonsHeadingAndDaysThenTheName) {
       {245, "שעור רמ\"ה: על המנוחה - כ\"ט באלול - Dovrel"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Title(c.lesson), c.title) << c.lesson;
+  EXPECT_EQ(Utf8Title(63, u" (from nightfall)"), "שעור ס\"ג: על השפה - ו'-ח' בטבת (from nightfall) - Dovrel");
   SetResourceTable(previous);
 }
 
 TEST(WindowTitle, WithoutHeadingsTheNameAlone) {
   EXPECT_EQ(WindowTitle(nullptr), u"Dovrel");
+  EXPECT_EQ(WindowTitle(nullptr, u" (from nightfall)"), u"Dovrel");
   const uint8_t plain[] = {0x11, 0, 'a', 'b', 0, 0, 0, 0};  // a body paragraph only
   EXPECT_EQ(WindowTitle(plain), u"Dovrel");
 }

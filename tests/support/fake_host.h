@@ -76,6 +76,12 @@ class FakeHost : public ReaderHost {
     return Next(dateAnswers);
   }
   void ShowCatchUp(int count) override { catchUps.push_back(count); }
+  // Records each opening; the dialog's part changes the start and says OK,
+  // none cancels.
+  bool ChooseDayStart(DayStart& start) override {
+    dayStartsOpenedOn.push_back(start);
+    return dayStartDialog && dayStartDialog(start);
+  }
 
   int repaints = 0;
   int scrollBarUpdates = 0;
@@ -106,6 +112,8 @@ class FakeHost : public ReaderHost {
   std::vector<int32_t> dateDialogsOn;
   std::deque<uint16_t> dateAnswers;
   std::vector<int> catchUps;  // each count the bar was given
+  std::function<bool(DayStart&)> dayStartDialog;
+  std::vector<DayStart> dayStartsOpenedOn;
 
  private:
   static uint16_t Next(std::deque<uint16_t>& answers) {
