@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 #include "desktop/reader_window.h"
@@ -122,6 +123,20 @@ TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
   EXPECT_EQ(g_app.articleView->topLine, top);
   OnCommand(g_app, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(0, end));
+}
+
+// The band a search hit brings up is read as the text area's description:
+// the lesson's title and days; another lesson has none.
+TEST_F(TextAccessibleTest, ASearchHitsBandDescribesTheTextArea) {
+  EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
+  std::strcpy(reinterpret_cast<char*>(g_app.searchString), "nfmz");
+  OnCommand(g_app, *window_, kCommandSearchAgain);
+  ASSERT_NE(g_app.articleView->highlightEnd, 0) << "a hit shown";
+  QString title = accessible_->text(QAccessible::Name);
+  QStringList lines = ReadingText(g_app.articleView->text).split('\n');
+  EXPECT_EQ(accessible_->text(QAccessible::Description), title + ", " + lines[1]);
+  OnKey(g_app, *window_, kKeyRight);
+  EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
 }
 
 }  // namespace
