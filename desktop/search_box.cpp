@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 #include "desktop/question_box.h"
 #include "desktop/search_results_view.h"
@@ -17,6 +18,28 @@ namespace {
 
 constexpr int kSmallestKey = 28;
 constexpr int kListRows = 6;
+
+// The letters in the order of their codes, alef first: what a screen
+// reader says for a key.
+constexpr const char* kLetterNames[] = {
+    QT_TRANSLATE_NOOP("SearchBox", "Alef"),       QT_TRANSLATE_NOOP("SearchBox", "Bet"),
+    QT_TRANSLATE_NOOP("SearchBox", "Gimel"),      QT_TRANSLATE_NOOP("SearchBox", "Dalet"),
+    QT_TRANSLATE_NOOP("SearchBox", "He"),         QT_TRANSLATE_NOOP("SearchBox", "Vav"),
+    QT_TRANSLATE_NOOP("SearchBox", "Zayin"),      QT_TRANSLATE_NOOP("SearchBox", "Het"),
+    QT_TRANSLATE_NOOP("SearchBox", "Tet"),        QT_TRANSLATE_NOOP("SearchBox", "Yod"),
+    QT_TRANSLATE_NOOP("SearchBox", "Final Kaf"),  QT_TRANSLATE_NOOP("SearchBox", "Kaf"),
+    QT_TRANSLATE_NOOP("SearchBox", "Lamed"),      QT_TRANSLATE_NOOP("SearchBox", "Final Mem"),
+    QT_TRANSLATE_NOOP("SearchBox", "Mem"),        QT_TRANSLATE_NOOP("SearchBox", "Final Nun"),
+    QT_TRANSLATE_NOOP("SearchBox", "Nun"),        QT_TRANSLATE_NOOP("SearchBox", "Samekh"),
+    QT_TRANSLATE_NOOP("SearchBox", "Ayin"),       QT_TRANSLATE_NOOP("SearchBox", "Final Pe"),
+    QT_TRANSLATE_NOOP("SearchBox", "Pe"),         QT_TRANSLATE_NOOP("SearchBox", "Final Tsadi"),
+    QT_TRANSLATE_NOOP("SearchBox", "Tsadi"),      QT_TRANSLATE_NOOP("SearchBox", "Qof"),
+    QT_TRANSLATE_NOOP("SearchBox", "Resh"),       QT_TRANSLATE_NOOP("SearchBox", "Shin"),
+    QT_TRANSLATE_NOOP("SearchBox", "Tav"),
+};
+static_assert(std::size(kLetterNames) == sizeof kKeyboardOrder - 1);
+
+QString LetterName(int key) { return SearchBox::tr(kLetterNames[KeyLabel(key) - u'\u05D0']); }
 
 QString ToQString(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -101,6 +124,7 @@ QWidget* SearchBox::BuildKeyboard() {
     for (int place = 0; place < kKeyColumns; ++place) {
       int key = KeyAtPlace(row, place);
       QPushButton* button = Key(QString(QChar(KeyLabel(key))), side, keyboard);
+      button->setAccessibleName(LetterName(key));
       connect(button, &QPushButton::clicked, this, [this, key] { TypeKeyboardKey(model_, key); });
       grid->addWidget(button, row, kKeyColumns - 1 - place);
     }

@@ -25,6 +25,17 @@ QString Title(const AppState& app) {
   return map ? FromUcs4(HeadingText(*map, app.articleView->text, 0, true)) : QString();
 }
 
+bool ShowsHit(const AppState& app) {
+  return app.articleView && (app.articleView->highlightStart || app.articleView->highlightEnd);
+}
+
+// The band a search hit brings up names the lesson by its headings; they
+// describe the text area while the hit is shown.
+QString Band(const AppState& app) {
+  const ReadingMap* map = MapOf(app);
+  return map && ShowsHit(app) ? FromUcs4(SourceLine(*map, app.articleView->text, true)) : QString();
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = dynamic_cast<TextWidget*>(object);
   return widget ? new TextAccessible(widget, widget->App()) : nullptr;
@@ -45,6 +56,7 @@ void* TextAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString TextAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Name) return Title(app_);
   if (kind == QAccessible::Value) return WholeText();
+  if (kind == QAccessible::Description) return Band(app_);
   return QAccessibleWidget::text(kind);
 }
 
@@ -140,6 +152,12 @@ void TextAnnouncer::Announce(TextWidget* widget, const AppState& app) {
     QAccessible::updateAccessibility(&changed);
     shown_ = shown;
     caret_ = -1;
+  }
+  uint32_t hit = ShowsHit(app) ? (uint32_t{app.articleView->highlightStart} << 16) | app.articleView->highlightEnd : 0;
+  if (hit != hit_) {
+    hit_ = hit;
+    QAccessibleEvent described(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
   }
   int caret = FirstOnScreen(app);
   if (caret != caret_) {

@@ -8,7 +8,8 @@ class TextWidget;
 // The text area as assistive technology sees it: a read-only document named
 // by the lesson's title, holding the lesson's reading text with its points;
 // the caret at the first letter on screen, the selection the reader's, and
-// each character's cell where the page shows it.
+// each character's cell where the page shows it; while a search hit is
+// shown, the description is the band's text: the lesson's headings.
 class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   TextAccessible(TextWidget* widget, AppState& app);
@@ -42,7 +43,8 @@ class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 void InstallTextAccessible();
 
 // What a screen reader is told after the page moved or the lesson changed:
-// the new name and text for a new lesson, the caret at the top for a page.
+// the new name and text for a new lesson, the band's text for a search hit,
+// the caret at the top for a page.
 class TextAnnouncer {
  public:
   void Announce(TextWidget* widget, const AppState& app);
@@ -51,4 +53,5 @@ class TextAnnouncer {
   const uint8_t* text_ = nullptr;
   QString shown_;
   int caret_ = -1;
+  uint32_t hit_ = 0;  // the highlight's start and end
 };

@@ -1,5 +1,6 @@
 #include "desktop/text_widget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "shell/reader.h"
 #include "shell/selecting.h"
 #include "view/article_view.h"
+#include "view/selection.h"
 
 namespace {
 
@@ -97,9 +99,26 @@ void TextWidget::paintEvent(QPaintEvent*) {
 }
 
 void TextWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::SelectAll)) {
+    SelectLesson();
+    return;
+  }
   uint16_t key = KeyOf(event->key());
   if (key == kKeySpace && (event->modifiers() & Qt::ShiftModifier)) key = kKeyShiftSpace;
   if (!key || OnKey(app_, host_, key)) event->ignore();
+}
+
+// Ctrl+A: the whole lesson selected, so that Copy of a selection needs no
+// mouse; offered as the primary selection, as a drag's is.
+void TextWidget::SelectLesson() {
+  const ReadingMap* map = ViewReadingMap(app_.articleView);
+  if (!map) return;
+  uint32_t end = static_cast<uint32_t>(map->text.size());
+  SetSelection(app_.articleView, ReadingSpan{0, end});
+  RepaintSelection();
+  OnSelectionMade(app_, host_);
+  QAccessibleTextSelectionEvent selected(this, 0, static_cast<int>(end));
+  QAccessible::updateAccessibility(&selected);
 }
 
 void TextWidget::RepaintSelection() {

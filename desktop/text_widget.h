@@ -30,6 +30,8 @@ class TextWidget : public QWidget {
   AppState& App() const { return app_; }
   // The view painted again with the selection as it now is.
   void RepaintSelection();
+  // The whole lesson selected.
+  void SelectLesson();
   // Tells assistive technology what changed since the last call.
   void AnnounceChanges() { announcer_.Announce(this, app_); }
 

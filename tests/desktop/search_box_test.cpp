@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QSet>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +127,37 @@ TEST_F(SearchBoxTest, TheKeysTypeInReadingOrderAndOkEndsWithTheHit) {
   EXPECT_EQ(box.result(), 1);
   EXPECT_STREQ(reinterpret_cast<const char*>(app_.searchString), "nfmz");
   EXPECT_EQ(outlet_.hits, 1);
+}
+
+// A screen reader finds each key as a button named by its letter, and
+// pressing it through its action types the letter as a click does.
+TEST_F(SearchBoxTest, EachKeyIsAButtonNamedByItsLetterThatTypesIt) {
+  SearchBox box(nullptr, app_, outlet_);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QSet<QString> names;
+  for (QPushButton* key : box.Keyboard()->findChildren<QPushButton*>()) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(key);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    names.insert(button->text(QAccessible::Name));
+  }
+  EXPECT_EQ(names.size(), 29) << "every key a name of its own";
+  const std::pair<const char16_t*, const char*> named[] = {
+      {u"\u05D0", "Alef"}, {u"\u05DA", "Final Kaf"}, {u"\u05DB", "Kaf"}, {u"\u05E5", "Final Tsadi"},
+      {u"\u05E9", "Shin"}, {u"\u05EA", "Tav"}};
+  for (auto [letter, name] : named) {
+    QPushButton* key = KeyLabelled(box, QString::fromUtf16(letter));
+    ASSERT_NE(key, nullptr) << name;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), QString::fromLatin1(name));
+  }
+  EXPECT_TRUE(names.contains(QStringLiteral("Backspace")) && names.contains(QStringLiteral("Space")));
+  QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(KeyLabelled(box, u"\u05D0"_qs))->actionInterface();
+  ASSERT_NE(press, nullptr);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  // The button clicks itself a moment later, as it shows the press.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !box.Field()->text().isEmpty(); }, 2000));
+  EXPECT_EQ(box.Field()->text(), QString::fromUtf16(u"\u05D0"));
 }
 
 // The list counts what it holds and follows "in this lesson only"; the

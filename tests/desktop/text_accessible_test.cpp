@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 #include "desktop/reader_window.h"
@@ -106,6 +107,36 @@ TEST_F(TextAccessibleTest, ADragSelectsAndCopyTakesItAndTheReaderSeesTheSelectio
   OnCommand(g_app, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(start, end));
   EXPECT_EQ(g_app.articleView->topLine, 0) << "a drag does not page";
+}
+
+// Without a mouse: Ctrl+A selects the whole lesson where the page stands,
+// and Copy takes it.
+TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
+  OnKey(g_app, *window_, kKeyNext);
+  const int top = g_app.articleView->topLine;
+  QTest::keyClick(window_->Text(), Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(Text()->selectionCount(), 1);
+  int start = -1, end = -1;
+  Text()->selection(0, &start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, Text()->characterCount());
+  EXPECT_EQ(g_app.articleView->topLine, top);
+  OnCommand(g_app, *window_, kCommandCopy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(0, end));
+}
+
+// The band a search hit brings up is read as the text area's description:
+// the lesson's title and days; another lesson has none.
+TEST_F(TextAccessibleTest, ASearchHitsBandDescribesTheTextArea) {
+  EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
+  std::strcpy(reinterpret_cast<char*>(g_app.searchString), "nfmz");
+  OnCommand(g_app, *window_, kCommandSearchAgain);
+  ASSERT_NE(g_app.articleView->highlightEnd, 0) << "a hit shown";
+  QString title = accessible_->text(QAccessible::Name);
+  QStringList lines = ReadingText(g_app.articleView->text).split('\n');
+  EXPECT_EQ(accessible_->text(QAccessible::Description), title + ", " + lines[1]);
+  OnKey(g_app, *window_, kKeyRight);
+  EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ usage: atspi_text.py PID QUERY [ARG]; QUERY is one of
   selection  the first selection's start and end
   box I      character I's cell on the screen: x y width height
   shown      the last character on screen that is not a blank
-Exit status 1 when the reader's text area is not found.
+  tree       the contents' tree: "top N", then "focused NAME" for the
+             focused entry and "in STATE NAME" for each branch above it
+Exit status 1 when the reader's text area (the tree) is not found.
 """
 import sys
 import time
@@ -15,20 +17,48 @@ import time
 import pyatspi
 
 
-def text_area(pid):
+def find(pid, role):
     for _ in range(50):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
-                found = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
+                found = pyatspi.findDescendant(app, lambda o: o.getRole() == role)
                 if found is not None:
                     return found
         time.sleep(0.1)
     return None
 
 
+def branch_state(entry):
+    states = entry.getState()
+    if not states.contains(pyatspi.STATE_EXPANDABLE):
+        return "leaf"
+    return "expanded" if states.contains(pyatspi.STATE_EXPANDED) else "collapsed"
+
+
+def print_tree(tree):
+    print("top %d" % tree.childCount)
+    # Qt gives a tree's entries the role of table cells.
+    focused = pyatspi.findDescendant(
+        tree, lambda o: o.getRole() != pyatspi.ROLE_TREE and o.getState().contains(pyatspi.STATE_FOCUSED))
+    if focused is None:
+        return
+    print("focused %s" % focused.name)
+    up = focused.parent
+    while up is not None and up.getRole() != pyatspi.ROLE_TREE:
+        print("in %s %s" % (branch_state(up), up.name))
+        up = up.parent
+
+
 def main():
     pid, query = int(sys.argv[1]), sys.argv[2]
-    area = text_area(pid)
+    if query == "tree":
+        tree = find(pid, pyatspi.ROLE_TREE)
+        if tree is None:
+            print("atspi_text: no tree in process %d" % pid, file=sys.stderr)
+            return 1
+        print_tree(tree)
+        return 0
+    area = find(pid, pyatspi.ROLE_DOCUMENT_FRAME)
     if area is None:
         print("atspi_text: no text area in process %d" % pid, file=sys.stderr)
         return 1

@@ -3,7 +3,9 @@
 # with the accessibility bus: the text a screen reader reads over AT-SPI is
 # the lesson's copy text; a drag between two letters selects them and
 # Ctrl+C copies exactly that; a click that only brings the window forward
-# does not page, the next click does.
+# does not page, the next click does. The contents (Ctrl+D) read as a tree:
+# the months at the top, the current lesson focused in its open month, and
+# the focus following the keyboard.
 # usage: select_e2e.sh DOVREL CLIPBOARD-TEXT ATSPI-TEXT
 set -euo pipefail
 dovrel=$1 clipboard_text=$2 atspi=$3
@@ -56,6 +58,25 @@ ask text > "$work/read" || fail "no text area over AT-SPI"
 cmp -s "$work/copied" "$work/read" || fail "AT-SPI reads $(wc -c < "$work/read") bytes, Copy gives $(wc -c < "$work/copied")"
 name=$(ask name)
 [ -n "$name" ] && [ "$(head -1 "$work/read")" = "$name" ] || fail "the text area's name is '$name', not the title"
+
+# The contents as a tree, opened on the lesson being read.
+xdotool key ctrl+d
+contents=$(wait_for_window "^Contents\$") || fail "Ctrl+D opened no contents"
+focus_window "$contents" || fail "the contents never took the focus"
+sleep 0.5
+ask tree > "$work/tree" || fail "no tree over AT-SPI"
+grep -qx "top 12" "$work/tree" || fail "the tree's top: $(head -1 "$work/tree"), not the 12 months"
+grep -qxF "focused $name" "$work/tree" || fail "the focused entry is not '$name': $(cat "$work/tree")"
+[ "$(grep -c '^in expanded ' "$work/tree")" -ge 1 ] && ! grep -q '^in collapsed ' "$work/tree" \
+  || fail "the lesson's month is not open: $(cat "$work/tree")"
+xdotool key Down
+sleep 0.3
+ask tree > "$work/moved" || fail "no tree over AT-SPI after Down"
+! cmp -s "$work/tree" "$work/moved" && grep -q '^focused ' "$work/moved" || fail "the focus did not follow Down"
+xdotool key Escape
+for _ in $(seq 50); do xdotool search --name "^Contents\$" > /dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --name "^Contents\$" > /dev/null 2>&1 && fail "Escape left the contents open"
+focus_window "$win" || fail "the window never took the focus back"
 
 # A drag from the letter at 40 to the last on screen, then Ctrl+C.
 last=$(ask shown)
