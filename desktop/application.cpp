@@ -1,28 +1,16 @@
 #include "desktop/application.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "desktop/latin_shortcuts.h"
+#include "desktop/program_icon.h"
 #include "platform/application_attributes.h"
-#include "platform/resources.h"
 
 namespace {
-
-constexpr uint16_t kProgramIcon = 101;
-
-QIcon ProgramIcon() {
-  const ResourceEntry* e = FindResource(kResourceIconGroup, kProgramIcon);
-  QImage image;
-  if (!e || !image.loadFromData(e->bytes, static_cast<int>(e->size), "XPM")) return QIcon();
-  return QIcon(QPixmap::fromImage(image));
-}
 
 QtMessageHandler g_previousHandler = nullptr;
 QString g_platformReason;
