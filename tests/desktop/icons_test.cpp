@@ -24,14 +24,14 @@ QImage Plain(const QImage& image) {
   return plain;
 }
 
-// The window's icon offers every size of the desktop's icon theme, each
-// drawn at that size.
-TEST(Icons, WindowOffersEveryThemeSize) {
+// The window's icon offers every size a task bar or a window list draws,
+// each drawn at that size.
+TEST(Icons, WindowOffersEachTaskBarSize) {
   SetResourceTable(BuiltInResources());
   SetUpReaderApplication(*qApp);
   QWidget window;
   QList<QSize> sizes;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+  for (int size : {16, 22, 24, 32, 48, 64}) sizes << QSize(size, size);
   EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
   for (const QSize& size : sizes) EXPECT_EQ(window.windowIcon().pixmap(size, 1.0).size(), size);
 }
