@@ -1,28 +1,16 @@
 #include "desktop/application.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "desktop/latin_shortcuts.h"
+#include "desktop/program_icon.h"
 #include "platform/application_attributes.h"
-#include "platform/resources.h"
-#include "platform/xpm_image_qt.h"
 
 namespace {
-
-constexpr uint16_t kProgramIcon = 101;
-
-QIcon ProgramIcon() {
-  const ResourceEntry* e = FindResource(kResourceIconGroup, kProgramIcon);
-  QImage image = e ? ReadXpmImage(e->bytes, e->size) : QImage();
-  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
 
 QtMessageHandler g_previousHandler = nullptr;
 QString g_platformReason;

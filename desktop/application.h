@@ -8,6 +8,6 @@ class QApplication;
 // had ends the program with "dovrel: no display" and exit status 1.
 void PrepareReaderApplication();
 void ReaderApplicationStarted();
-// The program's name, its desktop file and its icon (icon resource 101);
+// The program's name, its desktop file and its icon (desktop/program_icon.h);
 // shortcuts by their Latin keys under any keyboard layout.
 void SetUpReaderApplication(QApplication& application);

@@ -4,10 +4,12 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/image_surface_qt.h"
+#include "platform/resources.h"
 #include "platform/surface.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"
@@ -27,14 +30,27 @@ QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); 
 // The tables' texts go through the translations by their English text.
 QString Translated(const char16_t* s) { return QCoreApplication::translate("Menu", Text(s).toUtf8().constData()); }
 
-std::vector<QImage> ButtonImages() {
-  std::vector<QImage> images;
-  Bitmap* bitmap = LoadBitmapResource(kButtonBitmap);
+// Adds the strip drawn at `scale` to the buttons' icons, one image each.
+void AddButtonImages(std::vector<QIcon>& icons, uint16_t bitmapId, qreal scale) {
+  Bitmap* bitmap = LoadBitmapResource(bitmapId);
+  const int size = qRound(kButtonImageSize * scale);
   if (const QImage* strip = ImageOfBitmap(bitmap))
-    for (int x = 0; x + kButtonImageSize <= strip->width(); x += kButtonImageSize)
-      images.push_back(strip->copy(x, 0, kButtonImageSize, kButtonImageSize));
+    for (size_t i = 0; static_cast<int>(i + 1) * size <= strip->width(); ++i) {
+      QPixmap pixmap = QPixmap::fromImage(strip->copy(static_cast<int>(i) * size, 0, size, size));
+      pixmap.setDevicePixelRatio(scale);
+      if (i == icons.size()) icons.emplace_back();
+      icons[i].addPixmap(pixmap);
+    }
   DeleteBitmap(bitmap);
-  return images;
+}
+
+// Each button's image at every scale the strip was drawn for, so that a
+// finer screen gets its own drawing and not the small one enlarged.
+std::vector<QIcon> ButtonIcons() {
+  std::vector<QIcon> icons;
+  AddButtonImages(icons, kButtonBitmap, 1);
+  for (int percent : kButtonFinerScales) AddButtonImages(icons, ScaledBitmapId(kButtonBitmap, percent), percent / 100.0);
+  return icons;
 }
 
 QAction* ActionFor(CommandBar& bar, QWidget* window, uint16_t command, const std::function<void(uint16_t)>& run) {
@@ -125,11 +141,10 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
     action->setCheckable(item.checkable);
   }
   bar.bar->addWidget(bar.menuBar);
-  std::vector<QImage> images = ButtonImages();
+  std::vector<QIcon> icons = ButtonIcons();
   for (const ToolButton& button : ToolButtons()) {
     QAction* action = ActionFor(bar, window, button.command, run);
-    if (button.image >= 0 && button.image < static_cast<int>(images.size()))
-      action->setIcon(QIcon(QPixmap::fromImage(images[button.image])));
+    if (button.image >= 0 && button.image < static_cast<int>(icons.size())) action->setIcon(icons[button.image]);
     QString tooltip = Translated(button.tooltip);
     action->setToolTip(tooltip);
     if (action->text().isEmpty()) action->setText(tooltip);

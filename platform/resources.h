@@ -8,9 +8,15 @@
 
 enum ResourceType : uint16_t {
   kResourceBitmap = 2,
+  kResourceIcon = 3,  // one size of an icon, numbered by its size in pixels
   kResourceRawData = 10,
-  kResourceIconGroup = 14,
+  kResourceIconGroup = 14,  // the sizes of its icons, as decimal text
 };
+
+// A bitmap drawn again for a finer screen, `percent` device pixels to a
+// hundred logical ones: bitmap 114 at 150 percent is 15114 (bitmaps are
+// numbered below 1000).
+constexpr uint16_t ScaledBitmapId(uint16_t id, int percent) { return static_cast<uint16_t>(percent * 100 + id); }
 
 struct ResourceEntry {
   uint16_t type;

@@ -4,7 +4,7 @@
 
 #include "platform/image_surface_qt.h"
 #include "platform/surface_backend.h"
-#include "platform/xpm_image_qt.h"
+#include "platform/resource_image_qt.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const QImage* ImageOfBitmap(Bitmap* bitmap) {
     bitmap->native = nullptr;
   }
   if (!bitmap->native) {
-    QImage image = ReadXpmImage(bitmap->bytes, bitmap->size);
+    QImage image = ReadResourceImage(bitmap->bytes, bitmap->size);
     if (image.isNull()) return nullptr;
     bitmap->native = new (std::nothrow) QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     if (!bitmap->native) return nullptr;

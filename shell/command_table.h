@@ -38,6 +38,8 @@ struct ToolButton {
 };
 std::span<const ToolButton> ToolButtons();
 
-// The button strip: bitmap resource 114, seven images of 16 x 16 pixels.
+// The button strip: bitmap resource 114, seven images of 16 x 16 pixels,
+// and the same strip drawn for finer screens at these percentages of its size.
 constexpr uint16_t kButtonBitmap = 114;
 constexpr int kButtonImageSize = 16;
+constexpr int kButtonFinerScales[] = {150, 200};
