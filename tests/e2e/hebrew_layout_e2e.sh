@@ -9,37 +9,13 @@
 # usage: hebrew_layout_e2e.sh DOVREL X-CLOSE-WINDOW CLIPBOARD-TEXT DOVREL-TOOL
 set -euo pipefail
 dovrel=$1 close_window=$2 clipboard_text=$3 tool=$4
-pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-registry=$XDG_CONFIG_HOME/dovrel/registry.reg
-
-fail() { echo "hebrew_layout_e2e: $*" >&2; exit 1; }
-
-wait_for_window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-focus_window() {
-  for _ in $(seq 100); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+name=hebrew_layout_e2e day=2026-12-18
+source "$(dirname "$0")/x_session.sh"
 
 setxkbmap il
 setxkbmap -query | grep -Eq '^layout: +il$' || fail "the X server kept its layout: $(setxkbmap -query | grep layout)"
 
-"$dovrel" & first=$!
+"${on_day[@]}" "$dovrel" & first=$!
 win=$(wait_for_window "$pattern") || fail "no reader window"
 # No face stored yet: the font dialog comes first.
 dialog=$(wait_for_window "^Choose Font\$") || fail "no font dialog on the first start"
@@ -67,9 +43,9 @@ wait "$first" || fail "the reader exited with $?"
 grep -qi '^"NightMode"=dword:00000001' "$registry" || fail "Ctrl with the key of N (mem) left Night Mode off: $(grep -i NightMode "$registry")"
 
 # Shin, pe, he: the companion's third hit is where the third row goes.
-third=$("$tool" search "שפה" | sed -n 3p | cut -d' ' -f1)
+third=$("${on_day[@]}" "$tool" search "שפה" | sed -n 3p | cut -d' ' -f1)
 [ -n "$third" ] || fail "the companion found fewer than three hits"
-"$dovrel" & first=$!
+"${on_day[@]}" "$dovrel" & first=$!
 win=$(wait_for_window "$pattern") || fail "no reader window for the search"
 dialog=$(wait_for_window "^Choose Font\$") || fail "no font dialog on the second start"
 focus_window "$dialog" || fail "the font dialog never took the focus"

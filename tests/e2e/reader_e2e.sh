@@ -12,43 +12,10 @@ day=2009-04-09
 dovrel=("$5" "$day" "$1") tool=("$5" "$day" "$2") close_window=$3 clipboard_text=$4
 # The window's title names the lesson and its days, then the program.
 title="<lesson> - <days> - Dovrel"
-pattern=" - Dovrel\$"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-registry=$XDG_CONFIG_HOME/dovrel/registry.reg
-
-fail() { echo "reader_e2e: $*" >&2; exit 1; }
-
-wait_for_window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "${1:-$pattern}" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Keys go to the focused window; a bare X server has no window manager to
-# give it, so ask until the window has it.
-focus_window() {
-  for _ in $(seq 100); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+name=reader_e2e
+source "$(dirname "$0")/x_session.sh"
 
 value_of() { grep -i "^\"$1\"=" "$registry" | head -1 | cut -d= -f2-; }
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
 
 # The first start, with an empty store, shows the font dialog over the
 # window. Cancelled, it leaves the face unstored and comes again at the next

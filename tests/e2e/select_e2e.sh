@@ -9,38 +9,15 @@
 # usage: select_e2e.sh DOVREL CLIPBOARD-TEXT ATSPI-TEXT
 set -euo pipefail
 dovrel=$1 clipboard_text=$2 atspi=$3
-pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+name=select_e2e day=2026-12-18
+source "$(dirname "$0")/x_session.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-fail() { echo "select_e2e: $*" >&2; exit 1; }
-
-wait_for_window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-focus_window() {
-  for _ in $(seq 100); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 ask() { /usr/bin/python3 "$atspi" "$pid" "$@"; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 0.5
-"$dovrel" & pid=$!
+"${on_day[@]}" "$dovrel" & pid=$!
 win=$(wait_for_window "$pattern") || fail "no window"
 # The first start asks for a face; OK takes the one it shows.
 dialog=$(wait_for_window "^Choose Font\$") || fail "no font dialog"

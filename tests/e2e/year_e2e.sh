@@ -6,45 +6,13 @@
 # usage: year_e2e.sh DOVREL DOVREL-TOOL X-CLOSE-WINDOW CLIPBOARD-TEXT X-COLOUR-COUNT
 set -euo pipefail
 dovrel=$1 tool=$2 close_window=$3 clipboard_text=$4 colour_count=$5
-pattern=" - Dovrel\$"  # the title: "<lesson> - <days> - Dovrel"
 studied_green=2e7d32
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME/dovrel" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-registry=$XDG_CONFIG_HOME/dovrel/registry.reg
-# The clock starts at the pinned moment and runs on from there.
-on_day() { faketime -f "@2026-12-18 10:00:00" "$@"; }
-
-fail() { echo "year_e2e: $*" >&2; exit 1; }
-
-wait_for_window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-focus_window() {
-  for _ in $(seq 100); do
-    xdotool windowfocus "$1" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-press() {
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
+name=year_e2e day=2026-12-18
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$XDG_CONFIG_HOME/dovrel"
 
 start() {
-  on_day "$dovrel" & run=$!
+  "${on_day[@]}" "$dovrel" & run=$!
   win=$(wait_for_window "$pattern") || fail "no window"
   focus_window "$win" || fail "the window never took the focus"
   sleep 0.5
@@ -87,7 +55,7 @@ focus_window "$win"
 press End
 stop
 grep -q '^"Studied5787"=".*;20261218"' "$registry" || fail "lesson 63 read to its end was not stored: $(grep Studied "$registry")"
-on_day "$tool" log | grep -qx "studied 63 2026-12-18" || fail "dovrel-tool log does not show lesson 63 studied: $(on_day "$tool" log | head -3)"
+"${on_day[@]}" "$tool" log | grep -qx "studied 63 2026-12-18" || fail "dovrel-tool log does not show lesson 63 studied: $("${on_day[@]}" "$tool" log | head -3)"
 
 start
 studied_in_year_view
