@@ -37,7 +37,7 @@ class PicturePages final : public PagedOutput {
     painter_.begin(&pdf_);
   }
   ~PicturePages() override {
-    painter_.end();
+    if (painter_.isActive()) painter_.end();
     DestroyImageSurface(surface_);
   }
   Surface* PageSurface(int* width, int* height) override {
@@ -51,6 +51,7 @@ class PicturePages final : public PagedOutput {
     painter_.drawImage(QRectF(0, 0, pdf_.width(), pdf_.height()), ImageOfSurface(surface_));
   }
   int PagesEmitted() const override { return pages_; }
+  bool Finish(std::string*) override { return painter_.end(); }
   void SetTitle(std::u16string_view) override {}
   void AddOutlineEntry(std::u16string_view) override {}
 
