@@ -1,13 +1,49 @@
 #include "platform/xpm_image_qt.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The quoted strings in order, as Qt's reader of an XPM file takes them: the
+// text between each quote and the next.
+std::vector<std::string> QuotedStrings(std::string_view text) {
+  std::vector<std::string> strings;
+  for (size_t open = text.find('"'); open != std::string_view::npos; open = text.find('"', open)) {
+    size_t close = text.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    strings.emplace_back(text.substr(open + 1, close - open - 1));
+    open = close + 1;
+  }
+  return strings;
+}
+
+// Width, height, colours and characters per pixel from the first string; the
+// strings the picture needs after it, or -1 when they are no such figures.
+long long NeededStrings(std::string_view header) {
+  long long figures[4] = {};
+  const char* at = header.data();
+  const char* end = at + header.size();
+  for (long long& figure : figures) {
+    while (at < end && (*at == ' ' || *at == '\t')) ++at;
+    auto [next, error] = std::from_chars(at, end, figure);
+    if (error != std::errc() || figure <= 0) return -1;
+    at = next;
+  }
+  return figures[2] + figures[1];
+}
+
+}  // namespace
 
 QImage ReadXpmImage(const uint8_t* bytes, size_t size) {
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer, "xpm");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  std::vector<std::string> strings = QuotedStrings(std::string_view(reinterpret_cast<const char*>(bytes), size));
+  // Qt's reader of strings takes as many as the header asks for.
+  if (strings.empty()) return QImage();
+  long long needed = NeededStrings(strings[0]);
+  if (needed < 0 || needed > static_cast<long long>(strings.size()) - 1) return QImage();
+  std::vector<const char*> lines;
+  for (const std::string& s : strings) lines.push_back(s.c_str());
+  return QImage(lines.data());
 }
