@@ -73,7 +73,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
     if (ScrollViewLines(view, 1, 1, true) == 1) ScrollViewLines(view, -view->topLine, 1, true);  // at the end, back to the top
     {
       QPainter painter(&shown);
-      PaintWindowSurface(window, painter, false);
+      PaintWindowSurface(window, painter, ColourTheme::kDay);
     }
     auto middle = Clock::now();
     peerRow = view->topLine;

@@ -95,6 +95,15 @@ ProcessRun StartAfterPause(const std::vector<std::string>& program) {
   return RunProcess(program);
 }
 
+// A reader ended at its first paint leaves its single-instance lock behind,
+// which a reader closed by its user removes: the next start should not pay
+// for taking over a stale lock.
+void RemoveLeftLock(const fs::path& root) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root / "runtime/dovrel", ignored))
+    if (entry.path().extension() == ".lock") fs::remove(entry.path(), ignored);
+}
+
 // Each iteration starts the reader, the bare window, then the browser. The
 // figures are medians, each time ratio the median of each turn's ratio: a
 // start slowed by the machine now and then moves neither, and a machine that
@@ -111,6 +120,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   std::vector<double> ours, bareTimes, browserTimes, bareRatio, browserRatio;
   double oursPeak = 0, barePeak = 0, browserPeak = 0;
   for (auto _ : state) {
+    RemoveLeftLock(root);
     ProcessRun a = StartAfterPause(reader);
     ProcessRun b = StartAfterPause(bare);
     ProcessRun c = StartAfterPause(browser);

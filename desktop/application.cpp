@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/deferred_icons_style.h"
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
 #include "platform/application_attributes.h"
@@ -50,4 +51,8 @@ void SetUpReaderApplication(QApplication& application) {
   application.setDesktopFileName("dovrel");
   application.setWindowIcon(ProgramIcon());
   InstallLatinShortcuts(application);
+  InstallDeferredIconsStyle(application);
+  // The menu bar is the window's own: not asking the session bus for a
+  // desktop-wide menu spares a connection and a thread at each start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }

@@ -50,9 +50,9 @@ GlyphBatch::Run& RunOf(GlyphBatch& batch, const QRawFont& face) {
   return batch.runs.back();
 }
 
-void Place(GlyphBatch& batch, ResolvedFont& font, const GlyphPart& part, const Cell& cell, qreal y) {
+void Place(GlyphBatch& batch, ResolvedFont& font, const GlyphPart& part, const QRectF& ink, const Cell& cell,
+           qreal y) {
   const QRawFont& face = font.faces[part.face];
-  QRectF ink = face.boundingRect(part.glyph);
   qreal x = part.mark ? MarkOrigin(ink, part.unit, cell) : cell.left;
   qreal gap = qMax<qreal>(1, qRound(font.pixelSize / 20));
   QPointF origin(x, part.mark ? MarkBaseline(ink, part.unit, cell, y, gap) : y);
@@ -87,14 +87,15 @@ int PlaceGlyphUnits(GlyphBatch& batch, ResolvedFont& font, const char16_t* units
   cells.resize(count);
   int pen = x;
   for (int i = 0; i < count; ++i) {
-    glyphs[i] = &GlyphsOfUnit(font, units[i]);
-    cells[i] = Cell{qreal(pen), qreal(pen + glyphs[i]->advance), glyphs[i]->baseInk.translated(pen, 0)};
+    glyphs[i] = &InkedGlyphsOfUnit(font, units[i]);
+    cells[i] = Cell{qreal(pen), qreal(pen + glyphs[i]->advance), glyphs[i]->ink[0].translated(pen, 0)};
     pen += glyphs[i]->advance;
   }
   const Cell lone{qreal(loneLeft), qreal(loneRight), QRectF()};
   for (int i = 0; i < count; ++i) {
     const Cell* own = glyphs[i]->mark ? OwnerCell(glyphs, cells, i) : &cells[i];
-    for (int p = 0; p < glyphs[i]->partCount; ++p) Place(batch, font, glyphs[i]->parts[p], own ? *own : lone, y);
+    for (int p = 0; p < glyphs[i]->partCount; ++p)
+      Place(batch, font, glyphs[i]->parts[p], glyphs[i]->ink[p], own ? *own : lone, y);
   }
   return pen - x;
 }

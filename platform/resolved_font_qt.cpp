@@ -89,9 +89,14 @@ UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
   }
   const GlyphPart& base = glyphs.parts[0];
   const QRawFont& face = font.faces[base.face];
-  glyphs.baseInk = face.boundingRect(base.glyph);
   if (!glyphs.mark) glyphs.advance = qRound(face.advancesForGlyphIndexes(QList<quint32>{base.glyph}).value(0).x());
   return glyphs;
+}
+
+UnitGlyphs& UnitOf(ResolvedFont& font, char16_t unit) {
+  auto found = font.units.find(unit);
+  if (found != font.units.end()) return found->second;
+  return font.units.emplace(unit, BuildUnit(font, unit)).first->second;
 }
 
 // The widest of the characters the text can show, from the font's own face:
@@ -158,8 +163,14 @@ ResolvedFont& ResolveFont(Font* font) {
   return *static_cast<ResolvedFont*>(font->native);
 }
 
-const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit) {
-  auto found = font.units.find(unit);
-  if (found != font.units.end()) return found->second;
-  return font.units.emplace(unit, BuildUnit(font, unit)).first->second;
+const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit) { return UnitOf(font, unit); }
+
+const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit) {
+  UnitGlyphs& glyphs = UnitOf(font, unit);
+  if (!glyphs.inked) {
+    for (int p = 0; p < glyphs.partCount; ++p)
+      glyphs.ink[p] = font.faces[glyphs.parts[p].face].boundingRect(glyphs.parts[p].glyph);
+    glyphs.inked = true;
+  }
+  return glyphs;
 }

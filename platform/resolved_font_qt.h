@@ -27,7 +27,10 @@ struct UnitGlyphs {
   bool mark = false;
   int partCount = 0;
   GlyphPart parts[4];
-  QRectF baseInk;  // ink of the letter, relative to its origin
+  // The ink of each part, relative to its origin: looked up once the unit is
+  // drawn, as measuring needs none of it and each look-up loads the glyph.
+  bool inked = false;
+  QRectF ink[4];
 };
 
 struct ResolvedFont {
@@ -46,3 +49,6 @@ struct ResolvedFont {
 ResolvedFont& ResolveFont(Font* font);
 
 const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
+
+// The same with the ink of its parts, for drawing.
+const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit);

@@ -92,4 +92,35 @@ TEST_F(BitmapTest, MissingResourceGivesNoneAndUndecodableDataCopiesNothing) {
   DeleteBitmap(nullptr);
 }
 
+// The XPM reader takes as many strings as the header asks for: a picture
+// cut short, or a header that is no figures, reads as none.
+TEST_F(BitmapTest, XpmShortOfItsHeaderReadsAsNone) {
+  struct Case {
+    const char* text;
+    bool reads;
+  } cases[] = {
+      {"/* XPM */ {\"2 2 2 1\", \". c #FFFFFF\", \"# c #000000\", \".#\", \"#.\"};", true},
+      {"/* XPM */ {\"2 2 2 1\", \". c #FFFFFF\", \"# c #000000\", \".#\"};", false},
+      {"/* XPM */ {\"2 9999999999 2 1\", \". c #FFFFFF\", \"# c #000000\", \".#\", \"#.\"};", false},
+      {"/* XPM */ {\"2 2 -2 1\", \". c #FFFFFF\", \"# c #000000\", \".#\", \"#.\"};", false},
+      {"/* XPM */ {\"2 2 2 1\", \". c #FFFFFF\", \"# c #000000\", \".#\", \"#.", false},
+      {"/* XPM */ {\"two 2 2 1\"};", false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    const ResourceEntry entry{kResourceBitmap, 79, reinterpret_cast<const unsigned char*>(text.data()),
+                              static_cast<uint32_t>(text.size())};
+    const ResourceTable table{&entry, 1};
+    SetResourceTable(&table);
+    Bitmap* bitmap = LoadBitmapResource(79);
+    ASSERT_NE(bitmap, nullptr) << c.text;
+    const QImage* image = ImageOfBitmap(bitmap);
+    EXPECT_EQ(image != nullptr, c.reads) << c.text;
+    if (image) {
+      EXPECT_EQ(image->pixel(1, 0), qRgb(0, 0, 0)) << c.text;
+    }
+    DeleteBitmap(bitmap);
+  }
+}
+
 }  // namespace
