@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/interface_language.h"
 #include "desktop/latin_shortcuts.h"
 #include "platform/application_attributes.h"
 #include "platform/resources.h"
@@ -62,4 +63,5 @@ void SetUpReaderApplication(QApplication& application) {
   application.setDesktopFileName("dovrel");
   application.setWindowIcon(ProgramIcon());
   InstallLatinShortcuts(application);
+  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
 }

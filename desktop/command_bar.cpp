@@ -53,7 +53,7 @@ void AddItems(CommandBar& bar, QMenu* menu, QWidget* window, std::span<const Men
 // A submenu of choices, each checked, gets round marks: one of them holds.
 void AddSubmenu(CommandBar& bar, QMenu* menu, QWidget* window, const MenuItem& item,
                 const std::function<void(uint16_t)>& run) {
-  QMenu* sub = menu->addMenu(Text(item.text));
+  QMenu* sub = menu->addMenu(Translated(item.text));
   AddItems(bar, sub, window, item.submenu, run);
   bool choices = std::all_of(item.submenu.begin(), item.submenu.end(), [](const MenuItem& i) { return i.checkable; });
   if (!choices) return;
@@ -121,7 +121,7 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
   for (const MenuItem& item : ContextMenuItems()) {
     if (!item.text) continue;  // the menu's own
     QAction* action = ActionFor(bar, window, item.command, run);
-    action->setText(Text(item.text));
+    action->setText(Translated(item.text));
     action->setCheckable(item.checkable);
   }
   bar.bar->addWidget(bar.menuBar);

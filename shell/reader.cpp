@@ -18,6 +18,7 @@
 #include "shell/studied.h"
 #include "shell/themes.h"
 #include "store/packed_text.h"
+#include "textcode/translatable.h"
 #include "view/article_view.h"
 #include "view/paint.h"
 #include "view/scroll.h"
@@ -53,7 +54,7 @@ void LoadFirstLesson(AppState& app, ReaderHost& host) {
   int error = 0;
   uint8_t* text = LoadPackedText(app.currentLesson, &error);
   if (!text || ShowLessonText(app.articleView, text, false)) {
-    host.Ask(u"Resource not found", u"Error", kMessageBoxIconWarning);
+    host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
     return;
   }
   app.articleView->topLine = app.lastPosition;
