@@ -92,6 +92,12 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   // Ctrl+= is Ctrl++ without Shift on most keyboards.
   QAction* zoomIn = bar.actions[kCommandZoomIn];
   zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  // Right to left, a menu bar measures its items mirrored within the width it
+  // has, too small at first, and would keep them all in its extension menu:
+  // it is measured left to right.
+  menuBar->setLayoutDirection(Qt::LeftToRight);
+  menuBar->setMinimumWidth(menuBar->sizeHint().width());
+  menuBar->unsetLayoutDirection();
   return menuBar;
 }
 
