@@ -2,17 +2,12 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTranslator>
 
 #include <memory>
 
-#include "shell/commands.h"
-#include "shell/settings_access.h"
-
 namespace {
 
-constexpr char16_t kLanguageSetting[] = u"InterfaceLanguage";
 constexpr char kProgramTranslation[] = ":/i18n/dovrel_he.qm";
 
 std::unique_ptr<QTranslator> g_program;
@@ -51,14 +46,8 @@ bool DesktopReadsHebrew() {
                              qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")});
 }
 
-InterfaceLanguage StoredInterfaceLanguage() {
-  int32_t stored = ReadNumberSetting(kSettingsKey, kLanguageSetting, 0);
-  if (stored < 0 || stored > static_cast<int32_t>(InterfaceLanguage::kHebrew)) return InterfaceLanguage::kSystem;
-  return static_cast<InterfaceLanguage>(stored);
-}
-
 bool HebrewInterface(InterfaceLanguage choice) {
-  return choice == InterfaceLanguage::kSystem ? DesktopReadsHebrew() : choice == InterfaceLanguage::kHebrew;
+  return choice == kLanguageSystem ? DesktopReadsHebrew() : choice == kLanguageHebrew;
 }
 
 void ApplyInterfaceLanguage(bool hebrew) {
@@ -77,18 +66,4 @@ QString TranslatedUsage(const char* usage) {
   std::unique_ptr<QTranslator> translator = DesktopReadsHebrew() ? Loaded(kProgramTranslation) : nullptr;
   QString text = translator ? translator->translate("Usage", usage) : QString();
   return text.isEmpty() ? QString::fromUtf8(usage) : text;
-}
-
-uint16_t InterfaceLanguageCommand(InterfaceLanguage choice) {
-  return static_cast<uint16_t>(kCommandLanguageSystem + static_cast<int>(choice));
-}
-
-bool ChooseInterfaceLanguage(QWidget* window, uint16_t command) {
-  if (command < kCommandLanguageSystem || command > kCommandLanguageHebrew) return false;
-  if (command == InterfaceLanguageCommand(StoredInterfaceLanguage())) return true;
-  WriteNumberSetting(kLanguageSetting, command - kCommandLanguageSystem);
-  QMessageBox::information(window, QApplication::translate("InterfaceLanguage", "Interface Language"),
-                           QApplication::translate("InterfaceLanguage",
-                                                   "The interface will be in the language chosen from the next start."));
-  return true;
 }

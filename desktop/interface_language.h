@@ -1,16 +1,10 @@
 #pragma once
 #include <QString>
 
-#include <cstdint>
-
-class QWidget;
+#include "shell/interface_language.h"
 
 // The interface's language: the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,
-// LANG), or English or Hebrew as View > Interface Language stored it
-// (`InterfaceLanguage`: 0, 1, 2). A choice made in the menu holds from the
-// next start, when the menus are built in it.
-enum class InterfaceLanguage : int { kSystem = 0, kEnglish = 1, kHebrew = 2 };
-
+// LANG), or English or Hebrew as View > Interface Language stored it.
 struct LocaleVariables {
   QString language, lcAll, lcMessages, lang;
 };
@@ -22,7 +16,6 @@ struct LocaleVariables {
 bool DesktopReadsHebrew(const LocaleVariables& variables);
 bool DesktopReadsHebrew();
 
-InterfaceLanguage StoredInterfaceLanguage();
 bool HebrewInterface(InterfaceLanguage choice);
 
 // The program's and Qt's own translations into Hebrew, or none for English,
@@ -32,8 +25,3 @@ void ApplyInterfaceLanguage(bool hebrew);
 // The text of --help in the desktop's language, before any application object.
 QString TranslatedUsage(const char* usage);
 
-// View > Interface Language: the command's choice stored, and a word that it
-// holds from the next start; false for any other command.
-bool ChooseInterfaceLanguage(QWidget* window, uint16_t command);
-// The command of a choice, for its check mark.
-uint16_t InterfaceLanguageCommand(InterfaceLanguage choice);

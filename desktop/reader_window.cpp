@@ -81,7 +81,6 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setMinimumSize(MinimumWindowSize(*this));
   if (!RestoreWindowPlacement(*this, app_.window)) resize(DefaultWindowSize());
   new HistoryButtons(this, [this](uint16_t command) { RunCommand(command); });
-  bar_.actions.at(InterfaceLanguageCommand(StoredInterfaceLanguage()))->setChecked(true);
 }
 
 void ReaderWindow::Create() {
@@ -201,7 +200,7 @@ void ReaderWindow::ExportLessonsAsPdf(const AppState& app) { ::ExportLessonsAsPd
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 
 void ReaderWindow::RunCommand(uint16_t command) {
-  if (!ChooseInterfaceLanguage(this, command)) OnCommand(app_, *this, command);
+  OnCommand(app_, *this, command);
 }
 
 void ReaderWindow::closeEvent(QCloseEvent* event) {

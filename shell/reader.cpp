@@ -6,6 +6,7 @@
 #include "shell/comforts.h"
 #include "shell/font_choice.h"
 #include "shell/history.h"
+#include "shell/interface_language.h"
 #include "shell/learner_commands.h"
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
@@ -94,6 +95,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
   ApplyTheme(app, host);
+  ShowInterfaceLanguage(host);
   SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
@@ -189,7 +191,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
       if (int theme = ThemeOfCommand(command); theme >= 0)
         ChooseTheme(app, host, static_cast<ThemeChoice>(theme));
       else
-        return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command);
+        return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command) ||
+               ChooseInterfaceLanguage(host, command);
   }
   return true;
 }

@@ -235,17 +235,6 @@
     </message>
 </context>
 <context>
-    <name>InterfaceLanguage</name>
-    <message>
-        <source>Interface Language</source>
-        <translation>שפת הממשק</translation>
-    </message>
-    <message>
-        <source>The interface will be in the language chosen from the next start.</source>
-        <translation>הממשק יוצג בשפה שנבחרה החל מההפעלה הבאה.</translation>
-    </message>
-</context>
-<context>
     <name>Menu</name>
     <message>
         <source>&amp;Export as PDF...</source>
@@ -543,6 +532,14 @@ Cancel - Don&apos;t ask again</source>
     <message>
         <source>Error</source>
         <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>The interface will be in the language chosen from the next start.</source>
+        <translation>הממשק יוצג בשפה שנבחרה החל מההפעלה הבאה.</translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation>שפת הממשק</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,15 @@ TEST_F(HebrewWindow, AMessageBoxHasHebrewButtonsAndText) {
 TEST_F(HebrewWindow, TheMenusChoiceIsStoredAndChecked) {
   QAction* english = window_->Bar().actions.at(kCommandLanguageEnglish);
   EXPECT_TRUE(window_->Bar().actions.at(kCommandLanguageSystem)->isChecked());
-  QTimer::singleShot(0, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  QString said;
+  QTimer::singleShot(0, [&said] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      said = box->text();
+      box->accept();
+    }
   });
   english->trigger();
+  EXPECT_EQ(said, QString::fromUtf8("הממשק יוצג בשפה שנבחרה החל מההפעלה הבאה."));
   EXPECT_TRUE(english->isChecked());
   EXPECT_EQ(ReadNumberSetting(kSettingsKey, u"InterfaceLanguage", -1), 1);
   EXPECT_FALSE(HebrewInterface(StoredInterfaceLanguage()));
