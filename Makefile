@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: run test test-dates test-asan bench build deps clean package clang fuzz check-spdx
+.PHONY: run test translations test-dates test-asan bench build deps clean package clang fuzz check-spdx
 
 deps:
 	@bash scripts/install-deps
@@ -19,6 +19,11 @@ run: build
 
 test: build
 	cd build && ctest $(CTEST_FLAGS)
+
+# translations/dovrel_he.ts refreshed from the sources (lupdate): new texts
+# come in unfinished, for the test suite to name until they are translated.
+translations: deps build/CMakeCache.txt
+	cmake --build build --target translations
 
 # The suite again with every clock at noon of other days (tests/on_day; the
 # monotonic clock, which timeouts use, stays real): a test that read the

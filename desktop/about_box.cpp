@@ -15,8 +15,8 @@
 
 namespace {
 
-QLabel* PlainLabel(const char16_t* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf16(text), parent);
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -34,10 +34,10 @@ QLabel* Picture(QWidget* parent) {
 AboutBoxWindow::AboutBoxWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("About Dovrel"));
   auto* grid = new QGridLayout(this);
-  grid->addWidget(PlainLabel(kAboutTitle, this), 0, 0);
+  grid->addWidget(PlainLabel(QString::fromUtf16(kAboutTitle), this), 0, 0);
   grid->addWidget(Picture(this), 0, 1, 3, 1, Qt::AlignTop | Qt::AlignRight);
-  grid->addWidget(PlainLabel(kAboutVersion, this), 1, 0);
-  grid->addWidget(PlainLabel(kAboutNotice, this), 2, 0);
+  grid->addWidget(PlainLabel(tr("Version %1").arg(DOVREL_VERSION), this), 1, 0);
+  grid->addWidget(PlainLabel(tr(QString::fromUtf16(kAboutNotice).toUtf8()), this), 2, 0);
   link_ = new LinkButton(QString::fromLatin1(kWebsiteAddress), this);
   link_->SetDraw([this](Surface* surface, const PixelRect& item) {
     OnAboutBoxDrawItem(model_, *this, kLinkButton, surface, item);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "dialogs/about_box.h"
@@ -8,6 +9,8 @@ class LinkButton;
 // The About box's window: the name, the picture, the version, the notice and
 // the link, whose font, size and drawing come from the model.
 class AboutBoxWindow final : public QDialog, public AboutBoxHost {
+  Q_DECLARE_TR_FUNCTIONS(AboutBoxWindow)
+
  public:
   explicit AboutBoxWindow(QWidget* parent);
   ~AboutBoxWindow() override;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "desktop/deferred_icons_style.h"
+#include "desktop/interface_language.h"
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
 #include "platform/application_attributes.h"
@@ -55,4 +56,5 @@ void SetUpReaderApplication(QApplication& application) {
   // The menu bar is the window's own: not asking the session bus for a
   // desktop-wide menu spares a connection and a thread at each start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QToolBar>
 
 #include <functional>
@@ -9,6 +10,8 @@ class QLabel;
 // up, a button that opens the oldest, and one that puts the bar away for the
 // rest of the run. It never asks anything.
 class CatchUpBar final : public QToolBar {
+  Q_DECLARE_TR_FUNCTIONS(CatchUpBar)
+
  public:
   CatchUpBar(QWidget* parent, std::function<void()> openOldest);
   // 0 hides the bar; a dismissed bar stays hidden.

@@ -69,7 +69,7 @@ void AddItems(CommandBar& bar, QMenu* menu, QWidget* window, std::span<const Men
 // A submenu of choices, each checked, gets round marks: one of them holds.
 void AddSubmenu(CommandBar& bar, QMenu* menu, QWidget* window, const MenuItem& item,
                 const std::function<void(uint16_t)>& run) {
-  QMenu* sub = menu->addMenu(Text(item.text));
+  QMenu* sub = menu->addMenu(Translated(item.text));
   AddItems(bar, sub, window, item.submenu, run);
   bool choices = std::all_of(item.submenu.begin(), item.submenu.end(), [](const MenuItem& i) { return i.checkable; });
   if (!choices) return;
@@ -108,6 +108,12 @@ QMenuBar* BuildMenuBar(CommandBar& bar, QWidget* window, const std::function<voi
   // Ctrl+= is Ctrl++ without Shift on most keyboards.
   QAction* zoomIn = bar.actions[kCommandZoomIn];
   zoomIn->setShortcuts({zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  // Right to left, a menu bar measures its items mirrored within the width it
+  // has, too small at first, and would keep them all in its extension menu:
+  // it is measured left to right.
+  menuBar->setLayoutDirection(Qt::LeftToRight);
+  menuBar->setMinimumWidth(menuBar->sizeHint().width());
+  menuBar->unsetLayoutDirection();
   return menuBar;
 }
 
@@ -137,7 +143,7 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
   for (const MenuItem& item : ContextMenuItems()) {
     if (!item.text) continue;  // the menu's own
     QAction* action = ActionFor(bar, window, item.command, run);
-    action->setText(Text(item.text));
+    action->setText(Translated(item.text));
     action->setCheckable(item.checkable);
   }
   bar.bar->addWidget(bar.menuBar);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "calendar/date_lookup.h"
@@ -15,6 +16,8 @@ class QTabWidget;
 // date changes; a day with no lesson is said to be none, and OK then opens
 // the nearest day's.
 class DateDialog final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(DateDialog)
+
  public:
   // Opens on `today`, a day number.
   DateDialog(int32_t today, QWidget* parent);

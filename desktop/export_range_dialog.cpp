@@ -13,8 +13,8 @@
 namespace {
 
 QString Lessons(LessonRange range) {
-  if (range.first == range.last) return QStringLiteral("lesson %1").arg(range.first);
-  return QStringLiteral("lessons %1-%2").arg(range.first).arg(range.last);
+  if (range.first == range.last) return ExportRangeDialog::tr("lesson %1").arg(range.first);
+  return ExportRangeDialog::tr("lessons %1-%2").arg(range.first).arg(range.last);
 }
 
 QSpinBox* LessonBox(QWidget* parent, int value) {
@@ -28,20 +28,20 @@ QSpinBox* LessonBox(QWidget* parent, int value) {
 
 ExportRangeDialog::ExportRangeDialog(QWidget* parent, uint16_t lesson, int32_t today)
     : QDialog(parent), lesson_(lesson), today_(today), index_(FetchIndexData()) {
-  setWindowTitle(QStringLiteral("Export as PDF"));
+  setWindowTitle(tr("Export as PDF"));
   auto* grid = new QGridLayout(this);
   choices_ = new QButtonGroup(this);
   const struct {
     RangeChoice choice;
     const char* name;
-  } rows[] = {{RangeChoice::kThisLesson, "This lesson"},
-              {RangeChoice::kThisWeek, "This week"},
-              {RangeChoice::kThisMonth, "This month"},
-              {RangeChoice::kTyped, "Lessons"}};
+  } rows[] = {{RangeChoice::kThisLesson, QT_TR_NOOP("This lesson")},
+              {RangeChoice::kThisWeek, QT_TR_NOOP("This week")},
+              {RangeChoice::kThisMonth, QT_TR_NOOP("This month")},
+              {RangeChoice::kTyped, QT_TR_NOOP("Lessons")}};
   for (const auto& row : rows) {
-    QString text = QString::fromLatin1(row.name);
+    QString text = tr(row.name);
     if (row.choice != RangeChoice::kTyped)
-      text += QStringLiteral(" (%1)").arg(Lessons(ChosenLessons(row.choice, lesson, today, index_, {})));
+      text = tr("%1 (%2)").arg(text, Lessons(ChosenLessons(row.choice, lesson, today, index_, {})));
     auto* button = new QRadioButton(text, this);
     choices_->addButton(button, static_cast<int>(row.choice));
     grid->addWidget(button, grid->rowCount(), 0);
@@ -51,7 +51,7 @@ ExportRangeDialog::ExportRangeDialog(QWidget* parent, uint16_t lesson, int32_t t
   from_ = LessonBox(this, lesson);
   to_ = LessonBox(this, lesson);
   grid->addWidget(from_, typedRow, 1);
-  grid->addWidget(new QLabel(QStringLiteral("to"), this), typedRow, 2);
+  grid->addWidget(new QLabel(tr("to"), this), typedRow, 2);
   grid->addWidget(to_, typedRow, 3);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = box->button(QDialogButtonBox::Ok);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <optional>
@@ -12,6 +13,8 @@ class QSpinBox;
 // Which lessons File > Export as PDF writes: the lesson on screen, its week,
 // its month, or lessons N to M; each choice shows the lessons it takes.
 class ExportRangeDialog final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ExportRangeDialog)
+
  public:
   ExportRangeDialog(QWidget* parent, uint16_t lesson, int32_t today);
   ~ExportRangeDialog() override;

@@ -29,7 +29,7 @@ QLabel* LabelFor(QWidget* buddy, const QString& text, QWidget* parent) {
 
 FontDialogWindow::FontDialogWindow(QWidget* parent, Surface* surface, FontDescription& font)
     : QDialog(parent), surface_(surface) {
-  setWindowTitle(QString::fromUtf16(kFontDialogCaption));
+  setWindowTitle(tr(QString::fromUtf16(kFontDialogCaption).toUtf8()));
   auto* column = new QVBoxLayout(this);
   auto* intro = new QLabel(tr("The face, size and letter layout of the lesson text. The sample below shows "
                               "pointed text as the page will."),

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "desktop/application.h"
+#include "desktop/interface_language.h"
 #include "desktop/options.h"
 #include "desktop/run_reader.h"
 #include "platform/resources.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   // Before the application object, which needs a display.
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::fputs(kUsage, stdout);
+      std::fputs(TranslatedUsage(kUsage).toLocal8Bit().constData(), stdout);
       return 0;
     }
     if (!std::strcmp(argv[i], "--version")) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "state/learner_state.h"
@@ -15,6 +16,8 @@ class QSpinBox;
 // zone) or, without one, after a fixed hour. It tells the place's sunset
 // today and which lesson is today's with what it shows.
 class NightfallDialog final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(NightfallDialog)
+
  public:
   NightfallDialog(const DayStart& start, QWidget* parent);
   // The start the dialog shows, chosen.

@@ -1,5 +1,6 @@
 #include "desktop/open_in_shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QString>
@@ -14,8 +15,8 @@ QString AddressText(std::string_view address) {
 }  // namespace
 
 QMessageBox* AddressBox(QWidget* parent, std::string_view address) {
-  auto* box = new QMessageBox(QMessageBox::Information, QMessageBox::tr("Open Address"),
-                              QMessageBox::tr("No program here opens web addresses. The address is:") +
+  auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("OpenInShell", "Open Address"),
+                              QCoreApplication::translate("OpenInShell", "No program here opens web addresses. The address is:") +
                                   QStringLiteral("\n\n") + AddressText(address),
                               QMessageBox::Ok, parent);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

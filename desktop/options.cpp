@@ -1,11 +1,14 @@
 #include "desktop/options.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cctype>
 
 const char kUsageLine[] = "usage: dovrel [/today | --today] [--help] [--version]\n";
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "Usage",
     "usage: dovrel [/today | --today] [--help] [--version]\n"
     "\n"
     "Opens the reader on today's lesson, or on the lesson picked by hand in an\n"
@@ -14,7 +17,7 @@ const char kUsage[] =
     "\n"
     "  /today, --today  open today's lesson, even after a lesson picked by hand\n"
     "  --help           this text\n"
-    "  --version        the program's version\n";
+    "  --version        the program's version\n");
 
 namespace {
 

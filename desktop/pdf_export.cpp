@@ -9,6 +9,7 @@
 #include "desktop/export_range_dialog.h"
 #include "desktop/question_box.h"
 #include "platform/message_box.h"
+#include "textcode/translatable.h"
 #include "platform/paged_output_qt.h"
 #include "shell/printed_lessons.h"
 #include "shell/studied.h"
@@ -21,9 +22,9 @@ QString SuggestedPdfName(int first, int last) {
 void ExportLessonsAsPdf(QWidget* parent, const AppState& app) {
   std::optional<LessonRange> range = ChooseExportRange(parent, app.currentLesson, LearnerToday(app));
   if (!range) return;
-  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export as PDF"),
+  QString path = QFileDialog::getSaveFileName(parent, ExportRangeDialog::tr("Export as PDF"),
                                               QDir::home().filePath(SuggestedPdfName(range->first, range->last)),
-                                              QStringLiteral("PDF files (*.pdf)"));
+                                              ExportRangeDialog::tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   QByteArray file = path.toLocal8Bit();
   std::string reason;
@@ -32,8 +33,10 @@ void ExportLessonsAsPdf(QWidget* parent, const AppState& app) {
   // A full disk shows only once the file is ended.
   bool written = pdf && pdf->Finish(&reason);
   if (pages <= 0 || !written) {
-    std::u16string message = u"The lessons could not be written to that file";
-    if (!reason.empty()) message += u": " + QString::fromStdString(reason).toStdU16String();
-    AskQuestion(parent, message, u"Error", kMessageBoxOk | kMessageBoxIconWarning);
+    std::u16string message = reason.empty()
+                                 ? std::u16string(TRANSLATABLE("Message", "The lessons could not be written to that file"))
+                                 : MessageWithArguments(TRANSLATABLE("Message", "The lessons could not be written to that file: %1"),
+                                                        {QString::fromStdString(reason).toStdU16String()});
+    AskQuestion(parent, message, kErrorCaption, kMessageBoxOk | kMessageBoxIconWarning);
   }
 }

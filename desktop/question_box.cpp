@@ -1,5 +1,6 @@
 #include "desktop/question_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -8,6 +9,8 @@
 namespace {
 
 QString ToQString(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString Translated(const QString& source) { return QCoreApplication::translate("Message", source.toUtf8().constData()); }
 
 QMessageBox::Icon IconOf(unsigned style) {
   switch (style & 0xF0) {
@@ -19,10 +22,17 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 }  // namespace
 
+QString MessageText(std::u16string_view message) {
+  QStringList parts = ToQString(message).split(QChar(kMessageArgumentMark));
+  QString text = Translated(parts.takeFirst());
+  for (const QString& argument : parts) text = text.arg(argument);
+  return text;
+}
+
 int AskQuestion(QWidget* parent, std::u16string_view text, std::u16string_view caption, unsigned style) {
   QMessageBox box(parent);
-  box.setWindowTitle(ToQString(caption));
-  box.setText(ToQString(text));
+  box.setWindowTitle(caption.empty() ? QString() : Translated(ToQString(caption)));
+  box.setText(MessageText(text));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(IconOf(style));
   if ((style & 0xF) == kMessageBoxYesNoCancel) {

@@ -19,6 +19,7 @@
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
 #include "desktop/history_buttons.h"
+#include "desktop/interface_language.h"
 #include "desktop/full_screen_bars.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/pdf_export.h"
@@ -41,6 +42,7 @@
 #include "shell/startup.h"
 #include "shell/studied.h"
 #include "shell/window_title.h"
+#include "textcode/translatable.h"
 #include "view/article_view.h"
 
 const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
@@ -64,6 +66,7 @@ ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   text_ = new TextWidget(app_, *this, area);
+  text_->setLayoutDirection(Qt::LeftToRight);  // the page lays itself out, in either language
   row->addWidget(text_);
   if (HasScrollBar(app_)) {
     scrollBar_ = new QScrollBar(Qt::Vertical, area);
@@ -196,14 +199,16 @@ void ReaderWindow::PrintLesson(const AppState& app) {
   } else {
     std::fprintf(stderr, "dovrel: no print module: %s\n", qPrintable(reason));
   }
-  Ask(u"The lesson could not be printed", u"Error", kMessageBoxOk | kMessageBoxIconWarning);
+  Ask(TRANSLATABLE("Message", "The lesson could not be printed"), kErrorCaption, kMessageBoxOk | kMessageBoxIconWarning);
 }
 
 void ReaderWindow::ExportLessonsAsPdf(const AppState& app) { ::ExportLessonsAsPdf(this, app); }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 
-void ReaderWindow::RunCommand(uint16_t command) { OnCommand(app_, *this, command); }
+void ReaderWindow::RunCommand(uint16_t command) {
+  OnCommand(app_, *this, command);
+}
 
 void ReaderWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include "desktop/command_bar.h"
@@ -14,6 +15,8 @@ class TextWidget;
 // It turns the window's events into the reader's handlers and carries out
 // what they ask through ReaderHost.
 class ReaderWindow final : public QMainWindow, public ReaderHost {
+  Q_DECLARE_TR_FUNCTIONS(ReaderWindow)
+
  public:
   explicit ReaderWindow(AppState& app);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "calendar/learner_year.h"
@@ -10,6 +11,8 @@ class QTableWidget;
 // below, the lessons studied of those due so far and the streak. A click,
 // or Enter on the day the arrows reached, opens that day's lesson.
 class YearDialog final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(YearDialog)
+
  public:
   YearDialog(const LearnerYear& year, QWidget* parent);
   // The lesson of the day picked, 0 for none.

@@ -5,6 +5,7 @@
 
 #include "platform/surface.h"
 #include "state/version.h"
+#include "textcode/translatable.h"
 
 // The About box: the program's name, picture and version, a notice, and a
 // link that hands the maker's website to the desktop's opener.
@@ -14,7 +15,7 @@ constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
 constexpr char16_t kAboutCaption[] = u"Dovrel - 5769 (heb ZOVU)";
 constexpr char16_t kAboutTitle[] = u"Dovrel - 5769 (Hebrew ZOVU)";
 constexpr char16_t kAboutVersion[] = u"Version " DOVREL_VERSION;
-constexpr char16_t kAboutNotice[] = u"Free software under the GPL 3 or later";
+constexpr char16_t kAboutNotice[] = TRANSLATABLE("AboutBoxWindow", "Free software under the GPL 3 or later");
 constexpr char16_t kLinkFallbackFace[] = u"Tahoma";
 
 struct WindowEdge {

@@ -8,6 +8,7 @@
 #include "dialogs/face_pool.h"
 #include "platform/surface.h"
 #include "state/app_state.h"
+#include "textcode/translatable.h"
 
 // The font dialog as state and intents: a face from the installed families
 // that draw pointed Hebrew, a size from a fixed list and the font base, with
@@ -25,7 +26,7 @@ enum FontDialogControl : uint16_t {
 // UpdateFontChoice modes.
 enum FontChoiceMode { kAfterBaseButton = 0, kOnOk = 1, kAfterListChange = 2 };
 
-constexpr char16_t kFontDialogCaption[] = u"Choose Font";
+constexpr char16_t kFontDialogCaption[] = TRANSLATABLE("FontDialogWindow", "Choose Font");
 // The size the page shows while none is stored: selected then.
 constexpr int kPageDefaultSize = 16;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/message_box.h"
+#include "textcode/translatable.h"
 
 int IsLessonBookmarked(const AppState& app) {
   if (!app.bookmarkList || app.currentLesson == 0) return 0;
@@ -44,7 +45,8 @@ void ToggleBookmark(AppState& app, int isBookmarked, const Question& ask) {
     return;
   }
   if (!(app.bookmarkConfirmationOff & 1)) {
-    int answer = ask(u"Remove Bookmark?\n\nCancel - Don't ask again", u"Bookmark", kMessageBoxYesNoCancel);
+    int answer = ask(TRANSLATABLE("Message", "Remove Bookmark?\n\nCancel - Don't ask again"), TRANSLATABLE("Message", "Bookmark"),
+                     kMessageBoxYesNoCancel);
     if (answer == kAnswerNo) return;
     if (answer == kAnswerCancel) app.bookmarkConfirmationOff |= 1;
   }

@@ -71,6 +71,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The reading faces the reader looks for first; any Hebrew face will do.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "culmus | fonts-sil-ezra")
+# The reading faces the reader looks for first (any Hebrew face will do), and
+# Qt's own buttons and dialogs in Hebrew (qtbase_he.qm).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "culmus | fonts-sil-ezra, qt6-translations-l10n")
 include(CPack)

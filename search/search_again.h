@@ -2,10 +2,11 @@
 #include <cstdint>
 
 #include "state/app_state.h"
+#include "textcode/translatable.h"
 
 struct ArticleView;
 
-constexpr char16_t kNotFoundText[] = u"Not Found!";
+constexpr char16_t kNotFoundText[] = TRANSLATABLE("Message", "Not Found!");
 constexpr char16_t kSearchCaption[] = u"Dovrel - 5769 (heb ZOVU)";
 
 // What the search asks of the window it shows its hit in.

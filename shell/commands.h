@@ -58,6 +58,10 @@ enum Command : uint16_t {
   kCommandSpacing115 = 40141,
   kCommandSpacing130 = 40142,
   kCommandSpacing150 = 40143,
+  // View > Interface Language: the desktop's, English, Hebrew.
+  kCommandLanguageSystem = 40150,
+  kCommandLanguageEnglish = 40151,
+  kCommandLanguageHebrew = 40152,
 };
 
 // A request from outside to end the run, as Exit does.

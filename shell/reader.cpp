@@ -6,6 +6,7 @@
 #include "shell/comforts.h"
 #include "shell/font_choice.h"
 #include "shell/history.h"
+#include "shell/interface_language.h"
 #include "shell/learner_commands.h"
 #include "shell/choose_lesson.h"
 #include "shell/host.h"
@@ -18,6 +19,7 @@
 #include "shell/studied.h"
 #include "shell/themes.h"
 #include "store/packed_text.h"
+#include "textcode/translatable.h"
 #include "view/article_view.h"
 #include "view/paint.h"
 #include "view/scroll.h"
@@ -53,7 +55,7 @@ void LoadFirstLesson(AppState& app, ReaderHost& host) {
   int error = 0;
   uint8_t* text = LoadPackedText(app.currentLesson, &error);
   if (!text || ShowLessonText(app.articleView, text, false)) {
-    host.Ask(u"Resource not found", u"Error", kMessageBoxIconWarning);
+    host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
     return;
   }
   app.articleView->topLine = app.lastPosition;
@@ -93,6 +95,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
   ApplyTheme(app, host);
+  ShowInterfaceLanguage(host);
   SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
@@ -188,7 +191,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
       if (int theme = ThemeOfCommand(command); theme >= 0)
         ChooseTheme(app, host, static_cast<ThemeChoice>(theme));
       else
-        return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command);
+        return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command) ||
+               ChooseInterfaceLanguage(host, command);
   }
   return true;
 }

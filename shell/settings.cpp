@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "platform/heap.h"
+#include "platform/message_box.h"
 #include "platform/program_path.h"
 #include "platform/registry.h"
 #include "platform/surface.h"
+#include "textcode/translatable.h"
 #include "textcode/utf8.h"
 #include "shell/comfort_settings.h"
 #include "shell/host.h"
@@ -91,9 +93,10 @@ void CommitSettings(ReaderHost& host) {
   if (CommitRegistry(&reason) == kRegistryOk) return;
   const std::string name = RegistryFileName();
   std::fprintf(stderr, "dovrel: the settings could not be saved to %s: %s\n", name.c_str(), reason.c_str());
-  host.Ask(u"The settings could not be saved to " + Wide(name) + u":\n" + Wide(reason) +
-               u"\n\nThe reading position, bookmarks and options of this run are lost.",
-           u"Error", kMessageBoxOk | kMessageBoxIconError);
+  host.Ask(MessageWithArguments(TRANSLATABLE("Message", "The settings could not be saved to %1:\n%2\n\n"
+                                                        "The reading position, bookmarks and options of this run are lost."),
+                                {Wide(name), Wide(reason)}),
+           kErrorCaption, kMessageBoxOk | kMessageBoxIconError);
 }
 
 struct AbortTarget {
@@ -104,7 +107,8 @@ AbortTarget g_abortTarget{};
 
 void Abort(void* context) {
   auto* target = static_cast<AbortTarget*>(context);
-  target->host->Ask(u"There is not enough memory, aborting", u"Error", kMessageBoxOk | kMessageBoxIconError);
+  target->host->Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
+                    kMessageBoxOk | kMessageBoxIconError);
   SaveSettingsAndQuit(*target->app, *target->host);
 }
 

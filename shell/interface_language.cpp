@@ -1,0 +1,38 @@
+#include "shell/interface_language.h"
+
+#include "platform/message_box.h"
+#include "shell/check_marks.h"
+#include "shell/commands.h"
+#include "shell/host.h"
+#include "shell/settings_access.h"
+#include "textcode/translatable.h"
+
+namespace {
+
+constexpr char16_t kLanguageSetting[] = u"InterfaceLanguage";
+
+}  // namespace
+
+InterfaceLanguage StoredInterfaceLanguage() {
+  int32_t stored = ReadNumberSetting(kSettingsKey, kLanguageSetting, kLanguageSystem);
+  return stored >= kLanguageSystem && stored <= kLanguageHebrew ? static_cast<InterfaceLanguage>(stored)
+                                                                : kLanguageSystem;
+}
+
+void ShowInterfaceLanguage(ReaderHost& host) {
+  int stored = StoredInterfaceLanguage();
+  for (int language = kLanguageSystem; language <= kLanguageHebrew; ++language)
+    SetMenuCheck(host, kCheckSet, static_cast<uint16_t>(kCommandLanguageSystem + language), language == stored);
+}
+
+bool ChooseInterfaceLanguage(ReaderHost& host, uint16_t command) {
+  if (command < kCommandLanguageSystem || command > kCommandLanguageHebrew) return false;
+  int chosen = command - kCommandLanguageSystem;
+  bool changed = chosen != StoredInterfaceLanguage();
+  WriteNumberSetting(kLanguageSetting, static_cast<uint32_t>(chosen));
+  ShowInterfaceLanguage(host);
+  if (changed)
+    host.Ask(TRANSLATABLE("Message", "The interface will be in the language chosen from the next start."),
+             TRANSLATABLE("Message", "Interface Language"), kMessageBoxOk);
+  return true;
+}
