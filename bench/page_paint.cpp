@@ -54,7 +54,7 @@ class RecordingBackend final : public SurfaceBackend {
   void Rectangle(const PixelRect&, const Pen*, const Brush*) override {}
   void CopyBitmapBlock(Bitmap*, int, int, int, int) override {}
   int VerticalPixelsPerInch() override { return 96; }
-  void EnumerateFontFamilies(FontFamilyCallback, void*) override {}
+  std::vector<FontFamily> FontFamilies() override { return {}; }
 };
 
 // The view owns a copy of the text.

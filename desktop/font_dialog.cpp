@@ -102,9 +102,7 @@ QWidget* FontDialogWindow::Control(uint16_t id) const {
   }
 }
 
-void FontDialogWindow::EnumerateFamilies(FontFamilyCallback callback, void* context) {
-  EnumerateFontFamilies(surface_, callback, context);
-}
+std::vector<FontFamily> FontDialogWindow::FontFamilies() { return InstalledFontFamilies(surface_); }
 
 void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
   auto* widget = static_cast<QListWidget*>(Control(id));

@@ -84,7 +84,8 @@ void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription&
   if (font.fontBase == 0) font.fontBase = kDefaultFontBase;
   ShowPreviewSample(dialog, host, font.fontBase);
   CheckBaseButton(dialog, host, ButtonOfBase(font.fontBase));
-  host.EnumerateFamilies(CollectFaceName, &dialog.pool);
+  for (const FontFamily& family : host.FontFamilies())
+    if (!CollectFaceName(dialog.pool, family)) break;
   FillFaceList(dialog, host);
   FillSizeList(dialog, host);
   UpdateFontChoice(dialog, host, kAfterBaseButton);  // the preview in the chosen face at once
@@ -138,8 +139,7 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
   if (const std::u16string* size = SelectedChoice(dialog.sizes)) dialog.previewHeight = SizeOfText(*size);
   DeletePreviewFont(dialog, host);
   if (mode == kAfterListChange && dialog.previewFace[0]) {
-    const FaceEntry* entry = FindFace(dialog.pool, dialog.previewFace);
-    if (entry && entry->charset == kHebrewCharset && dialog.checkedButton != kBase1488Button) {
+    if (FindFace(dialog.pool, dialog.previewFace) && dialog.checkedButton != kBase1488Button) {
       CheckBaseButton(dialog, host, kBase1488Button);
       ShowPreviewSample(dialog, host, kDefaultFontBase);
     }

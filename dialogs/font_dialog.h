@@ -32,8 +32,8 @@ constexpr int kPageDefaultSize = 16;
 // What the model asks of the dialog it runs in.
 struct FontDialogHost {
   virtual ~FontDialogHost() = default;
-  // The families of the parent window's surface, one callback each.
-  virtual void EnumerateFamilies(FontFamilyCallback callback, void* context) = 0;
+  // The families of the parent window's surface.
+  virtual std::vector<FontFamily> FontFamilies() = 0;
   // Shows a list's entries and its selection.
   virtual void ShowList(uint16_t id, const ChoiceList& list) = 0;
   virtual void SetFieldText(uint16_t id, const char16_t* text) = 0;

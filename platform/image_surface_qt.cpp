@@ -120,9 +120,7 @@ class RecordingBackend final : public SurfaceBackend {
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
   }
 
-  void EnumerateFontFamilies(FontFamilyCallback callback, void* context) override {
-    EnumerateInstalledFamilies(callback, context);
-  }
+  std::vector<FontFamily> FontFamilies() override { return InstalledFontFamilies(); }
 
   // Every step played into the image, which a window surface makes now.
   const QImage& Image() {

@@ -131,6 +131,4 @@ void CopyBitmapBlock(Surface* surface, Bitmap* bitmap, int sourceX, int sourceY,
 
 int VerticalPixelsPerInch(Surface* surface) { return surface->backend->VerticalPixelsPerInch(); }
 
-void EnumerateFontFamilies(Surface* surface, FontFamilyCallback callback, void* context) {
-  surface->backend->EnumerateFontFamilies(callback, context);
-}
+std::vector<FontFamily> InstalledFontFamilies(Surface* surface) { return surface->backend->FontFamilies(); }

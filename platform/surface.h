@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Drawing surfaces: what the program draws with. A surface keeps a selected
 // font, brush and pen, a text colour, a background colour and a background
@@ -41,7 +43,6 @@ enum StockBrushKind { kWhiteBrush = 0, kBlackBrush = 1 };
 constexpr int kFontWeightNormal = 400;
 constexpr int kFontWeightBold = 700;
 constexpr int kFontWeightHeavy = 800;
-constexpr uint8_t kHebrewCharset = 177;
 
 // Fonts. Height 0 asks for the platform's default size, a negative height a
 // character height; an empty or unknown face falls back to an installed
@@ -98,8 +99,10 @@ void CopyBitmapBlock(Surface* surface, Bitmap* bitmap, int sourceX, int sourceY,
 
 int VerticalPixelsPerInch(Surface* surface);
 
-// One call per installed family with its face name and character set byte
-// (kHebrewCharset for one that has the Hebrew letters and points); a callback
-// result of 0 stops the walk.
-using FontFamilyCallback = int (*)(const char16_t* face, uint8_t charset, void* context);
-void EnumerateFontFamilies(Surface* surface, FontFamilyCallback callback, void* context);
+struct FontFamily {
+  std::u16string name;
+  bool pointedHebrew;  // has the Hebrew letters, the points and their presentation forms
+};
+
+// The installed families, in the order the platform lists them.
+std::vector<FontFamily> InstalledFontFamilies(Surface* surface);

@@ -60,7 +60,7 @@ class SurfaceBackend {
   virtual void Rectangle(const PixelRect& rect, const Pen* pen, const Brush* brush) = 0;
   virtual void CopyBitmapBlock(Bitmap* bitmap, int sourceX, int sourceY, int x, int y) = 0;
   virtual int VerticalPixelsPerInch() = 0;
-  virtual void EnumerateFontFamilies(FontFamilyCallback callback, void* context) = 0;
+  virtual std::vector<FontFamily> FontFamilies() = 0;
 };
 
 struct Surface {

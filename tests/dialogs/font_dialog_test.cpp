@@ -17,18 +17,10 @@
 
 namespace {
 
-struct Family {
-  std::u16string name;
-  uint8_t charset;
-};
-
 // The dialog's widgets as the model last set them.
 class FakeFontDialogHost : public FontDialogHost {
  public:
-  void EnumerateFamilies(FontFamilyCallback callback, void* context) override {
-    for (const Family& f : families)
-      if (!callback(f.name.c_str(), f.charset, context)) break;
-  }
+  std::vector<FontFamily> FontFamilies() override { return families; }
   void ShowList(uint16_t id, const ChoiceList& list) override { lists[id] = list; }
   void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
   void SetFieldFont(uint16_t, Font* font) override { previewFont = font; }
@@ -36,8 +28,8 @@ class FakeFontDialogHost : public FontDialogHost {
   void SetFocus(uint16_t id) override { focus = id; }
   void EndDialog(int code) override { result = code; }
 
-  std::vector<Family> families = {{u"Sans Latin", 0}, {u"frank Hebrew", kHebrewCharset}, {u"David Hebrew", kHebrewCharset},
-                                  {u"Ezra Hebrew", kHebrewCharset}};
+  std::vector<FontFamily> families = {
+      {u"Sans Latin", false}, {u"frank Hebrew", true}, {u"David Hebrew", true}, {u"Ezra Hebrew", true}};
   std::map<uint16_t, ChoiceList> lists;
   std::vector<std::u16string> previewTexts;
   Font* previewFont = nullptr;
@@ -255,7 +247,7 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   host_.families.clear();
   for (int i = 0; i < 60; ++i) {
     std::string name = "Face " + std::to_string(100 + i);
-    host_.families.push_back({std::u16string(name.begin(), name.end()), kHebrewCharset});
+    host_.families.push_back({std::u16string(name.begin(), name.end()), true});
   }
   Open(Description(u"", 12, 1488));
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 60u);
@@ -263,7 +255,7 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   EXPECT_EQ(dialog_.pool.head, nullptr);
 
   host_ = FakeFontDialogHost{};
-  host_.families.assign(30, Family{u"Same Hebrew", kHebrewCharset});
+  host_.families.assign(30, FontFamily{u"Same Hebrew", true});
   FailAllocationsAfter(1);  // the second block is refused
   Open(Description(u"", 12, 1488));
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 25u);

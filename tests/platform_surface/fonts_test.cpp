@@ -10,47 +10,29 @@
 
 namespace {
 
-std::map<QString, int> Families(Surface* surface) {
-  std::map<QString, int> found;
-  EnumerateFontFamilies(
-      surface,
-      [](const char16_t* face, uint8_t charset, void* context) {
-        (*static_cast<std::map<QString, int>*>(context))[QString::fromUtf16(face)] = charset;
-        return 1;
-      },
-      &found);
+std::map<QString, bool> Families(Surface* surface) {
+  std::map<QString, bool> found;
+  for (const FontFamily& family : InstalledFontFamilies(surface))
+    found[QString::fromStdU16String(family.name)] = family.pointedHebrew;
   return found;
 }
 
-TEST(FontFamilies, HebrewCharsetOnlyForFamiliesWithLettersPointsAndForms) {
+TEST(FontFamilies, PointedHebrewOnlyForFamiliesWithLettersPointsAndForms) {
   SurfacePtr surface = MakeSurface(10, 10);
-  std::map<QString, int> found = Families(surface.get());
+  std::map<QString, bool> found = Families(surface.get());
   struct Case {
     const char* family;
-    int charset;
+    bool pointedHebrew;
   } cases[] = {
-      {"David CLM", kHebrewCharset},   {"Frank Ruehl CLM", kHebrewCharset}, {"Ezra SIL", kHebrewCharset},
-      {"DejaVu Sans", kHebrewCharset}, {"Ellinia CLM", 0},  // letters without points
-      {"Stam Ashkenaz CLM", 0},                             // empty points, no presentation forms
-      {"DejaVu Serif", 0},                                  // no Hebrew at all
+      {"David CLM", true},   {"Frank Ruehl CLM", true}, {"Ezra SIL", true},
+      {"DejaVu Sans", true}, {"Ellinia CLM", false},  // letters without points
+      {"Stam Ashkenaz CLM", false},                   // empty points, no presentation forms
+      {"DejaVu Serif", false},                        // no Hebrew at all
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(found.count(c.family)) << c.family;
-    EXPECT_EQ(found[c.family], c.charset) << c.family;
+    EXPECT_EQ(found[c.family], c.pointedHebrew) << c.family;
   }
-}
-
-TEST(FontFamilies, ZeroFromTheCallbackStopsTheWalk) {
-  SurfacePtr surface = MakeSurface(10, 10);
-  int calls = 0;
-  EnumerateFontFamilies(
-      surface.get(),
-      [](const char16_t*, uint8_t, void* context) {
-        ++*static_cast<int*>(context);
-        return 0;
-      },
-      &calls);
-  EXPECT_EQ(calls, 1);
 }
 
 TEST(FontFamilies, DefaultHebrewFaceIsAReadingFace) {

@@ -69,9 +69,7 @@ class TestBackend : public SurfaceBackend {
 
   int VerticalPixelsPerInch() override { return metrics_.pixelsPerInch; }
 
-  void EnumerateFontFamilies(FontFamilyCallback callback, void* context) override {
-    callback(u"Test Hebrew", kHebrewCharset, context);
-  }
+  std::vector<FontFamily> FontFamilies() override { return {FontFamily{u"Test Hebrew", true}}; }
 
   std::vector<TestDrawRecord> records;
   int measureCalls = 0;

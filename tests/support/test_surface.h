@@ -14,7 +14,7 @@
 // - a font is exactly as high as asked (the magnitude of a negative height),
 //   `defaultHeight` (16) for height 0 and for no font;
 // - the maximum character width of every font is `maxCharWidth` (8);
-// - `pixelsPerInch` (96) vertical pixels per inch; one family, "Test Hebrew", Hebrew charset.
+// - `pixelsPerInch` (96) vertical pixels per inch; one family, "Test Hebrew", with pointed Hebrew.
 
 struct TestSurfaceMetrics {
   int unitWidth = 8;
