@@ -29,8 +29,7 @@ uint16_t ButtonOfBase(int base) {
 void DeletePreviewFont(FontDialog& dialog, FontDialogHost& host) {
   if (!dialog.previewFont) return;
   host.SetFieldFont(kPreviewField, nullptr);
-  DeleteSurfaceFont(dialog.previewFont);
-  dialog.previewFont = nullptr;
+  dialog.previewFont.reset();
 }
 
 void CopyFace(char16_t* to, const char16_t* from, size_t length) {
@@ -119,10 +118,7 @@ void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host) {
 
 void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(dialog, host, kDialogCancel); }
 
-void OnFontDialogDestroy(FontDialog& dialog) {
-  DeleteSurfaceFont(dialog.previewFont);
-  dialog.previewFont = nullptr;
-}
+void OnFontDialogDestroy(FontDialog& dialog) { dialog.previewFont.reset(); }
 
 void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base) {
   dialog.previewUnits.clear();
@@ -145,9 +141,9 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
     }
   }
   if (mode != kOnOk) {
-    dialog.previewFont = CreateSurfaceFont(dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
-                                           dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase);
-    host.SetFieldFont(kPreviewField, dialog.previewFont);
+    dialog.previewFont = FontSpec{dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
+                                  dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase};
+    host.SetFieldFont(kPreviewField, &*dialog.previewFont);
     return;
   }
   FontDescription& font = *dialog.font;

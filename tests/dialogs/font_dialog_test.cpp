@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,9 @@ class FakeFontDialogHost : public FontDialogHost {
   std::vector<FontFamily> FontFamilies() override { return families; }
   void ShowList(uint16_t id, const ChoiceList& list) override { lists[id] = list; }
   void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
-  void SetFieldFont(uint16_t, Font* font) override { previewFont = font; }
+  void SetFieldFont(uint16_t, const FontSpec* font) override {
+    previewFont = font ? std::optional<FontSpec>(*font) : std::nullopt;
+  }
   void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
   void SetFocus(uint16_t id) override { focus = id; }
   void EndDialog(int code) override { result = code; }
@@ -32,7 +35,7 @@ class FakeFontDialogHost : public FontDialogHost {
       {u"Sans Latin", false}, {u"frank Hebrew", true}, {u"David Hebrew", true}, {u"Ezra Hebrew", true}};
   std::map<uint16_t, ChoiceList> lists;
   std::vector<std::u16string> previewTexts;
-  Font* previewFont = nullptr;
+  std::optional<FontSpec> previewFont;
   std::map<uint16_t, bool> checks;
   uint16_t focus = 0;
   int result = 0;
@@ -215,7 +218,7 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
   EXPECT_EQ(font_.fontBase, 1488);
   EXPECT_EQ(std::u16string(font_.faceName), u"frank Hebrew");
   EXPECT_EQ(font_.size, 52);
-  EXPECT_EQ(host_.previewFont, nullptr);  // released before the end
+  EXPECT_FALSE(host_.previewFont);  // released before the end
 }
 
 TEST_F(FontDialogTest, TheBaseButtonsShowTheirLettersAndOkTakesTheCheckedOne) {
@@ -239,7 +242,7 @@ TEST_F(FontDialogTest, CancelLeavesTheDescriptionAsItWas) {
   EXPECT_EQ(std::u16string(font_.faceName), u"David Hebrew");
   EXPECT_EQ(font_.size, 12);
   EXPECT_EQ(font_.fontBase, 224);
-  EXPECT_EQ(host_.previewFont, nullptr);
+  EXPECT_FALSE(host_.previewFont);
   EXPECT_EQ(dialog_.pool.head, nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/font_faces_qt.h"
+#include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {
@@ -46,18 +47,23 @@ TEST(SurfaceDpi, OffscreenScreenHas96LogicalPixelsPerInch) {
   EXPECT_EQ(VerticalPixelsPerInch(surface.get()), 96);
 }
 
-TEST(FontLifetime, FontCanBeSharedBySurfacesAndDeletedAfterUse) {
-  Font* font = CreateSurfaceFont(-18, kFontWeightHeavy, false, u"Ezra SIL", 1488);
-  ASSERT_NE(font, nullptr);
-  SurfacePtr a = MakeSurface(40, 30);
-  SurfacePtr b = MakeSurface(40, 30, 2.0);
-  SelectFont(a.get(), font);
-  SelectFont(b.get(), font);
-  EXPECT_EQ(GetFontMetrics(a.get()).height, GetFontMetrics(b.get()).height);
-  EXPECT_EQ(WidthOf(a.get(), u"\u05D0\u05D1"), WidthOf(b.get(), u"\u05D0\u05D1"));
-  SelectFont(a.get(), nullptr);
-  SelectFont(b.get(), nullptr);
-  DeleteSurfaceFont(font);
+// A font belongs to the kind of surface, not to the one that made it: it
+// outlives that one and draws on any other of its kind alike.
+TEST(FontLifetime, FontOutlivesItsSurfaceAndDrawsOnOthersOfItsKind) {
+  SurfacePtr maker = MakeSurface(40, 30);
+  FontPtr font = MakeFont(maker.get(), FontSpec{-18, kFontWeightHeavy, false, u"Ezra SIL", 1488});
+  FontPtr same = MakeFont(-18, "Ezra SIL", kFontWeightHeavy);
+  maker.reset();
+  EXPECT_EQ(font->Metrics().height, same->Metrics().height);
+  EXPECT_EQ(WidthOf(*font, u"\u05D0\u05D1"), WidthOf(*same, u"\u05D0\u05D1"));
+  for (double ratio : {1.0, 2.0}) {
+    SurfacePtr a = MakeSurface(40, 30, ratio);
+    SurfacePtr b = MakeSurface(40, 30, ratio);
+    DrawTextAt(a.get(), *font, kBlack, 5, 5, u"\u05D0\u05D1", 2);
+    DrawTextAt(b.get(), *same, kBlack, 5, 5, u"\u05D0\u05D1", 2);
+    EXPECT_GT(InkCount(ImageOfSurface(a.get())), 20);
+    EXPECT_EQ(ImageOfSurface(a.get()), ImageOfSurface(b.get())) << ratio;
+  }
 }
 
 }  // namespace
