@@ -34,16 +34,10 @@ class RecordingBackend final : public SurfaceBackend {
  public:
   std::map<int, GlyphBatch> lines;  // by baseline
 
-  FontMetrics Metrics(Font* font) override {
-    ResolvedFont& resolved = ResolveFont(font);
-    return FontMetrics{resolved.ascent + resolved.descent, resolved.maxCharWidth};
-  }
-  int MeasureUnits(Font* font, const char16_t* units, int count, int maxWidth, int* fitCount) override {
-    return MeasureGlyphUnits(ResolveFont(font), units, count, maxWidth, fitCount);
-  }
-  void DrawUnits(const SurfaceState& state, const char16_t* units, int count, const PixelRect& cell,
+  std::unique_ptr<Font> MakeFont(FontSpec spec) override { return std::make_unique<QtFont>(std::move(spec)); }
+  void DrawUnits(const Font& drawn, Colour, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
-    ResolvedFont& font = ResolveFont(state.font);
+    ResolvedFont& font = ResolveFont(drawn);
     int width = MeasureGlyphUnits(font, units, count, -1, nullptr);
     int height = font.ascent + font.descent;
     int x = centred ? (cell.left + cell.right - width) / 2 : cell.left;
@@ -51,10 +45,10 @@ class RecordingBackend final : public SurfaceBackend {
     PlaceGlyphUnits(lines[top + font.ascent], font, units, count, x, top + font.ascent, cell.left, cell.right);
   }
   void Fill(const PixelRect&, Colour) override {}
-  void Rectangle(const PixelRect&, const Pen*, const Brush*) override {}
+  void Rectangle(const PixelRect&, Colour, Colour) override {}
   void CopyBitmapBlock(Bitmap*, int, int, int, int) override {}
   int VerticalPixelsPerInch() override { return 96; }
-  void EnumerateFontFamilies(FontFamilyCallback, void*) override {}
+  std::vector<FontFamily> FontFamilies() override { return {}; }
 };
 
 // The view owns a copy of the text.
@@ -81,7 +75,7 @@ void BM_PagePaint(benchmark::State& state) {
   Surface* surface = CreateImageSurface(width, height, 1.0);
   ArticleView* view = text ? ViewOn(surface, width, height, text) : nullptr;
   RecordingBackend recorder;
-  Surface recording{&recorder, {}};
+  Surface recording{&recorder};
   ArticleView* recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
   if (!view || !recorded || PaintArticleView(recorded, true) != 0) {
     state.SkipWithError("no lesson to paint");

@@ -2,6 +2,7 @@
 // does: every letter and every point alone in its cell, a screenful at a time.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/headless_application.h"
@@ -16,15 +17,17 @@ constexpr int kWidth = 480;
 constexpr int kRows = 24;
 
 // One screen: kRows lines of cells across the width; returns the cells drawn.
-int DrawScreen(Surface* surface, int lineHeight) {
+int DrawScreen(Surface* surface, const Font& font) {
+  const int lineHeight = font.Metrics().height;
+  const Colour black = MakeColour(0, 0, 0);
   int cells = 0;
   for (int row = 0; row < kRows; ++row) {
     int x = 0;
     for (int i = 0; x < kWidth; i = (i + 1) % 10) {
-      int width = MeasureExtent(surface, &kLetters[i], 1).width;
+      int width = font.Extent(&kLetters[i], 1).width;
       PixelRect cell{x, row * lineHeight, x + width, (row + 1) * lineHeight};
-      DrawTextCentred(surface, &kLetters[i], 1, cell);
-      if (kPoints[i]) DrawTextCentred(surface, &kPoints[i], 1, cell);
+      DrawTextCentred(surface, font, black, cell, &kLetters[i], 1);
+      if (kPoints[i]) DrawTextCentred(surface, font, black, cell, &kPoints[i], 1);
       x += width;
       ++cells;
     }
@@ -36,32 +39,25 @@ void BM_PointedScreen(benchmark::State& state) {
   StartHeadlessApplication();
   double ratio = state.range(0) / 2.0;
   Surface* surface = CreateImageSurface(kWidth, 640, ratio);
-  Font* font = CreateSurfaceFont(20, 400, false, u"", 1488);
-  SelectFont(surface, font);
-  SetBackgroundMode(surface, kBackgroundTransparent);
-  int lineHeight = GetFontMetrics(surface).height;
+  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{20, 400, false, u"", 1488});
   int cells = 0;
-  for (auto _ : state) cells += DrawScreen(surface, lineHeight);
+  for (auto _ : state) cells += DrawScreen(surface, *font);
   state.counters["cells/s"] = benchmark::Counter(cells, benchmark::Counter::kIsRate);
-  SelectFont(surface, nullptr);
-  DeleteSurfaceFont(font);
+  font.reset();
   DestroyImageSurface(surface);
 }
 
 void BM_MeasureLine(benchmark::State& state) {
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(10, 10, 1.0);
-  Font* font = CreateSurfaceFont(20, 400, false, u"", 1488);
-  SelectFont(surface, font);
+  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{20, 400, false, u"", 1488});
   std::vector<char16_t> line;
   for (int i = 0; i < 80; ++i) line.push_back(kLetters[i % 10]);
   for (auto _ : state) {
-    int fit = 0, width = 0;
-    MeasureFit(surface, line.data(), static_cast<int>(line.size()), 300, &fit, &width);
-    benchmark::DoNotOptimize(fit + width);
+    TextFit fit = font->Fit(line.data(), static_cast<int>(line.size()), 300);
+    benchmark::DoNotOptimize(fit.count + fit.width);
   }
-  SelectFont(surface, nullptr);
-  DeleteSurfaceFont(font);
+  font.reset();
   DestroyImageSurface(surface);
 }
 

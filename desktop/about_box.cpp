@@ -51,12 +51,9 @@ AboutBoxWindow::AboutBoxWindow(QWidget* parent) : QDialog(parent) {
   OnAboutBoxOpen(model_, *this);
 }
 
-AboutBoxWindow::~AboutBoxWindow() {
-  link_->SetLinkFont(nullptr);
-  DeleteSurfaceFont(model_.linkFont);
-}
+AboutBoxWindow::~AboutBoxWindow() = default;
 
-Surface* AboutBoxWindow::LinkSurface() { return link_->MeasuringSurface(); }
+Surface* AboutBoxWindow::LinkSurface() { return link_->DrawingSurface(); }
 
 bool AboutBoxWindow::LinkControlFont(char16_t (&face)[32], int* height) {
   QFontInfo info(link_->font());
@@ -69,7 +66,7 @@ bool AboutBoxWindow::LinkControlFont(char16_t (&face)[32], int* height) {
 
 std::u16string AboutBoxWindow::LinkText() { return link_->text().toStdU16String(); }
 
-void AboutBoxWindow::SetLinkFont(Font* font) { link_->SetLinkFont(font); }
+void AboutBoxWindow::SetLinkFont(const Font*) { link_->update(); }
 
 void AboutBoxWindow::ResizeLink(int width, int height) {
   link_->setFixedSize(width, height);

@@ -18,7 +18,7 @@ class AboutBoxWindow final : public QDialog, public AboutBoxHost {
   Surface* LinkSurface() override;
   bool LinkControlFont(char16_t (&face)[32], int* height) override;
   std::u16string LinkText() override;
-  void SetLinkFont(Font* font) override;
+  void SetLinkFont(const Font* font) override;
   void ResizeLink(int width, int height) override;
   WindowEdge Edge() override;
   void OpenAddress(std::string_view address) override;
@@ -28,6 +28,8 @@ class AboutBoxWindow final : public QDialog, public AboutBoxHost {
   void reject() override;
 
   LinkButton* Link() const { return link_; }
+  // What the link is drawn with while the box is open; none after.
+  const Font* LinkFont() const { return model_.linkFont.get(); }
 
  private:
   AboutBox model_{};

@@ -102,9 +102,7 @@ QWidget* FontDialogWindow::Control(uint16_t id) const {
   }
 }
 
-void FontDialogWindow::EnumerateFamilies(FontFamilyCallback callback, void* context) {
-  EnumerateFontFamilies(surface_, callback, context);
-}
+std::vector<FontFamily> FontDialogWindow::FontFamilies() { return InstalledFontFamilies(surface_); }
 
 void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
   auto* widget = static_cast<QListWidget*>(Control(id));
@@ -117,7 +115,7 @@ void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
 
 void FontDialogWindow::SetFieldText(uint16_t, const char16_t* text) { preview_->SetUnits(text); }
 
-void FontDialogWindow::SetFieldFont(uint16_t, Font* font) { preview_->SetPreviewFont(font); }
+void FontDialogWindow::SetFieldFont(uint16_t, const FontSpec* font) { preview_->SetPreviewFont(font); }
 
 void FontDialogWindow::SetCheck(uint16_t id, bool checked) {
   if (QWidget* button = Control(id)) static_cast<QAbstractButton*>(button)->setChecked(checked);

@@ -19,11 +19,11 @@ struct Cell {
   int width;
 };
 
-std::vector<Cell> CellsOf(Surface* surface, const std::u16string& units) {
+std::vector<Cell> CellsOf(const Font& font, const std::u16string& units) {
   std::vector<Cell> cells;
   for (size_t i = 0, start = 0; i < units.size(); ++i) {
     if (IsMark(units[i]) && i + 1 < units.size()) continue;
-    cells.push_back(Cell{start, i + 1 - start, MeasureExtent(surface, &units[i], 1).width});
+    cells.push_back(Cell{start, i + 1 - start, font.Extent(&units[i], 1).width});
     start = i + 1;
   }
   return cells;
@@ -31,7 +31,7 @@ std::vector<Cell> CellsOf(Surface* surface, const std::u16string& units) {
 
 }  // namespace
 
-LettersPreview::LettersPreview(QWidget* parent) : QWidget(parent) {
+LettersPreview::LettersPreview(QWidget* parent) : QWidget(parent), font_(MakeFont(surface_.Get(), FontSpec{})) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -43,30 +43,27 @@ void LettersPreview::SetUnits(const char16_t* units) {
   update();
 }
 
-void LettersPreview::SetPreviewFont(Font* font) {
-  font_ = font;
+void LettersPreview::SetPreviewFont(const FontSpec* font) {
+  font_ = MakeFont(surface_.Get(), font ? *font : FontSpec{});
+  chosen_ = font != nullptr;
   update();
 }
 
 void LettersPreview::paintEvent(QPaintEvent*) {
   Surface* surface = surface_.Fit(*this);
-  FillRect(surface, PixelRect{0, 0, width(), height()}, GetStockBrush(kWhiteBrush));
-  Font* before = SelectFont(surface, font_);
-  SetTextColour(surface, MakeColour(0, 0, 0));
-  BackgroundMode mode = SetBackgroundMode(surface, kBackgroundTransparent);
-  std::vector<Cell> cells = CellsOf(surface, units_);
+  FillRect(surface, PixelRect{0, 0, width(), height()}, MakeColour(255, 255, 255));
+  std::vector<Cell> cells = CellsOf(*font_, units_);
   int total = 0;
   for (const Cell& c : cells) total += c.width;
-  int lineHeight = GetFontMetrics(surface).height;
+  int lineHeight = font_->Metrics().height;
   int top = (height() - lineHeight) / 2;
   int x = width() - kMargin - total;
   for (const Cell& c : cells) {
     PixelRect cell{x, top, x + c.width, top + lineHeight};
-    for (size_t i = 0; i < c.count; ++i) DrawTextCentred(surface, &units_[c.first + c.count - 1 - i], 1, cell);
+    for (size_t i = 0; i < c.count; ++i)
+      DrawTextCentred(surface, *font_, MakeColour(0, 0, 0), cell, &units_[c.first + c.count - 1 - i], 1);
     x += c.width;
   }
-  SetBackgroundMode(surface, mode);
-  SelectFont(surface, before);
   QPainter painter(this);
   surface_.Show(painter);
   painter.setPen(palette().color(QPalette::Mid));

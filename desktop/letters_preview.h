@@ -1,11 +1,11 @@
 #pragma once
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 #include "desktop/widget_surface.h"
-
-struct Font;
+#include "platform/surface.h"
 
 // The font dialog's preview: its units drawn through a surface as the
 // article view draws pointed text, each letter in a cell of its own width
@@ -18,9 +18,10 @@ class LettersPreview final : public QWidget {
 
   void SetUnits(const char16_t* units);
   // None: the default font.
-  void SetPreviewFont(Font* font);
+  void SetPreviewFont(const FontSpec* font);
   const std::u16string& Units() const { return units_; }
-  Font* PreviewFont() const { return font_; }
+  // None while the default font draws.
+  const Font* PreviewFont() const { return chosen_ ? font_.get() : nullptr; }
   QSize sizeHint() const override;
 
  protected:
@@ -28,6 +29,7 @@ class LettersPreview final : public QWidget {
 
  private:
   std::u16string units_;
-  Font* font_ = nullptr;
   WidgetSurface surface_;
+  std::unique_ptr<Font> font_;
+  bool chosen_ = false;
 };

@@ -10,22 +10,10 @@ LinkButton::LinkButton(const QString& text, QWidget* parent) : QAbstractButton(p
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void LinkButton::SetLinkFont(Font* font) {
-  font_ = font;
-  SelectFont(surface_.Get(), font);
-  update();
-}
-
-Surface* LinkButton::MeasuringSurface() {
-  SelectFont(surface_.Get(), font_);
-  return surface_.Get();
-}
-
 QSize LinkButton::sizeHint() const { return size(); }
 
 void LinkButton::paintEvent(QPaintEvent*) {
   Surface* surface = surface_.Fit(*this);
-  SelectFont(surface, font_);
   if (draw_) draw_(surface, PixelRect{0, 0, width(), height()});
   QPainter painter(this);
   surface_.Show(painter);

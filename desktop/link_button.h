@@ -6,19 +6,16 @@
 #include "desktop/widget_surface.h"
 #include "platform/surface.h"
 
-// An owner-drawn button: the dialog's model draws it through a surface with
-// the button's font selected. It shows the hand a desktop link shows.
+// An owner-drawn button: the dialog's model draws it through a surface. It
+// shows the hand a desktop link shows.
 class LinkButton final : public QAbstractButton {
  public:
   using Draw = std::function<void(Surface* surface, const PixelRect& item)>;
   LinkButton(const QString& text, QWidget* parent);
 
   void SetDraw(Draw draw) { draw_ = std::move(draw); }
-  // None: the default font.
-  void SetLinkFont(Font* font);
-  Font* LinkFont() const { return font_; }
-  // The surface the button measures and draws on, its font selected.
-  Surface* MeasuringSurface();
+  // The surface the button draws on, and of whose kind its font is.
+  Surface* DrawingSurface() const { return surface_.Get(); }
   QSize sizeHint() const override;
 
  protected:
@@ -26,6 +23,5 @@ class LinkButton final : public QAbstractButton {
 
  private:
   Draw draw_;
-  Font* font_ = nullptr;
   WidgetSurface surface_;
 };

@@ -14,7 +14,7 @@ WidgetSurface::~WidgetSurface() { DestroyImageSurface(surface_); }
 Surface* WidgetSurface::Fit(const QWidget& widget) {
   QSize size = widget.size().expandedTo(QSize(1, 1));
   ResizeImageSurface(surface_, size.width(), size.height(), widget.devicePixelRatioF());
-  FillRect(surface_, PixelRect{0, 0, size.width(), size.height()}, GetStockBrush(kWhiteBrush));
+  FillRect(surface_, PixelRect{0, 0, size.width(), size.height()}, MakeColour(255, 255, 255));
   return surface_;
 }
 

@@ -26,8 +26,7 @@ int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id) {
       host.EndDialog(id);
       if (box.linkFont) {
         host.SetLinkFont(nullptr);
-        DeleteSurfaceFont(box.linkFont);
-        box.linkFont = nullptr;
+        box.linkFont.reset();
       }
       return 1;
     case kLinkButton: OpenWebsite(host); return 0;
@@ -35,13 +34,15 @@ int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id) {
   }
 }
 
-void OnAboutBoxDrawItem(AboutBox&, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item) {
-  if (id == kLinkButton) DrawLinkButton(host, surface, item);
+void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item) {
+  if (id != kLinkButton) return;
+  if (box.linkFont) DrawLinkButton(host, *box.linkFont, surface, item);
+  else DrawLinkButton(host, *MakeFont(surface, FontSpec{}), surface, item);
 }
 
 int LinkFontHeight(int pixelsPerInch) { return -10 * pixelsPerInch / 72; }
 
-Font* SetUpLinkButton(AboutBoxHost& host) {
+std::unique_ptr<Font> SetUpLinkButton(AboutBoxHost& host) {
   Surface* surface = host.LinkSurface();
   char16_t face[32] = {};
   int height = 0;
@@ -51,24 +52,20 @@ Font* SetUpLinkButton(AboutBoxHost& host) {
   }
   if (!face[0]) std::char_traits<char16_t>::copy(face, kLinkFallbackFace, std::size(kLinkFallbackFace));
   if (height == 0) height = LinkFontHeight(VerticalPixelsPerInch(surface));
-  Font* font = CreateSurfaceFont(height, kFontWeightHeavy, true, face, 97);
-  if (!font) return nullptr;
-  Font* before = SelectFont(surface, font);
+  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{height, kFontWeightHeavy, true, face, 97});
   std::u16string text = LinkTextOf(host);
-  host.SetLinkFont(font);
-  TextExtent extent = MeasureExtent(surface, text.data(), static_cast<int>(text.size()));
+  host.SetLinkFont(font.get());
+  TextExtent extent = font->Extent(text.data(), static_cast<int>(text.size()));
   WindowEdge edge = host.Edge();
   host.ResizeLink(extent.width + 2 * edge.width, extent.height + 2 * edge.height);
-  SelectFont(surface, before);
   return font;
 }
 
-void DrawLinkButton(AboutBoxHost& host, Surface* surface, const PixelRect& item) {
+void DrawLinkButton(AboutBoxHost& host, const Font& font, Surface* surface, const PixelRect& item) {
   std::u16string text = LinkTextOf(host);
-  SetTextColour(surface, MakeColour(0, 0, 255));
-  SetBackgroundMode(surface, kBackgroundTransparent);
-  SetBackgroundColour(surface, MakeColour(255, 255, 255));
-  DrawTextAt(surface, host.Edge().width / 2, 0, item, text.data(), static_cast<int>(text.size()));
+  FillRect(surface, item, MakeColour(255, 255, 255));
+  DrawTextAt(surface, font, MakeColour(0, 0, 255), host.Edge().width / 2, 0, text.data(),
+             static_cast<int>(text.size()));
 }
 
 void OpenWebsite(AboutBoxHost& host) { host.OpenAddress(kWebsiteAddress); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,14 +27,14 @@ struct WindowEdge {
 // What the About box's model asks of its dialog.
 struct AboutBoxHost {
   virtual ~AboutBoxHost() = default;
-  // The link control's drawing surface, with the font it uses now selected.
+  // The link control's drawing surface.
   virtual Surface* LinkSurface() = 0;
   // The face and height of the control's font; false when it has none that
   // the surfaces can name.
   virtual bool LinkControlFont(char16_t (&face)[32], int* height) = 0;
   virtual std::u16string LinkText() = 0;
-  // The control draws and measures with `font` from now on.
-  virtual void SetLinkFont(Font* font) = 0;
+  // The control is drawn with `font` from now on (none: the box is closing).
+  virtual void SetLinkFont(const Font* font) = 0;
   // Keeps the link's place, shows it at this size.
   virtual void ResizeLink(int width, int height) = 0;
   virtual WindowEdge Edge() = 0;
@@ -43,7 +44,7 @@ struct AboutBoxHost {
 };
 
 struct AboutBox {
-  Font* linkFont;  // held while the box is open
+  std::unique_ptr<Font> linkFont;  // held while the box is open
 };
 
 void OnAboutBoxOpen(AboutBox& box, AboutBoxHost& host);
@@ -54,10 +55,10 @@ void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface*
 
 // The link's font: underlined, heavy, the control's face (else Tahoma) and
 // height (else 10 points at the surface's resolution); the control takes it
-// and is sized to its text. None when no font can be made.
-Font* SetUpLinkButton(AboutBoxHost& host);
+// and is sized to its text.
+std::unique_ptr<Font> SetUpLinkButton(AboutBoxHost& host);
 // The text in blue on white, half an edge in from the left.
-void DrawLinkButton(AboutBoxHost& host, Surface* surface, const PixelRect& item);
+void DrawLinkButton(AboutBoxHost& host, const Font& font, Surface* surface, const PixelRect& item);
 // 10 points at `pixelsPerInch`, as a (negative) character height.
 int LinkFontHeight(int pixelsPerInch);
 void OpenWebsite(AboutBoxHost& host);

@@ -1,7 +1,6 @@
 #include "dialogs/face_pool.h"
 
 #include "platform/heap.h"
-#include "platform/surface.h"
 
 namespace {
 
@@ -12,28 +11,27 @@ bool SameName(const char16_t* a, const char16_t* b) {
 
 }  // namespace
 
-int CollectFaceName(const char16_t* face, uint8_t charset, void* context) {
-  auto& pool = *static_cast<FacePool*>(context);
-  if (charset != kHebrewCharset) return 1;
+bool CollectFaceName(FacePool& pool, const FontFamily& family) {
+  if (!family.pointedHebrew) return true;
   if (pool.freeCount == 0) {
     auto* block = static_cast<FaceEntry*>(AllocateZeroedBlock(kFacePoolBlock * sizeof(FaceEntry)));
-    if (!block) return 0;
+    if (!block) return false;
     block->blockStart = 1;
     pool.nextFree = block;
     pool.freeCount = kFacePoolBlock;
   }
   FaceEntry* entry = pool.nextFree++;
   --pool.freeCount;
-  int i = 0;
-  for (; i < kFaceNameUnits - 1 && face[i]; ++i) entry->faceName[i] = face[i];
+  const std::u16string& face = family.name;
+  size_t i = 0;
+  for (; i < kFaceNameUnits - 1 && i < face.size() && face[i]; ++i) entry->faceName[i] = face[i];
   entry->faceName[i] = 0;
-  entry->charset = charset;
   if (pool.tail)
     pool.tail->next = entry;
   else
     pool.head = entry;
   pool.tail = entry;
-  return 1;
+  return true;
 }
 
 void ReleaseFacePool(FacePool& pool) {

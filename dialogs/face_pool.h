@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/surface.h"
+
 // The font families found when the font dialog opens, in the order they were
 // found, kept in blocks of 25 entries taken from the heap as needed.
 
@@ -10,7 +12,6 @@ constexpr int kFacePoolBlock = 25;
 struct FaceEntry {
   FaceEntry* next;
   char16_t faceName[kFaceNameUnits];  // NUL-terminated
-  uint8_t charset;
   uint8_t blockStart;  // 1 on the first entry of each block
 };
 
@@ -21,10 +22,9 @@ struct FacePool {
   int freeCount;  // left in the current block
 };
 
-// The family enumeration's callback (FontFamilyCallback) with the pool as
-// context. Only families that draw pointed Hebrew are kept, so that a reader
-// cannot pick a face that shows empty boxes. 0 (stop) when no block can be had.
-int CollectFaceName(const char16_t* face, uint8_t charset, void* pool);
+// Keeps the family when it draws pointed Hebrew, so that a reader cannot pick
+// a face that shows empty boxes. False (stop collecting) when no block can be had.
+bool CollectFaceName(FacePool& pool, const FontFamily& family);
 // Frees every block and leaves the pool empty.
 void ReleaseFacePool(FacePool& pool);
 // The first entry of exactly that name; none when there is none.

@@ -29,8 +29,7 @@ uint16_t ButtonOfBase(int base) {
 void DeletePreviewFont(FontDialog& dialog, FontDialogHost& host) {
   if (!dialog.previewFont) return;
   host.SetFieldFont(kPreviewField, nullptr);
-  DeleteSurfaceFont(dialog.previewFont);
-  dialog.previewFont = nullptr;
+  dialog.previewFont.reset();
 }
 
 void CopyFace(char16_t* to, const char16_t* from, size_t length) {
@@ -84,7 +83,8 @@ void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription&
   if (font.fontBase == 0) font.fontBase = kDefaultFontBase;
   ShowPreviewSample(dialog, host, font.fontBase);
   CheckBaseButton(dialog, host, ButtonOfBase(font.fontBase));
-  host.EnumerateFamilies(CollectFaceName, &dialog.pool);
+  for (const FontFamily& family : host.FontFamilies())
+    if (!CollectFaceName(dialog.pool, family)) break;
   FillFaceList(dialog, host);
   FillSizeList(dialog, host);
   UpdateFontChoice(dialog, host, kAfterBaseButton);  // the preview in the chosen face at once
@@ -118,10 +118,7 @@ void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host) {
 
 void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(dialog, host, kDialogCancel); }
 
-void OnFontDialogDestroy(FontDialog& dialog) {
-  DeleteSurfaceFont(dialog.previewFont);
-  dialog.previewFont = nullptr;
-}
+void OnFontDialogDestroy(FontDialog& dialog) { dialog.previewFont.reset(); }
 
 void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base) {
   dialog.previewUnits.clear();
@@ -138,16 +135,15 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
   if (const std::u16string* size = SelectedChoice(dialog.sizes)) dialog.previewHeight = SizeOfText(*size);
   DeletePreviewFont(dialog, host);
   if (mode == kAfterListChange && dialog.previewFace[0]) {
-    const FaceEntry* entry = FindFace(dialog.pool, dialog.previewFace);
-    if (entry && entry->charset == kHebrewCharset && dialog.checkedButton != kBase1488Button) {
+    if (FindFace(dialog.pool, dialog.previewFace) && dialog.checkedButton != kBase1488Button) {
       CheckBaseButton(dialog, host, kBase1488Button);
       ShowPreviewSample(dialog, host, kDefaultFontBase);
     }
   }
   if (mode != kOnOk) {
-    dialog.previewFont = CreateSurfaceFont(dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
-                                           dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase);
-    host.SetFieldFont(kPreviewField, dialog.previewFont);
+    dialog.previewFont = FontSpec{dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
+                                  dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase};
+    host.SetFieldFont(kPreviewField, &*dialog.previewFont);
     return;
   }
   FontDescription& font = *dialog.font;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,13 @@ constexpr int kPageDefaultSize = 16;
 // What the model asks of the dialog it runs in.
 struct FontDialogHost {
   virtual ~FontDialogHost() = default;
-  // The families of the parent window's surface, one callback each.
-  virtual void EnumerateFamilies(FontFamilyCallback callback, void* context) = 0;
+  // The families of the parent window's surface.
+  virtual std::vector<FontFamily> FontFamilies() = 0;
   // Shows a list's entries and its selection.
   virtual void ShowList(uint16_t id, const ChoiceList& list) = 0;
   virtual void SetFieldText(uint16_t id, const char16_t* text) = 0;
-  // The field draws with `font`; none: the dialog's own font.
-  virtual void SetFieldFont(uint16_t id, Font* font) = 0;
+  // The field draws with a font made from `font`; none: the dialog's own font.
+  virtual void SetFieldFont(uint16_t id, const FontSpec* font) = 0;
   virtual void SetCheck(uint16_t id, bool checked) = 0;
   virtual void SetFocus(uint16_t id) = 0;
   virtual void EndDialog(int result) = 0;
@@ -47,7 +48,7 @@ struct FontDialogHost {
 
 struct FontDialog {
   FacePool pool{};
-  Font* previewFont = nullptr;
+  std::optional<FontSpec> previewFont;
   char16_t previewFace[kFaceNameUnits] = {};
   int32_t previewHeight = 0;
   FontDescription* font = nullptr;  // the caller's

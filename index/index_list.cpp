@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kHeadingFontKey = 0x01;
 constexpr uint16_t kGrowStep = 128;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kBlueStyle = 0x0C;
@@ -23,11 +22,13 @@ constexpr Colour kCursorFrame = MakeColour(30, 90, 200);
 void ReleaseFonts(IndexList* list) {
   for (IndexFont* f = list->fonts; f;) {
     IndexFont* next = f->next;
-    DeleteSurfaceFont(f->font);
+    delete f->font;
     ReleaseBlock(f);
     f = next;
   }
   list->fonts = nullptr;
+  delete list->plainFont;
+  list->plainFont = nullptr;
 }
 
 bool GrowRows(IndexList* list) {
@@ -45,6 +46,7 @@ bool GrowRows(IndexList* list) {
 // What the layout of one record needs.
 struct RowCutter {
   IndexList* list;
+  const Font& font;
   const uint8_t* copy;  // the record's text in reading order
   int length;
   int available;  // list width less the indent
@@ -55,7 +57,7 @@ struct RowCutter {
 int Fit(const RowCutter& c, int start, int count, int maxWidth, int* width) {
   *width = maxWidth;
   int units = count;
-  MeasureRun(c.list->surface, c.copy + start, width, &units, c.fontBase, false);
+  MeasureRun(c.font, c.copy + start, width, &units, c.fontBase, false);
   return CharactersInUnits(c.copy + start, count, units, c.fontBase);
 }
 
@@ -82,7 +84,8 @@ int CutRow(const RowCutter& c, int start, int* width) {
 }
 
 // Rows of the record at `offset`; false when the row table cannot grow.
-bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, int height) {
+bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, const Font& font) {
+  int height = font.Metrics().height;
   const uint8_t* record = data.bytes + offset;
   const uint8_t* text = record + kIndexRecordHead;
   int length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
@@ -91,7 +94,7 @@ bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, int h
   auto* copy = static_cast<uint8_t*>(AllocateOrAbort(length + 1u));
   if (!copy) return false;
   for (int i = 0; i < length; ++i) copy[i] = text[length - 1 - i];
-  RowCutter cutter{list, copy, length, list->width - indent, list->font.fontBase};
+  RowCutter cutter{list, font, copy, length, list->width - indent, list->font.fontBase};
   bool done = true;
   for (int start = 0; start < length;) {
     if (copy[start] == kBlank) {
@@ -128,24 +131,14 @@ uint32_t NextRecord(const IndexData& data, uint32_t offset) {
 int LayOutRows(IndexList* list, const IndexData& data) {
   list->rowCount = 0;
   if ((!list->rows || list->capacity == 0) && !GrowRows(list)) return -2;
-  Font* previous = SelectIndexFont(list, kHeadingFontKey, false);
-  int height = GetFontMetrics(list->surface).height;
-  uint8_t fontKey = kHeadingFontKey;
   int result = 0;
   for (uint32_t offset = 0, length; (length = NextRecord(data, offset)); offset += length) {
-    uint8_t style = data.bytes[offset + 2];
-    if ((style & kIndexFontKeyMask) != fontKey) {
-      fontKey = style & kIndexFontKeyMask;
-      SelectIndexFont(list, style, false);
-      height = GetFontMetrics(list->surface).height;
-    }
-    if (!LayOutRecord(list, data, offset, height)) {
+    if (!LayOutRecord(list, data, offset, IndexFontOf(list, data.bytes[offset + 2]))) {
       result = -2;
       break;
     }
   }
   list->rows[list->rowCount] = IndexLine{};
-  SelectFont(list->surface, previous);
   return result;
 }
 
@@ -172,10 +165,7 @@ std::pair<int, int> CursorRows(const IndexList& list) {
 }
 
 void FillBand(const IndexList& list, int y, int height, Colour colour) {
-  if (Brush* brush = CreateSolidBrush(colour)) {
-    FillRect(list.surface, PixelRect{list.left, y, list.left + list.width, y + height}, brush);
-    DeleteBrush(brush);
-  }
+  FillRect(list.surface, PixelRect{list.left, y, list.left + list.width, y + height}, colour);
 }
 
 // The current lesson's rows on a pale yellow, the cursor's on a pale blue.
@@ -195,11 +185,8 @@ void FrameCursor(const IndexList& list, const CursorBand& cursor) {
   int left = list.left, right = list.left + list.width;
   FillBand(list, cursor.top, 1, kCursorFrame);
   FillBand(list, cursor.bottom - 1, 1, kCursorFrame);
-  if (Brush* brush = CreateSolidBrush(kCursorFrame)) {
-    FillRect(list.surface, PixelRect{left, cursor.top, left + 1, cursor.bottom}, brush);
-    FillRect(list.surface, PixelRect{right - 1, cursor.top, right, cursor.bottom}, brush);
-    DeleteBrush(brush);
-  }
+  FillRect(list.surface, PixelRect{left, cursor.top, left + 1, cursor.bottom}, kCursorFrame);
+  FillRect(list.surface, PixelRect{right - 1, cursor.top, right, cursor.bottom}, kCursorFrame);
 }
 
 }  // namespace
@@ -266,22 +253,26 @@ int SetIndexListSize(IndexList* list, int width, int height) {
   return LayOutIndex(list, list->data, false);
 }
 
-Font* SelectIndexFont(IndexList* list, uint8_t style, bool withColour) {
+const Font& IndexFontOf(IndexList* list, uint8_t style) {
   uint8_t key = style & kIndexFontKeyMask;
   IndexFont* record = list->fonts;
-  while (record && !(record->key == key && record->font)) record = record->next;
+  while (record && record->key != key) record = record->next;
   if (!record) {
     record = static_cast<IndexFont*>(AllocateOrAbort(sizeof(IndexFont)));
     if (record) {
-      *record = IndexFont{list->fonts, nullptr, key};
+      FontSpec spec{StyleFontHeight(list->font.size, key), StyleFontWeight(key), false, list->font.faceName,
+                    list->font.fontBase};
+      *record = IndexFont{list->fonts, MakeFont(list->surface, std::move(spec)).release(), key};
       list->fonts = record;
-      record->font = CreateSurfaceFont(StyleFontHeight(list->font.size, key), StyleFontWeight(key), false,
-                                       list->font.faceName, list->font.fontBase);
     }
   }
-  if (withColour)
-    SetTextColour(list->surface, (key & kBlueStyle) == kBlueStyle ? MakeColour(0, 0, 255) : MakeColour(0, 0, 0));
-  return SelectFont(list->surface, record ? record->font : nullptr);
+  if (record) return *record->font;
+  if (!list->plainFont) list->plainFont = MakeFont(list->surface, FontSpec{}).release();
+  return *list->plainFont;
+}
+
+Colour IndexTextColour(uint8_t style) {
+  return (style & kBlueStyle) == kBlueStyle ? MakeColour(0, 0, 255) : MakeColour(0, 0, 0);
 }
 
 int ComputeIndexLastTop(IndexList* list) {
@@ -312,13 +303,9 @@ int PaintIndexList(IndexList* list, bool erase) {
   if (list->topRow > list->visibleRows) list->topRow = list->lastTopRow;
   int start = IndexStartRow(*list);
   Surface* surface = list->surface;
-  Colour colour = GetTextColour(surface);
-  BackgroundMode mode = SetBackgroundMode(surface, kBackgroundTransparent);  // over the marks
-  uint8_t fontKey = list->rows[start].style & kIndexFontKeyMask;
-  Font* previous = SelectIndexFont(list, list->rows[start].style, true);
   if (erase)
     FillRect(surface, PixelRect{list->left, list->top, list->left + list->width, list->top + list->height},
-             GetStockBrush(kWhiteBrush));
+             MakeColour(255, 255, 255));
   CursorBand cursor{CursorRows(*list)};
   int y = list->top;
   int space = list->height;
@@ -328,24 +315,17 @@ int PaintIndexList(IndexList* list, bool erase) {
     if (row->height > space) break;
     if (!(row->style & kIndexVisible)) continue;
     MarkRow(*list, *row, i, y, cursor);
-    if ((row->style & kIndexFontKeyMask) != fontKey) {
-      fontKey = row->style & kIndexFontKeyMask;
-      SelectIndexFont(list, row->style, true);
-    }
     if (row->key != glyphKey) {
       DrawGlyph(list, *row, y);
       glyphKey = row->key;
     }
-    DrawRun(surface, list->data.bytes + row->textOffset, row->length, row->x, y, row->width, row->height,
-            list->font.fontBase, false);
+    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style), list->data.bytes + row->textOffset,
+            row->length, row->x, y, row->width, row->height, list->font.fontBase, false);
     y += row->height;
     space -= row->height;
     ++list->rowsPainted;
   }
   FrameCursor(*list, cursor);
-  SelectFont(surface, previous);
-  SetTextColour(surface, colour);
-  SetBackgroundMode(surface, mode);
   return 0;
 }
 

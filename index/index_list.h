@@ -27,7 +27,7 @@ struct IndexLine {
 
 struct IndexFont {
   IndexFont* next;
-  Font* font;
+  Font* font;   // owned
   uint8_t key;  // style AND 0x1F
 };
 
@@ -38,6 +38,7 @@ struct IndexList {
   int32_t rowsPainted;
   FontDescription font;
   IndexFont* fonts;
+  Font* plainFont;  // owned: the default font, made when no font record can be had
   int32_t left, top, width, height;
   uint16_t topRow;
   uint16_t visibleRows;
@@ -60,7 +61,11 @@ int SetIndexListSize(IndexList* list, int width, int height);
 int PaintIndexList(IndexList* list, bool erase);
 // Repaint mode 0 stores only; 1 paints when the top row changes; others always.
 int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp);
-Font* SelectIndexFont(IndexList* list, uint8_t style, bool withColour);
+// The font of the style's key, made on first use; the default font when no
+// record for it can be had.
+const Font& IndexFontOf(IndexList* list, uint8_t style);
+// Blue for the blue style, else black.
+Colour IndexTextColour(uint8_t style);
 int ComputeIndexLastTop(IndexList* list);
 
 // The level-based indent of a row: where its text ends left of the right edge.

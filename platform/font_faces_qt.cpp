@@ -140,10 +140,9 @@ QString FamilyWithUnit(char16_t unit) {
   return result;
 }
 
-void EnumerateInstalledFamilies(FontFamilyCallback callback, void* context) {
-  if (!callback) return;
-  for (const QString& family : InstalledFamilies()) {
-    uint8_t charset = IsHebrewCapableFamily(family) ? kHebrewCharset : 0;
-    if (!callback(reinterpret_cast<const char16_t*>(family.utf16()), charset, context)) return;
-  }
+std::vector<FontFamily> InstalledFontFamilies() {
+  std::vector<FontFamily> families;
+  for (const QString& family : InstalledFamilies())
+    families.push_back(FontFamily{family.toStdU16String(), IsHebrewCapableFamily(family)});
+  return families;
 }

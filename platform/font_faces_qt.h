@@ -43,6 +43,5 @@ const QString& DefaultHebrewFamily();
 // A family that has a glyph for `unit`; empty when no installed family has.
 QString FamilyWithUnit(char16_t unit);
 
-// Calls back once per installed family with its name and kHebrewCharset for
-// a Hebrew-capable one (0 otherwise), until the callback returns 0.
-void EnumerateInstalledFamilies(FontFamilyCallback callback, void* context);
+// Every installed family, each marked when it is Hebrew-capable.
+std::vector<FontFamily> InstalledFontFamilies();

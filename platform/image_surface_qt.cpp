@@ -61,24 +61,17 @@ class RecordingBackend final : public SurfaceBackend {
 
   bool Ready() const { return keepsSteps_ || !image_.isNull(); }
 
-  FontMetrics Metrics(Font* font) override {
-    ResolvedFont& resolved = ResolveFont(font);
-    return FontMetrics{resolved.ascent + resolved.descent, resolved.maxCharWidth};
-  }
+  std::unique_ptr<Font> MakeFont(FontSpec spec) override { return std::make_unique<QtFont>(std::move(spec)); }
 
-  int MeasureUnits(Font* font, const char16_t* units, int count, int maxWidth, int* fitCount) override {
-    return MeasureGlyphUnits(ResolveFont(font), units, qMax(0, count), maxWidth, fitCount);
-  }
-
-  void DrawUnits(const SurfaceState& state, const char16_t* units, int count, const PixelRect& cell,
+  void DrawUnits(const Font& drawn, Colour textColour, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
     if (count <= 0) return;
-    ResolvedFont& font = ResolveFont(state.font);
+    ResolvedFont& font = ResolveFont(drawn);
     int width = MeasureGlyphUnits(font, units, count, -1, nullptr);
     int height = font.ascent + font.descent;
     int x = centred ? (cell.left + cell.right - width) / 2 : cell.left;
     int top = centred ? (cell.top + cell.bottom - height) / 2 : cell.top;
-    QColor colour = ToQColor(state.textColour);
+    QColor colour = ToQColor(textColour);
     if (colour != batch_.colour) FlushGlyphs();
     batch_.colour = colour;
     PlaceGlyphUnits(batch_, font, units, count, x, top + font.ascent, cell.left, cell.right);
@@ -95,12 +88,12 @@ class RecordingBackend final : public SurfaceBackend {
   }
 
   // The outline lies on the rectangle's inner edge; the brush fills what is inside it.
-  void Rectangle(const PixelRect& rect, const Pen* pen, const Brush* brush) override {
+  void Rectangle(const PixelRect& rect, Colour outline, Colour interior) override {
     QRect area = ToQRect(rect).normalized();
     if (area.isEmpty()) return;
     Add([&] {
-      AddFill(ops_, area, ToQColor(pen ? pen->colour : MakeColour(0, 0, 0)));
-      AddFill(ops_, area.adjusted(1, 1, -1, -1), ToQColor(brush ? brush->colour : MakeColour(255, 255, 255)));
+      AddFill(ops_, area, ToQColor(outline));
+      AddFill(ops_, area.adjusted(1, 1, -1, -1), ToQColor(interior));
     });
     Changed(area);
   }
@@ -120,9 +113,7 @@ class RecordingBackend final : public SurfaceBackend {
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
   }
 
-  void EnumerateFontFamilies(FontFamilyCallback callback, void* context) override {
-    EnumerateInstalledFamilies(callback, context);
-  }
+  std::vector<FontFamily> FontFamilies() override { return InstalledFontFamilies(); }
 
   // Every step played into the image, which a window surface makes now.
   const QImage& Image() {
@@ -240,7 +231,7 @@ Surface* CreateSurface(int width, int height, double pixelRatio, Keeping keeping
     return nullptr;
   }
   if (!backend) return nullptr;
-  auto* surface = new (std::nothrow) Surface{backend, {}};
+  auto* surface = new (std::nothrow) Surface{backend};
   if (!surface) delete backend;
   return surface;
 }

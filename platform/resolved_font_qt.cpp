@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/font_faces_qt.h"
+#include "platform/glyph_runs_qt.h"
 
 // Heights: 0 is the default, an em of 16 pixels; a negative height is the
 // character (em) height in pixels; a positive height is the cell height
@@ -121,7 +122,7 @@ int WidestCharacter(ResolvedFont& font, int fontBase) {
   return widestOwn > 0 ? widestOwn : widest;
 }
 
-std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
+std::unique_ptr<ResolvedFont> Resolve(const FontSpec& font) {
   auto resolved = std::make_unique<ResolvedFont>();
   QString family = InstalledFamilyNamed(QString::fromUtf16(font.face.data(), font.face.size()));
   if (family.isEmpty()) family = DefaultHebrewFamily();
@@ -143,24 +144,30 @@ std::unique_ptr<ResolvedFont> Resolve(const Font& font) {
   return resolved;
 }
 
-void ReleaseResolvedFont(void* native) { delete static_cast<ResolvedFont*>(native); }
-
 }  // namespace
 
-ResolvedFont& ResolveFont(Font* font) {
-  if (!font) {
-    static Font defaultFont{0, kFontWeightNormal, false, 1488, {}};
-    font = &defaultFont;
-  }
-  if (font->native && font->releaseNative != ReleaseResolvedFont) {
-    font->releaseNative(font->native);
-    font->native = nullptr;
-  }
-  if (!font->native) {
-    font->native = Resolve(*font).release();
-    font->releaseNative = ReleaseResolvedFont;
-  }
-  return *static_cast<ResolvedFont*>(font->native);
+QtFont::QtFont(FontSpec spec) : Font(std::move(spec)) {}
+
+QtFont::~QtFont() = default;
+
+ResolvedFont& QtFont::Resolved() const {
+  if (!resolved_) resolved_ = Resolve(Spec());
+  return *resolved_;
+}
+
+FontMetrics QtFont::Metrics() const {
+  const ResolvedFont& font = Resolved();
+  return FontMetrics{font.ascent + font.descent, font.maxCharWidth};
+}
+
+int QtFont::MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const {
+  return MeasureGlyphUnits(Resolved(), units, qMax(0, count), maxWidth, fitCount);
+}
+
+ResolvedFont& ResolveFont(const Font& font) {
+  if (const auto* own = dynamic_cast<const QtFont*>(&font)) return own->Resolved();
+  static const QtFont defaultFont{FontSpec{}};
+  return defaultFont.Resolved();
 }
 
 const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit) { return UnitOf(font, unit); }

@@ -3,15 +3,16 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/font_faces_qt.h"
 #include "platform/surface_backend.h"
 
-// A Font made real: its face at its pixel size, the faces it borrows glyphs
+// A font made real: its face at its pixel size, the faces it borrows glyphs
 // from, whole-pixel metrics, and for each unit drawn so far the glyphs that
-// draw it. Made on first use of the Font and kept with it.
+// draw it. Made on first use of the font and kept with it.
 
 struct GlyphPart {
   int face;  // index into ResolvedFont::faces
@@ -45,8 +46,24 @@ struct ResolvedFont {
   std::unordered_map<char16_t, UnitGlyphs> units;
 };
 
-// `font` may be none: the default font (16 pixels, the default Hebrew face).
-ResolvedFont& ResolveFont(Font* font);
+// A font of the Qt surfaces: resolved when it is first measured or drawn.
+class QtFont final : public Font {
+ public:
+  explicit QtFont(FontSpec spec);
+  ~QtFont() override;
+  FontMetrics Metrics() const override;
+  ResolvedFont& Resolved() const;
+
+ protected:
+  int MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const override;
+
+ private:
+  mutable std::unique_ptr<ResolvedFont> resolved_;
+};
+
+// What a Qt surface draws `font` with: the default font (16 pixels, the
+// default Hebrew face) for a font that no Qt surface made.
+ResolvedFont& ResolveFont(const Font& font);
 
 const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
 

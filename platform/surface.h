@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-// Drawing surfaces: what the program draws with. A surface keeps a selected
-// font, brush and pen, a text colour, a background colour and a background
-// mode; text goes to it exactly in the order of the units given, left to
-// right, with no reordering or mirroring. Sizes are logical pixels.
+// Drawing surfaces: what the program draws with, a canvas that keeps no
+// state between calls: each call takes its font, colours and rectangle.
+// Text goes to it exactly in the order of the units given, left to right,
+// with no reordering or mirroring. Sizes are logical pixels.
 
 struct Surface;
-struct Font;
-struct Brush;
-struct Pen;
 struct Bitmap;
 
 // Red, green and blue in the low three bytes: red lowest.
@@ -35,58 +36,67 @@ struct TextExtent {
   int32_t height;
 };
 
-enum BackgroundMode { kBackgroundOpaque = 0, kBackgroundTransparent = 1 };
-enum StockBrushKind { kWhiteBrush = 0, kBlackBrush = 1 };
+// How many units fit within a width, and their width.
+struct TextFit {
+  int32_t count;
+  int32_t width;
+};
 
 constexpr int kFontWeightNormal = 400;
 constexpr int kFontWeightBold = 700;
 constexpr int kFontWeightHeavy = 800;
-constexpr uint8_t kHebrewCharset = 177;
 
-// Fonts. Height 0 asks for the platform's default size, a negative height a
-// character height; an empty or unknown face falls back to an installed
-// family with the Hebrew letters and points. `fontBase` is where the text
-// drawn with it keeps its Hebrew letters (97, 224 or 1488): the widest
-// character is taken over ASCII and those letters alone, so other glyphs of
-// the face never widen a first-word column. None when no font can be made.
-Font* CreateSurfaceFont(int height, int weight, bool underline, const char16_t* face, int fontBase);
-void DeleteSurfaceFont(Font* font);
+// What a font is made from. Height 0 asks for the platform's default size, a
+// negative height a character height; an empty or unknown face falls back to
+// an installed family with the Hebrew letters and points. `fontBase` is where
+// the text drawn with it keeps its Hebrew letters (97, 224 or 1488): the
+// widest character is taken over ASCII and those letters alone, so other
+// glyphs of the face never widen a first-word column.
+struct FontSpec {
+  int height = 0;
+  int weight = kFontWeightNormal;
+  bool underline = false;
+  std::u16string face;
+  int fontBase = 1488;
+};
 
-// Selecting returns what was selected before, which the caller selects back.
-Font* SelectFont(Surface* surface, Font* font);
-Brush* SelectBrush(Surface* surface, Brush* brush);
-Pen* SelectPen(Surface* surface, Pen* pen);
+// A font as a kind of surface makes it: it measures with metrics of its own,
+// and the surfaces of that kind draw with it.
+class Font {
+ public:
+  virtual ~Font() = default;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
 
-// Metrics of the selected font.
-FontMetrics GetFontMetrics(Surface* surface);
+  const FontSpec& Spec() const { return spec_; }
+  virtual FontMetrics Metrics() const = 0;
+  // How many of `count` units (up to a NUL) fit within `maxWidth`, and their width.
+  TextFit Fit(const char16_t* units, int count, int maxWidth) const;
+  // Width of all `count` units (up to a NUL), and the font's height.
+  TextExtent Extent(const char16_t* units, int count) const;
 
-// How many of `count` units fit within `maxWidth`, and their width.
-void MeasureFit(Surface* surface, const char16_t* units, int count, int maxWidth, int* fitCount, int* fitWidth);
-// Width and height of all `count` units.
-TextExtent MeasureExtent(Surface* surface, const char16_t* units, int count);
+ protected:
+  explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
+  // Width of all units; how many fit within maxWidth (negative: no limit).
+  virtual int MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const = 0;
 
-Colour GetTextColour(Surface* surface);
-Colour SetTextColour(Surface* surface, Colour colour);
-Colour SetBackgroundColour(Surface* surface, Colour colour);
-BackgroundMode SetBackgroundMode(Surface* surface, BackgroundMode mode);
+ private:
+  FontSpec spec_;
+};
 
-// Units on one line, centred horizontally and vertically in `cell`, in the
-// text colour; in opaque mode the cell is first filled with the background
-// colour. A lone vowel point is drawn alone, centred by its ink.
-void DrawTextCentred(Surface* surface, const char16_t* units, int count, const PixelRect& cell);
-// Units starting at (x, y), `fill` first filled with the background colour.
-void DrawTextAt(Surface* surface, int x, int y, const PixelRect& fill, const char16_t* units, int count);
+// A font for the surface and those of its kind.
+std::unique_ptr<Font> MakeFont(Surface* surface, FontSpec spec);
 
-Brush* GetStockBrush(StockBrushKind kind);
-Brush* CreateSolidBrush(Colour colour);
-void DeleteBrush(Brush* brush);  // stock brushes are never deleted
-Pen* CreateSolidPen(Colour colour);
-void DeletePen(Pen* pen);
+// Units on one line in `colour`, centred horizontally and vertically in
+// `cell`. A lone vowel point is drawn alone, centred by its ink.
+void DrawTextCentred(Surface* surface, const Font& font, Colour colour, const PixelRect& cell,
+                     const char16_t* units, int count);
+// Units in `colour` with their cell's top left at (x, y).
+void DrawTextAt(Surface* surface, const Font& font, Colour colour, int x, int y, const char16_t* units, int count);
 
-void FillRect(Surface* surface, const PixelRect& rect, Brush* brush);
-// Outline in the selected pen (one pixel inside the rectangle's edges), the
-// interior filled with the selected brush.
-void DrawRectangle(Surface* surface, const PixelRect& rect);
+void FillRect(Surface* surface, const PixelRect& rect, Colour colour);
+// An outline one pixel inside the rectangle's edges, the interior filled.
+void DrawRectangle(Surface* surface, const PixelRect& rect, Colour outline, Colour interior);
 
 // Bitmaps of the program's resources: none when there is no such resource or
 // it is empty. A picture that cannot be decoded draws nothing. Copying takes
@@ -98,8 +108,10 @@ void CopyBitmapBlock(Surface* surface, Bitmap* bitmap, int sourceX, int sourceY,
 
 int VerticalPixelsPerInch(Surface* surface);
 
-// One call per installed family with its face name and character set byte
-// (kHebrewCharset for one that has the Hebrew letters and points); a callback
-// result of 0 stops the walk.
-using FontFamilyCallback = int (*)(const char16_t* face, uint8_t charset, void* context);
-void EnumerateFontFamilies(Surface* surface, FontFamilyCallback callback, void* context);
+struct FontFamily {
+  std::u16string name;
+  bool pointedHebrew;  // has the Hebrew letters, the points and their presentation forms
+};
+
+// The installed families, in the order the platform lists them.
+std::vector<FontFamily> InstalledFontFamilies(Surface* surface);

@@ -127,19 +127,9 @@ int ParseOptions(int argc, char** argv, RenderOptions* o) {
 // with its default, as the reader would.
 void CheckFace(Surface* surface, const std::u16string& face) {
   if (face.empty()) return;
-  struct Search {
-    const std::u16string* face;
-    bool found;
-  } search{&face, false};
-  EnumerateFontFamilies(
-      surface,
-      [](const char16_t* name, uint8_t, void* context) {
-        auto* s = static_cast<Search*>(context);
-        s->found = *s->face == name;
-        return s->found ? 0 : 1;
-      },
-      &search);
-  if (!search.found)
+  std::vector<FontFamily> families = InstalledFontFamilies(surface);
+  auto named = [&](const FontFamily& family) { return family.name == face; };
+  if (std::none_of(families.begin(), families.end(), named))
     std::fprintf(stderr, "dovrel-tool render: no font face '%s' here; drawing with the default face\n",
                  Utf16ToUtf8(face).c_str());
 }

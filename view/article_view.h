@@ -29,10 +29,6 @@ constexpr int kLayoutNoText = 2;
 constexpr int kLayoutRefused = 0xFFFC;
 constexpr int kLayoutNoMemory = 0xFFFE;
 
-// SelectStyleFont requests: either bit asks for the style's text colour too.
-constexpr int kWithColour = 0x100;
-constexpr int kWithColourToo = 0x200;
-
 constexpr int kWidthTableFirst = 16;
 constexpr int kWidthTableSize = 112;  // codes 16..127
 // A new font's table carries these until it is measured.
@@ -55,7 +51,7 @@ struct ReadingMap;
 
 struct StyleFont {
   StyleFont* next;
-  Font* font;  // none after the fonts were released
+  Font* font;  // owned; none after the fonts were released
   uint8_t key;
   uint16_t widths[kWidthTableSize];
 };
@@ -70,7 +66,7 @@ struct ArticleView {
   int32_t paintedRows;
   FontDescription font;
   StyleFont* fontCache;  // newest first
-  uint16_t* widthTable;  // of the font selected last
+  uint16_t* widthTable;  // of the style font used last
   // The text column, placed in `area` by `frame` at each layout.
   int32_t left, top, width, height;
   PixelRect area;

@@ -23,8 +23,14 @@ UnicodeRow UnitsOf(uint8_t c) {
   return row;
 }
 
-void DrawUnit(Surface* surface, char16_t unit, int left, int right, const PixelRect& rect) {
-  DrawTextCentred(surface, &unit, 1, PixelRect{left, rect.top, right, rect.bottom});
+struct Ink {
+  Surface* surface;
+  const Font& font;
+  Colour colour;
+};
+
+void DrawUnit(const Ink& ink, char16_t unit, int left, int right, const PixelRect& rect) {
+  DrawTextCentred(ink.surface, ink.font, ink.colour, PixelRect{left, rect.top, right, rect.bottom}, &unit, 1);
 }
 
 }  // namespace
@@ -45,26 +51,26 @@ int RunFontBase(const ArticleView* view, uint8_t style) {
   return (style & kStyleRightToLeft) ? view->font.fontBase : kFontBaseLatin;
 }
 
-void DrawTextRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width, int height,
-                 uint8_t style) {
+void DrawTextRun(ArticleView* view, const Font& font, Colour colour, const uint8_t* text, int count, int x, int y,
+                 int width, int height, uint8_t style) {
   int fontBase = RunFontBase(view, style);
   if (view->hidePoints && (style & kStyleRightToLeft)) text = PlainRun(text, &count);
   if (fontBase == kFontBaseUnicode)
-    DrawPointedRun(view, text, count, PixelRect{x, y, x + width, y + height});
+    DrawPointedRun(view, font, colour, text, count, PixelRect{x, y, x + width, y + height});
   else
-    DrawRun(view->surface, text, count, x, y, width, height, fontBase, view->reverse);
+    DrawRun(view->surface, font, colour, text, count, x, y, width, height, fontBase, view->reverse);
 }
 
-void DrawRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height, int fontBase,
-             bool reverse) {
+void DrawRun(Surface* surface, const Font& font, Colour colour, const uint8_t* text, int count, int x, int y,
+             int width, int height, int fontBase, bool reverse) {
   int extra = 0;
   const char16_t* units = ToDisplayText(text, count, fontBase, reverse, SharedDisplayBuffer(), &extra);
-  if (units) DrawTextCentred(surface, units, count + extra, PixelRect{x, y, x + width, y + height});
+  if (units) DrawTextCentred(surface, font, colour, PixelRect{x, y, x + width, y + height}, units, count + extra);
 }
 
-void DrawPointedRun(ArticleView* view, const uint8_t* text, int count, const PixelRect& rect) {
-  Surface* surface = view->surface;
-  SetBackgroundMode(surface, kBackgroundTransparent);
+void DrawPointedRun(ArticleView* view, const Font& font, Colour colour, const uint8_t* text, int count,
+                    const PixelRect& rect) {
+  const Ink ink{view->surface, font, colour};
   int lastAdvance = 0;
   int left = rect.left;
   int right = rect.right;
@@ -80,22 +86,13 @@ void DrawPointedRun(ArticleView* view, const uint8_t* text, int count, const Pix
       left = right - lastAdvance;
     }
     UnicodeRow units = UnitsOf(c);
-    DrawUnit(surface, units.first, left, right, rect);
+    DrawUnit(ink, units.first, left, right, rect);
     if (units.second == kHolamUnit) {
-      DrawUnit(surface, units.second, left - 2, left + 1, rect);
+      DrawUnit(ink, units.second, left - 2, left + 1, rect);
       lastAdvance = kHolamCellWidth;
     } else if (units.second) {
-      DrawUnit(surface, units.second, left, right, rect);
+      DrawUnit(ink, units.second, left, right, rect);
     }
     right = left;
   }
-}
-
-void DrawColouredRun(Surface* surface, const uint8_t* text, int count, int x, int y, int width, int height,
-                     int fontBase, bool reverse, Colour textColour, Colour backgroundColour) {
-  Colour oldText = SetTextColour(surface, textColour);
-  Colour oldBackground = SetBackgroundColour(surface, backgroundColour);
-  DrawRun(surface, text, count, x, y, width, height, fontBase, reverse);
-  SetTextColour(surface, oldText);
-  SetBackgroundColour(surface, oldBackground);
 }

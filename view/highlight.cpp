@@ -13,24 +13,17 @@ namespace {
 constexpr Colour kYellow = MakeColour(255, 255, 0);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 
-void DrawHighlightedRun(ArticleView* view, const uint8_t* text, int count, int x, int y, int width,
+void DrawHighlightedRun(ArticleView* view, const Font& font, const uint8_t* text, int count, int x, int y, int width,
                         const ViewLine& line) {
-  Surface* surface = view->surface;
-  if (Brush* yellow = CreateSolidBrush(kYellow)) {
-    FillRect(surface, PixelRect{x, y - 1, x + width, y + line.height + 1}, yellow);
-    DeleteBrush(yellow);
-  }
-  Colour oldText = SetTextColour(surface, kBlue);
-  Colour oldBackground = SetBackgroundColour(surface, kYellow);
-  DrawTextRun(view, text, count, x, y, width, line.height, line.style);
-  SetTextColour(surface, oldText);
-  SetBackgroundColour(surface, oldBackground);
+  FillRect(view->surface, PixelRect{x, y - 1, x + width, y + line.height + 1}, kYellow);
+  DrawTextRun(view, font, kBlue, text, count, x, y, width, line.height, line.style);
 }
 
 void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
-  LineRuns placed = PlaceLineRuns(view, line);
+  const Font& font = UseStyleFont(view, line.style);
+  LineRuns placed = PlaceLineRuns(view, font, line);
   for (const PlacedRun& run : std::span(placed.runs, placed.count))
-    DrawHighlightSpan(view, view->text, run.start, run.count, run.x, y, line);
+    DrawHighlightSpan(view, font, view->text, run.start, run.count, run.x, y, line);
 }
 
 bool Highlighted(const ArticleView& view, const ViewLine& line) {
@@ -40,45 +33,35 @@ bool Highlighted(const ArticleView& view, const ViewLine& line) {
 
 }  // namespace
 
-void DrawHighlightSpan(ArticleView* view, const uint8_t* text, int start, int count, int x, int y,
+void DrawHighlightSpan(ArticleView* view, const Font& font, const uint8_t* text, int start, int count, int x, int y,
                        const ViewLine& line) {
   int skip = view->highlightStart - start;
   if (skip >= 0) {
     if (count < skip) {
       count = 0;
     } else {
-      x += RunWidth(view, text + start, skip, line.style);
+      x += RunWidth(view, font, text + start, skip, line.style);
       start += skip;
       count -= skip;
     }
   }
   if (count > view->highlightEnd - start) count = view->highlightEnd - start;
   if (count <= 0) return;
-  int width = RunWidth(view, text + start, count, line.style);
-  DrawHighlightedRun(view, text + start, count, x, y, width, line);
+  int width = RunWidth(view, font, text + start, count, line.style);
+  DrawHighlightedRun(view, font, text + start, count, x, y, width, line);
 }
 
 int PaintSearchHighlight(ArticleView* view) {
   if (!view || !view->text || !view->lines) return kViewMissing;
   VisibleStart start = FindFirstVisible(view);
-  const ViewLine* line = start.line;
-  uint8_t current = (line->style && !IsSeparatorStyle(line->style)) ? line->style : 1;
-  Font* previous = SelectStyleFont(view, current);
   int y = start.y;
   int room = start.room;
-  for (; line->style && line->height <= room; ++line) {
-    if (Highlighted(*view, *line)) {
-      if ((line->style ^ current) & kStyleKeyMask) {
-        SelectStyleFont(view, line->style);
-        current = line->style;
-      }
-      HighlightLine(view, *line, y);
-    }
+  for (const ViewLine* line = start.line; line->style && line->height <= room; ++line) {
+    if (Highlighted(*view, *line)) HighlightLine(view, *line, y);
     int rows = RowsOf(*line);
     y += rows * line->height;
     room -= rows * line->height;
   }
-  SelectFont(view->surface, previous);
   return 0;
 }
 

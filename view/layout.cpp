@@ -23,6 +23,7 @@ constexpr uint8_t kSeparatorSplit = 160;
 struct LayoutRun {
   ArticleView* view;
   const uint8_t* text;
+  const Font* font;  // of the paragraph's style
   uint16_t indent = 0;
   uint8_t style = 1;
   int rowHeight = 0;
@@ -67,7 +68,7 @@ int Measure(LayoutRun& run, const Paragraph& p, int start, int* count, int maxWi
   if (p.rightToLeft)
     MeasureByTable(run.view->widthTable, p.work + start, &width, count);
   else
-    MeasureRun(run.view->surface, p.work + start, &width, count, kFontBaseLatin, run.view->reverse);
+    MeasureRun(*run.font, p.work + start, &width, count, kFontBaseLatin, run.view->reverse);
   return width;
 }
 
@@ -196,14 +197,14 @@ const uint8_t* ReversedCopy(LayoutRun& run, const uint8_t* stored, int length) {
 int AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int length) {
   ArticleView* view = run.view;
   if ((style ^ run.style) & kStyleKeyMask) {
-    SelectStyleFont(view, style);
-    run.rowHeight = SpacedRowHeight(GetFontMetrics(view->surface).height, view->frame);
+    run.font = &UseStyleFont(view, style);
+    run.rowHeight = SpacedRowHeight(run.font->Metrics().height, view->frame);
   }
   run.style = style;
   run.columnWidth = 0;
   if (level > 0) {
     run.indent &= 0x3F;
-    run.columnWidth = (level + 1) * GetFontMetrics(view->surface).maxCharWidth / 2;
+    run.columnWidth = (level + 1) * run.font->Metrics().maxCharWidth / 2;
   }
   Paragraph p{run.text + offset, offset, length, style, (style & kStyleRightToLeft) != 0};
   if (p.rightToLeft) {
@@ -255,16 +256,17 @@ void FinishLayout(LayoutRun& run) {
 }
 
 // The mean advance of the letters and the blank in the body font.
-int AverageCharacterWidth(const ArticleView* view) {
-  if (!view->widthTable) return GetFontMetrics(view->surface).maxCharWidth / 2;
+int AverageCharacterWidth(const ArticleView* view, const Font& body) {
+  if (!view->widthTable) return body.Metrics().maxCharWidth / 2;
   int sum = view->widthTable[kBlank - kWidthTableFirst];
   for (int c = kAlefCode; c <= kTavCode; ++c) sum += view->widthTable[c - kWidthTableFirst];
   return sum / (kTavCode - kAlefCode + 2);
 }
 
 // The column follows the body font, so it is placed again at each layout.
-void PlaceViewColumn(ArticleView* view, int bodyHeight) {
-  PixelRect column = PlaceColumn(view->area, view->frame, bodyHeight, AverageCharacterWidth(view));
+void PlaceViewColumn(ArticleView* view, const Font& body) {
+  PixelRect column =
+      PlaceColumn(view->area, view->frame, body.Metrics().height, AverageCharacterWidth(view, body));
   if (column.right <= column.left || column.bottom <= column.top) return;  // no area yet
   view->left = column.left;
   view->top = column.top;
@@ -317,14 +319,12 @@ int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
     view->lineCapacity = kLineTableStep;
   }
   view->text = text;
-  Font* previous = SelectStyleFont(view, 1);
-  int bodyHeight = GetFontMetrics(view->surface).height;
-  PlaceViewColumn(view, bodyHeight);
-  LayoutRun run{view, text};
-  run.rowHeight = SpacedRowHeight(bodyHeight, view->frame);
+  const Font& body = UseStyleFont(view, 1);
+  PlaceViewColumn(view, body);
+  LayoutRun run{view, text, &body};
+  run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
   int result = WalkRecords(run);
   FinishLayout(run);
   ViewRelease(run.work);
-  SelectFont(view->surface, previous);
   return result;
 }

@@ -67,30 +67,30 @@ PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& li
   return PlacedRun{static_cast<uint16_t>(first), count, line.x + line.width + line.columnWidth - width, width};
 }
 
-PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& line) {
+PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const Font& font, const ViewLine& line) {
   TextSpan word = LeftToRightColumnWord(view->text, line);
   int width = line.columnWidth;
   int count = word.length;
-  MeasureRun(view->surface, view->text + word.start, &width, &count, kFontBaseLatin, view->reverse);
+  MeasureRun(font, view->text + word.start, &width, &count, kFontBaseLatin, view->reverse);
   return PlacedRun{word.start, count, line.x - line.columnWidth, width};
 }
 
-LineRuns PlaceLineRuns(const ArticleView* view, const ViewLine& line) {
+LineRuns PlaceLineRuns(const ArticleView* view, const Font& font, const ViewLine& line) {
   LineRuns placed{};
   uint16_t own = line.textOffset;
   if (line.columnWidth > 0 && (line.style & kStyleRightToLeft)) {
     placed.runs[placed.count++] = PlaceRightToLeftColumnWord(view, line);
   } else if (line.columnWidth > 0) {
-    placed.runs[placed.count++] = PlaceLeftToRightColumnWord(view, line);
+    placed.runs[placed.count++] = PlaceLeftToRightColumnWord(view, font, line);
     own = OwnTextAfterWord(view->text, LeftToRightColumnWord(view->text, line));
   }
   placed.runs[placed.count++] = PlacedRun{own, line.count, line.x, line.width};
   return placed;
 }
 
-int RunWidth(const ArticleView* view, const uint8_t* text, int count, uint8_t style) {
+int RunWidth(const ArticleView* view, const Font& font, const uint8_t* text, int count, uint8_t style) {
   if (style & kStyleRightToLeft) return TableWidth(view->widthTable, text, count);
   int width = INT16_MAX;
-  MeasureRun(view->surface, text, &width, &count, kFontBaseLatin, view->reverse);
+  MeasureRun(font, text, &width, &count, kFontBaseLatin, view->reverse);
   return width;
 }

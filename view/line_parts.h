@@ -26,19 +26,19 @@ struct PlacedRun {
 };
 PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line);
 // The part of a left-to-right column word that fits its column, measured by
-// the platform at base 97, at the column's left edge.
-PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const ViewLine& line);
+// the line's font at base 97, at the column's left edge.
+PlacedRun PlaceLeftToRightColumnWord(const ArticleView* view, const Font& font, const ViewLine& line);
 // The runs a line paints, in the order painted: a first line's column word,
-// then the line's own text.
+// then the line's own text. `font` is the line's style font.
 struct LineRuns {
   PlacedRun runs[2];
   int count;
 };
-LineRuns PlaceLineRuns(const ArticleView* view, const ViewLine& line);
+LineRuns PlaceLineRuns(const ArticleView* view, const Font& font, const ViewLine& line);
 // Width of `count` characters of a run of a line of `style`, measured as the
-// layout measured the line: by the width table right to left, by the
-// platform at base 97 otherwise.
-int RunWidth(const ArticleView* view, const uint8_t* text, int count, uint8_t style);
+// layout measured the line: by the width table right to left, by the line's
+// font at base 97 otherwise.
+int RunWidth(const ArticleView* view, const Font& font, const uint8_t* text, int count, uint8_t style);
 // A left-to-right first line's column word: from the line's offset to the
 // next blank.
 TextSpan LeftToRightColumnWord(const uint8_t* text, const ViewLine& line);

@@ -34,7 +34,7 @@ void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width,
   *count = n;
 }
 
-void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase, bool reverse) {
+void MeasureRun(const Font& font, const uint8_t* text, int* width, int* count, int fontBase, bool reverse) {
   int extra = 0;
   const char16_t* units = ToDisplayText(text, *count, fontBase, reverse, SharedDisplayBuffer(), &extra);
   if (!units) {
@@ -42,11 +42,9 @@ void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, i
     *count = 0;
     return;
   }
-  int fit = 0;
-  int fitWidth = 0;
-  MeasureFit(surface, units, *count + extra, *width, &fit, &fitWidth);
-  *count = fit;
-  *width = fitWidth;
+  TextFit fit = font.Fit(units, *count + extra, *width);
+  *count = fit.count;
+  *width = fit.width;
 }
 
 int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase) {

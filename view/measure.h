@@ -10,10 +10,9 @@
 // The points add nothing and are counted while the run still fits.
 void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width, int* count);
 
-// By the platform, in the surface's selected font, after conversion for the
-// font base (in reading order with reverse); count comes back in display
-// units (characters for base 97).
-void MeasureRun(Surface* surface, const uint8_t* text, int* width, int* count, int fontBase, bool reverse);
+// By the font, after conversion for the font base (in reading order with
+// reverse); count comes back in display units (characters for base 97).
+void MeasureRun(const Font& font, const uint8_t* text, int* width, int* count, int fontBase, bool reverse);
 
 // How many of `count` characters make up at most `units` display units for
 // the font base; the platform counts what fits in units, the drawing takes

@@ -12,33 +12,30 @@
 
 namespace {
 
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+
 void DrawRule(Surface* surface, const ViewLine& line, int y) {
-  Brush* previous = SelectBrush(surface, GetStockBrush(kBlackBrush));
   int middle = y + line.height / 2;
-  DrawRectangle(surface, PixelRect{line.x, middle, line.x + line.width, middle + 1});
-  SelectBrush(surface, previous);
+  DrawRectangle(surface, PixelRect{line.x, middle, line.x + line.width, middle + 1}, kBlack, kBlack);
 }
 
 void DrawLineText(ArticleView* view, const ViewLine& line, int y) {
-  LineRuns placed = PlaceLineRuns(view, line);
+  const Font& font = UseStyleFont(view, line.style);
+  Colour colour = StyleTextColour(line.style & kStyleKeyMask);
+  LineRuns placed = PlaceLineRuns(view, font, line);
   for (const PlacedRun& run : std::span(placed.runs, placed.count))
-    DrawTextRun(view, view->text + run.start, run.count, run.x, y, run.width, line.height, line.style);
+    DrawTextRun(view, font, colour, view->text + run.start, run.count, run.x, y, run.width, line.height, line.style);
 }
 
 // The margins are paper too.
 void ErasePage(ArticleView* view) {
   const PixelRect& a = view->area;
-  if (a.right > a.left && a.bottom > a.top)
-    FillBackground(view->surface, a.left, a.top, a.right - a.left, a.bottom - a.top, kWhiteBrush);
-  else
-    FillBackground(view->surface, view->left, view->top, view->width, view->height, kWhiteBrush);
+  const PixelRect column{view->left, view->top, view->left + view->width, view->top + view->height};
+  FillRect(view->surface, (a.right > a.left && a.bottom > a.top) ? a : column, kWhite);
 }
 
 }  // namespace
-
-void FillBackground(Surface* surface, int left, int top, int width, int height, StockBrushKind brush) {
-  FillRect(surface, PixelRect{left, top, left + width, top + height}, GetStockBrush(brush));
-}
 
 int PaintArticleView(ArticleView* view, bool erase) {
   if (!view || !view->text || !view->lines) return kViewMissing;
@@ -46,30 +43,20 @@ int PaintArticleView(ArticleView* view, bool erase) {
   view->paintedRows = 0;
   VisibleStart start = FindFirstVisible(view);
   const ViewLine* line = start.line;
-  uint8_t current = (line->style && !IsSeparatorStyle(line->style)) ? line->style : 1;
-  Colour colour = GetTextColour(surface);
-  Font* previous = SelectStyleFont(view, current | kWithColour);
   if (erase) ErasePage(view);
   int y = start.y;
   int room = start.room;
   for (; line->style && line->height <= room; ++line) {
-    if (IsSeparatorStyle(line->style)) {
+    if (IsSeparatorStyle(line->style))
       DrawRule(surface, *line, y);
-    } else {
-      if ((line->style ^ current) & kStyleKeyMask) {
-        SelectStyleFont(view, line->style | kWithColour);
-        current = line->style;
-      }
+    else
       DrawLineText(view, *line, y);
-    }
     for (int row = RowsOf(*line); row > 0; --row) {
       y += line->height;
       room -= line->height;
       ++view->paintedRows;
     }
   }
-  SelectFont(surface, previous);
-  SetTextColour(surface, colour);
   PaintSelection(view);
   if (view->highlightStart || view->highlightEnd) return PaintSearchHighlight(view);
   return 0;

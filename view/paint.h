@@ -5,5 +5,3 @@
 // then the search highlight when one is set. kViewMissing without a view,
 // text or line table.
 int PaintArticleView(ArticleView* view, bool erase);
-
-void FillBackground(Surface* surface, int left, int top, int width, int height, StockBrushKind brush);

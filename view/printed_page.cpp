@@ -1,5 +1,6 @@
 #include "view/printed_page.h"
 
+#include <memory>
 #include <string>
 
 #include "view/paint.h"
@@ -11,17 +12,12 @@ constexpr int kPageNumberHeight = 12;
 void DrawPageNumber(ArticleView* view, int pageNumber) {
   std::u16string number;
   for (char c : std::to_string(pageNumber)) number.push_back(static_cast<char16_t>(c));
-  Font* font = CreateSurfaceFont(kPageNumberHeight, kFontWeightNormal, false, view->font.faceName, 97);
-  Font* previous = SelectFont(view->surface, font);
-  Colour colour = SetTextColour(view->surface, MakeColour(0, 0, 0));
-  BackgroundMode mode = SetBackgroundMode(view->surface, kBackgroundTransparent);
+  std::unique_ptr<Font> font =
+      MakeFont(view->surface, FontSpec{kPageNumberHeight, kFontWeightNormal, false, view->font.faceName, 97});
   int bandTop = view->top + view->height;
-  DrawTextCentred(view->surface, number.data(), static_cast<int>(number.size()),
-                  PixelRect{view->left, bandTop, view->left + view->width, bandTop + kPageNumberBand});
-  SetBackgroundMode(view->surface, mode);
-  SetTextColour(view->surface, colour);
-  SelectFont(view->surface, previous);
-  DeleteSurfaceFont(font);
+  DrawTextCentred(view->surface, *font, MakeColour(0, 0, 0),
+                  PixelRect{view->left, bandTop, view->left + view->width, bandTop + kPageNumberBand}, number.data(),
+                  static_cast<int>(number.size()));
 }
 
 }  // namespace
@@ -29,8 +25,8 @@ void DrawPageNumber(ArticleView* view, int pageNumber) {
 int PaintPrintedPage(ArticleView* view, int start, int pageNumber) {
   if (!view || !view->text || !view->lines) return kViewMissing;
   view->topLine = static_cast<uint16_t>(start);
-  FillBackground(view->surface, 0, 0, view->left + view->width, view->top + view->height + kPageNumberBand,
-                 kWhiteBrush);
+  FillRect(view->surface, PixelRect{0, 0, view->left + view->width, view->top + view->height + kPageNumberBand},
+           MakeColour(255, 255, 255));
   int result = PaintArticleView(view, true);
   if (result != 0) return result;
   DrawPageNumber(view, pageNumber);

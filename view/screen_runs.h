@@ -18,6 +18,6 @@ struct ScreenRun {
   std::vector<int> edges;  // count + 1 x positions: each byte's left edge, in stored order, then the run's right
 };
 
-// In line order; none without a text or a line table. Selects the lines'
-// fonts as painting does and puts the previous one back.
+// In line order; none without a text or a line table. Uses the lines'
+// fonts as painting does.
 std::vector<ScreenRun> ScreenRuns(ArticleView* view);

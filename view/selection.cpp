@@ -74,22 +74,13 @@ void PaintSelection(ArticleView* view) {
   const ReadingMap* map = ViewReadingMap(view);
   if (!map) return;
   std::vector<ScreenRun> runs = ScreenRuns(view);
-  Surface* surface = view->surface;
-  Brush* ground = CreateSolidBrush(view->selectionBackground);
-  Colour oldText = SetTextColour(surface, view->selectionText);
-  Colour oldBackground = SetBackgroundColour(surface, view->selectionBackground);
-  Font* previous = SelectStyleFont(view, 1);
   for (const ScreenRun& run : runs) {
-    SelectStyleFont(view, run.style);
+    const Font& font = UseStyleFont(view, run.style);
     ForSelectedParts(view, *map, run, [&](int first, int end) {
       int left = run.edges[first], right = run.edges[end];
-      if (ground) FillRect(surface, PixelRect{left, run.top, right, run.top + run.height}, ground);
-      DrawTextRun(view, view->text + run.start + first, end - first, left, run.top, right - left, run.height,
-                  run.style);
+      FillRect(view->surface, PixelRect{left, run.top, right, run.top + run.height}, view->selectionBackground);
+      DrawTextRun(view, font, view->selectionText, view->text + run.start + first, end - first, left, run.top,
+                  right - left, run.height, run.style);
     });
   }
-  SelectFont(surface, previous);
-  SetTextColour(surface, oldText);
-  SetBackgroundColour(surface, oldBackground);
-  if (ground) DeleteBrush(ground);
 }

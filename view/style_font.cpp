@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -14,8 +15,9 @@ constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 void MakeNodeFont(ArticleView* view, StyleFont* node) {
-  node->font = CreateSurfaceFont(StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false,
-                                 view->font.faceName, view->font.fontBase);
+  FontSpec spec{StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false, view->font.faceName,
+                view->font.fontBase};
+  node->font = MakeFont(view->surface, std::move(spec)).release();
   node->widths[0] = kUnmeasuredMark16;
   node->widths[1] = kUnmeasuredMark17;
 }
@@ -31,7 +33,7 @@ StyleFont* FindLiveNode(ArticleView* view, uint8_t key) {
 // still gets its own face and size.
 StyleFont* UseSpareNode(ArticleView* view, uint8_t key) {
   StyleFont* spare = &view->spareFont;
-  DeleteSurfaceFont(spare->font);
+  delete spare->font;
   spare->key = key;
   MakeNodeFont(view, spare);
   view->spareInUse = true;
@@ -44,20 +46,9 @@ StyleFont* AddNode(ArticleView* view, uint8_t key) {
   if (!node) return UseSpareNode(view, key);
   node->key = key;
   MakeNodeFont(view, node);
-  if (!node->font) {
-    ViewRelease(node);
-    return UseSpareNode(view, key);
-  }
   node->next = view->fontCache;
   view->fontCache = node;
   return node;
-}
-
-StyleFont* NodeOfFont(ArticleView* view, Font* font) {
-  for (StyleFont* node = view->fontCache; node; node = node->next)
-    if (node->font == font) return node;
-  if (view->spareInUse && view->spareFont.font == font) return &view->spareFont;
-  return nullptr;
 }
 
 // The display unit whose width stands for code c in a font of that base.
@@ -78,13 +69,11 @@ char16_t WidthUnitOf(int c, int fontBase) {
 void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
   view->widthTable = node->widths;
   if (!isNew && node->widths[0] != kUnmeasuredMark16 && node->widths[1] != kUnmeasuredMark17) return;
-  Font* previous = SelectFont(view->surface, node->font);
   for (int c = kWidthTableFirst; c < kWidthTableFirst + kWidthTableSize; ++c) {
     char16_t unit = WidthUnitOf(view->hidePoints ? PlainCode(static_cast<uint8_t>(c)) : c, view->font.fontBase);
-    node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(MeasureExtent(view->surface, &unit, 1).width);
+    node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(node->font->Extent(&unit, 1).width);
   }
   for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node->widths[c - kWidthTableFirst] = 0;
-  SelectFont(view->surface, previous);
 }
 
 }  // namespace
@@ -106,39 +95,32 @@ Colour StyleTextColour(uint8_t key) {
   return kBlack;
 }
 
-Font* SelectStyleFont(ArticleView* view, int request) {
-  uint8_t key = request & kStyleKeyMask;
+const Font& UseStyleFont(ArticleView* view, uint8_t style) {
+  uint8_t key = style & kStyleKeyMask;
   StyleFont* node = FindLiveNode(view, key);
   bool isNew = !node;
   if (isNew) node = AddNode(view, key);
-  if (request & (kWithColour | kWithColourToo)) SetTextColour(view->surface, StyleTextColour(key));
-  Font* previous = SelectFont(view->surface, node->font);
   FillNodeWidths(view, node, isNew);
-  return previous;
-}
-
-void FillWidthTable(ArticleView* view, Font* font, bool isNew) {
-  StyleFont* node = NodeOfFont(view, font);
-  if (node) FillNodeWidths(view, node, isNew);
+  return *node->font;
 }
 
 void RemakeStyleFonts(ArticleView* view) {
   for (StyleFont* node = view->fontCache; node; node = node->next) {
-    DeleteSurfaceFont(node->font);
+    delete node->font;
     MakeNodeFont(view, node);
   }
   if (view->spareInUse) {
-    DeleteSurfaceFont(view->spareFont.font);
+    delete view->spareFont.font;
     MakeNodeFont(view, &view->spareFont);
   }
 }
 
 void ReleaseStyleFonts(ArticleView* view) {
   for (StyleFont* node = view->fontCache; node; node = node->next) {
-    DeleteSurfaceFont(node->font);
+    delete node->font;
     node->font = nullptr;
   }
-  DeleteSurfaceFont(view->spareFont.font);
+  delete view->spareFont.font;
   view->spareFont.font = nullptr;
 }
 

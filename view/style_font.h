@@ -4,14 +4,10 @@
 // The view's font cache: one font and width table per style key, made on
 // first use from the view's FontDescription.
 
-// Selects the font of request's key (request AND 0x1F) into the view's
-// surface, making it when needed; with kWithColour or kWithColourToo also
-// sets the style's text colour. Returns the font selected before.
-Font* SelectStyleFont(ArticleView* view, int request);
-
-// Makes `font`'s width table the current one, measuring it when the font is
-// new or the table still carries its unmeasured marks.
-void FillWidthTable(ArticleView* view, Font* font, bool isNew);
+// The font of the style's key (style AND 0x1F), made when needed; its width
+// table becomes the view's current one, measured when the font is new or
+// the table still carries its unmeasured marks.
+const Font& UseStyleFont(ArticleView* view, uint8_t style);
 
 // Height and weight of a key's font for a base size.
 int StyleFontHeight(int size, uint8_t key);

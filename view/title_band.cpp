@@ -14,7 +14,7 @@ constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kYellow = MakeColour(255, 255, 0);
-constexpr int kBandRequest = 0x302;  // the small font of key 2, with colour
+constexpr uint8_t kBandStyle = 0x02;  // the small font
 
 HeadingDescriptor HeadingAt(const uint8_t* record) {
   const uint8_t* text = record + 2;
@@ -22,14 +22,14 @@ HeadingDescriptor HeadingAt(const uint8_t* record) {
                            text};
 }
 
-void DrawHeading(ArticleView* view, const HeadingDescriptor& heading, int innerLeft, int innerWidth, int y,
-                 int rowHeight) {
+void DrawHeading(ArticleView* view, const Font& font, const HeadingDescriptor& heading, int innerLeft,
+                 int innerWidth, int y, int rowHeight) {
   int x = innerLeft + (innerWidth - heading.width) / 2;
   const uint8_t* text = heading.text;
   int length = heading.length;
   if (view->hidePoints && (heading.style & kStyleRightToLeft)) text = PlainRun(text, &length);
-  DrawColouredRun(view->surface, text, length, x, y, heading.width, rowHeight,
-                  RunFontBase(view, heading.style), view->reverse, kRed, kYellow);
+  DrawRun(view->surface, font, kRed, text, length, x, y, heading.width, rowHeight, RunFontBase(view, heading.style),
+          view->reverse);
 }
 
 }  // namespace
@@ -47,15 +47,10 @@ void FindHeadings(const uint8_t* text, HeadingDescriptor* first, HeadingDescript
 }
 
 void DrawFrame(Surface* surface, PixelRect* rect, Colour colour, int rings) {
-  Pen* pen = CreateSolidPen(colour);
-  if (!pen) return;
-  Pen* previous = SelectPen(surface, pen);
   for (int i = 0; i < rings; ++i) {
-    DrawRectangle(surface, *rect);
+    DrawRectangle(surface, *rect, colour, kWhite);
     *rect = PixelRect{rect->left + 1, rect->top + 1, rect->right - 1, rect->bottom - 1};
   }
-  SelectPen(surface, previous);
-  DeletePen(pen);
 }
 
 void PaintTitleBand(ArticleView* view) {
@@ -64,8 +59,8 @@ void PaintTitleBand(ArticleView* view) {
   FindHeadings(view->text, &headings[0], &headings[1]);
   if (!headings[0].length && !headings[1].length) return;
   Surface* surface = view->surface;
-  Font* previous = SelectStyleFont(view, kBandRequest);
-  int rowHeight = GetFontMetrics(surface).height;
+  const Font& font = UseStyleFont(view, kBandStyle);
+  int rowHeight = font.Metrics().height;
   int rows = (headings[0].length && headings[1].length) ? 2 : 1;
   int widest = 0;
   for (HeadingDescriptor& h : headings) {
@@ -73,7 +68,7 @@ void PaintTitleBand(ArticleView* view) {
     int width = view->width;
     int units = h.length;
     int base = RunFontBase(view, h.style);
-    MeasureRun(surface, h.text, &width, &units, base, view->reverse);
+    MeasureRun(font, h.text, &width, &units, base, view->reverse);
     h.length = CharactersInUnits(h.text, h.length, units, base);
     h.width = width;
     widest = std::max(widest, width);
@@ -93,15 +88,11 @@ void PaintTitleBand(ArticleView* view) {
   DrawFrame(surface, &band, kRed, 2);
   DrawFrame(surface, &band, kWhite, 1);
   DrawFrame(surface, &band, kBlue, 2);
-  if (Brush* yellow = CreateSolidBrush(kYellow)) {
-    FillRect(surface, band, yellow);
-    DeleteBrush(yellow);
-  }
+  FillRect(surface, band, kYellow);
   int y = band.top;
   for (const HeadingDescriptor& h : headings) {
     if (!h.length) continue;
-    DrawHeading(view, h, band.left, band.right - band.left, y, rowHeight);
+    DrawHeading(view, font, h, band.left, band.right - band.left, y, rowHeight);
     y += rowHeight;
   }
-  SelectFont(surface, previous);
 }

@@ -27,5 +27,5 @@ void FindHeadings(const uint8_t* text, HeadingDescriptor* first, HeadingDescript
 void PaintTitleBand(ArticleView* view);
 
 // `rings` one-pixel outlines in `colour`, from the outside in, the interior
-// in the surface's brush; rect comes back shrunk by `rings` on every side.
+// white; rect comes back shrunk by `rings` on every side.
 void DrawFrame(Surface* surface, PixelRect* rect, Colour colour, int rings);

@@ -29,7 +29,7 @@ class FakeAboutBoxHost : public AboutBoxHost {
     return true;
   }
   std::u16string LinkText() override { return text; }
-  void SetLinkFont(Font* font) override { linkFont = font; }
+  void SetLinkFont(const Font* font) override { linkFont = font; }
   void ResizeLink(int width, int height) override { size = {width, height}; }
   WindowEdge Edge() override { return {2, 2}; }
   void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
@@ -39,7 +39,7 @@ class FakeAboutBoxHost : public AboutBoxHost {
   const char16_t* controlFace = nullptr;
   int controlHeight = 0;
   std::u16string text = u"https://dovrel.example.org/";
-  Font* linkFont = nullptr;
+  const Font* linkFont = nullptr;
   std::pair<int, int> size{};
   std::vector<std::string> opened;
   int result = 0;
@@ -91,11 +91,11 @@ TEST(AboutBox, TheLinkFontIsHeavyUnderlinedAndTenPointsHigh) {
     AboutBox box{};
     OnAboutBoxOpen(box, host);
     ASSERT_TRUE(box.linkFont);
-    EXPECT_EQ(host.linkFont, box.linkFont);
-    EXPECT_EQ(box.linkFont->height, c.height);
-    EXPECT_EQ(box.linkFont->weight, 800);
-    EXPECT_TRUE(box.linkFont->underline);
-    EXPECT_EQ(box.linkFont->face, c.face);
+    EXPECT_EQ(host.linkFont, box.linkFont.get());
+    EXPECT_EQ(box.linkFont->Spec().height, c.height);
+    EXPECT_EQ(box.linkFont->Spec().weight, 800);
+    EXPECT_TRUE(box.linkFont->Spec().underline);
+    EXPECT_EQ(box.linkFont->Spec().face, c.face);
     // The test surface's units are 8 pixels wide, its fonts as high as asked.
     EXPECT_EQ(host.size, std::make_pair(static_cast<int>(host.text.size()) * 8 + 4, -c.height + 4));
     OnAboutBoxCommand(box, host, kDialogOk);
@@ -133,6 +133,7 @@ TEST(AboutBox, TheLinkIsDrawnBlueOnWhiteHalfAnEdgeIn) {
   EXPECT_EQ(records[1].kind, kDrawText);
   EXPECT_EQ(records[1].units, host.text);
   EXPECT_EQ(records[1].colour, MakeColour(0, 0, 255));
+  EXPECT_EQ(records[1].fontWeight, kFontWeightHeavy) << "in the link's own font";
   EXPECT_EQ(records[1].rect.left, 1);
   EXPECT_EQ(records[1].rect.top, 0);
   OnAboutBoxCommand(box, host, kDialogOk);

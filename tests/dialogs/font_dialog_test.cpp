@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,30 +18,24 @@
 
 namespace {
 
-struct Family {
-  std::u16string name;
-  uint8_t charset;
-};
-
 // The dialog's widgets as the model last set them.
 class FakeFontDialogHost : public FontDialogHost {
  public:
-  void EnumerateFamilies(FontFamilyCallback callback, void* context) override {
-    for (const Family& f : families)
-      if (!callback(f.name.c_str(), f.charset, context)) break;
-  }
+  std::vector<FontFamily> FontFamilies() override { return families; }
   void ShowList(uint16_t id, const ChoiceList& list) override { lists[id] = list; }
   void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
-  void SetFieldFont(uint16_t, Font* font) override { previewFont = font; }
+  void SetFieldFont(uint16_t, const FontSpec* font) override {
+    previewFont = font ? std::optional<FontSpec>(*font) : std::nullopt;
+  }
   void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
   void SetFocus(uint16_t id) override { focus = id; }
   void EndDialog(int code) override { result = code; }
 
-  std::vector<Family> families = {{u"Sans Latin", 0}, {u"frank Hebrew", kHebrewCharset}, {u"David Hebrew", kHebrewCharset},
-                                  {u"Ezra Hebrew", kHebrewCharset}};
+  std::vector<FontFamily> families = {
+      {u"Sans Latin", false}, {u"frank Hebrew", true}, {u"David Hebrew", true}, {u"Ezra Hebrew", true}};
   std::map<uint16_t, ChoiceList> lists;
   std::vector<std::u16string> previewTexts;
-  Font* previewFont = nullptr;
+  std::optional<FontSpec> previewFont;
   std::map<uint16_t, bool> checks;
   uint16_t focus = 0;
   int result = 0;
@@ -223,7 +218,7 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
   EXPECT_EQ(font_.fontBase, 1488);
   EXPECT_EQ(std::u16string(font_.faceName), u"frank Hebrew");
   EXPECT_EQ(font_.size, 52);
-  EXPECT_EQ(host_.previewFont, nullptr);  // released before the end
+  EXPECT_FALSE(host_.previewFont);  // released before the end
 }
 
 TEST_F(FontDialogTest, TheBaseButtonsShowTheirLettersAndOkTakesTheCheckedOne) {
@@ -247,7 +242,7 @@ TEST_F(FontDialogTest, CancelLeavesTheDescriptionAsItWas) {
   EXPECT_EQ(std::u16string(font_.faceName), u"David Hebrew");
   EXPECT_EQ(font_.size, 12);
   EXPECT_EQ(font_.fontBase, 224);
-  EXPECT_EQ(host_.previewFont, nullptr);
+  EXPECT_FALSE(host_.previewFont);
   EXPECT_EQ(dialog_.pool.head, nullptr);
 }
 
@@ -255,7 +250,7 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   host_.families.clear();
   for (int i = 0; i < 60; ++i) {
     std::string name = "Face " + std::to_string(100 + i);
-    host_.families.push_back({std::u16string(name.begin(), name.end()), kHebrewCharset});
+    host_.families.push_back({std::u16string(name.begin(), name.end()), true});
   }
   Open(Description(u"", 12, 1488));
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 60u);
@@ -263,7 +258,7 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   EXPECT_EQ(dialog_.pool.head, nullptr);
 
   host_ = FakeFontDialogHost{};
-  host_.families.assign(30, Family{u"Same Hebrew", kHebrewCharset});
+  host_.families.assign(30, FontFamily{u"Same Hebrew", true});
   FailAllocationsAfter(1);  // the second block is refused
   Open(Description(u"", 12, 1488));
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 25u);

@@ -6,51 +6,34 @@
 #include <string>
 
 #include "platform/font_faces_qt.h"
+#include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
 namespace {
 
-std::map<QString, int> Families(Surface* surface) {
-  std::map<QString, int> found;
-  EnumerateFontFamilies(
-      surface,
-      [](const char16_t* face, uint8_t charset, void* context) {
-        (*static_cast<std::map<QString, int>*>(context))[QString::fromUtf16(face)] = charset;
-        return 1;
-      },
-      &found);
+std::map<QString, bool> Families(Surface* surface) {
+  std::map<QString, bool> found;
+  for (const FontFamily& family : InstalledFontFamilies(surface))
+    found[QString::fromStdU16String(family.name)] = family.pointedHebrew;
   return found;
 }
 
-TEST(FontFamilies, HebrewCharsetOnlyForFamiliesWithLettersPointsAndForms) {
+TEST(FontFamilies, PointedHebrewOnlyForFamiliesWithLettersPointsAndForms) {
   SurfacePtr surface = MakeSurface(10, 10);
-  std::map<QString, int> found = Families(surface.get());
+  std::map<QString, bool> found = Families(surface.get());
   struct Case {
     const char* family;
-    int charset;
+    bool pointedHebrew;
   } cases[] = {
-      {"David CLM", kHebrewCharset},   {"Frank Ruehl CLM", kHebrewCharset}, {"Ezra SIL", kHebrewCharset},
-      {"DejaVu Sans", kHebrewCharset}, {"Ellinia CLM", 0},  // letters without points
-      {"Stam Ashkenaz CLM", 0},                             // empty points, no presentation forms
-      {"DejaVu Serif", 0},                                  // no Hebrew at all
+      {"David CLM", true},   {"Frank Ruehl CLM", true}, {"Ezra SIL", true},
+      {"DejaVu Sans", true}, {"Ellinia CLM", false},  // letters without points
+      {"Stam Ashkenaz CLM", false},                   // empty points, no presentation forms
+      {"DejaVu Serif", false},                        // no Hebrew at all
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(found.count(c.family)) << c.family;
-    EXPECT_EQ(found[c.family], c.charset) << c.family;
+    EXPECT_EQ(found[c.family], c.pointedHebrew) << c.family;
   }
-}
-
-TEST(FontFamilies, ZeroFromTheCallbackStopsTheWalk) {
-  SurfacePtr surface = MakeSurface(10, 10);
-  int calls = 0;
-  EnumerateFontFamilies(
-      surface.get(),
-      [](const char16_t*, uint8_t, void* context) {
-        ++*static_cast<int*>(context);
-        return 0;
-      },
-      &calls);
-  EXPECT_EQ(calls, 1);
 }
 
 TEST(FontFamilies, DefaultHebrewFaceIsAReadingFace) {
@@ -64,18 +47,23 @@ TEST(SurfaceDpi, OffscreenScreenHas96LogicalPixelsPerInch) {
   EXPECT_EQ(VerticalPixelsPerInch(surface.get()), 96);
 }
 
-TEST(FontLifetime, FontCanBeSharedBySurfacesAndDeletedAfterUse) {
-  Font* font = CreateSurfaceFont(-18, kFontWeightHeavy, false, u"Ezra SIL", 1488);
-  ASSERT_NE(font, nullptr);
-  SurfacePtr a = MakeSurface(40, 30);
-  SurfacePtr b = MakeSurface(40, 30, 2.0);
-  SelectFont(a.get(), font);
-  SelectFont(b.get(), font);
-  EXPECT_EQ(GetFontMetrics(a.get()).height, GetFontMetrics(b.get()).height);
-  EXPECT_EQ(WidthOf(a.get(), u"\u05D0\u05D1"), WidthOf(b.get(), u"\u05D0\u05D1"));
-  SelectFont(a.get(), nullptr);
-  SelectFont(b.get(), nullptr);
-  DeleteSurfaceFont(font);
+// A font belongs to the kind of surface, not to the one that made it: it
+// outlives that one and draws on any other of its kind alike.
+TEST(FontLifetime, FontOutlivesItsSurfaceAndDrawsOnOthersOfItsKind) {
+  SurfacePtr maker = MakeSurface(40, 30);
+  FontPtr font = MakeFont(maker.get(), FontSpec{-18, kFontWeightHeavy, false, u"Ezra SIL", 1488});
+  FontPtr same = MakeFont(-18, "Ezra SIL", kFontWeightHeavy);
+  maker.reset();
+  EXPECT_EQ(font->Metrics().height, same->Metrics().height);
+  EXPECT_EQ(WidthOf(*font, u"\u05D0\u05D1"), WidthOf(*same, u"\u05D0\u05D1"));
+  for (double ratio : {1.0, 2.0}) {
+    SurfacePtr a = MakeSurface(40, 30, ratio);
+    SurfacePtr b = MakeSurface(40, 30, ratio);
+    DrawTextAt(a.get(), *font, kBlack, 5, 5, u"\u05D0\u05D1", 2);
+    DrawTextAt(b.get(), *same, kBlack, 5, 5, u"\u05D0\u05D1", 2);
+    EXPECT_GT(InkCount(ImageOfSurface(a.get())), 20);
+    EXPECT_EQ(ImageOfSurface(a.get()), ImageOfSurface(b.get())) << ratio;
+  }
 }
 
 }  // namespace

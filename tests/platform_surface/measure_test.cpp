@@ -13,7 +13,6 @@ class MeasureTest : public ::testing::Test {
   void SetUp() override {
     surface_ = MakeSurface(200, 60);
     font_ = MakeFont(-20, "David CLM");
-    SelectFont(surface_.get(), font_.get());
   }
   SurfacePtr surface_;
   FontPtr font_;
@@ -25,52 +24,49 @@ const std::u16string kWord = u"\u05D0\u05D1\u05D2\u05D3";  // four letters
 
 TEST_F(MeasureTest, ExtentIsTheSumOfEachUnitsWidthAndTheFontHeight) {
   int sum = 0;
-  for (char16_t unit : kWord) sum += WidthOf(surface_.get(), std::u16string(1, unit));
-  TextExtent extent = MeasureExtent(surface_.get(), kWord.data(), static_cast<int>(kWord.size()));
+  for (char16_t unit : kWord) sum += WidthOf(*font_, std::u16string(1, unit));
+  TextExtent extent = font_->Extent(kWord.data(), static_cast<int>(kWord.size()));
   EXPECT_EQ(extent.width, sum);
   EXPECT_GT(sum, 0);
-  EXPECT_EQ(extent.height, GetFontMetrics(surface_.get()).height);
+  EXPECT_EQ(extent.height, font_->Metrics().height);
 }
 
 TEST_F(MeasureTest, FitCountsUnitsWhoseRunningWidthStaysWithinTheLimit) {
-  int first = WidthOf(surface_.get(), kWord.substr(0, 1));
-  int two = WidthOf(surface_.get(), kWord.substr(0, 2));
+  int first = WidthOf(*font_, kWord.substr(0, 1));
+  int two = WidthOf(*font_, kWord.substr(0, 2));
   struct Case {
     int maxWidth;
     int fit;
     int width;
   } cases[] = {{0, 0, 0}, {first - 1, 0, 0}, {first, 1, first}, {two - 1, 1, first}, {two, 2, two}, {1000, 4, -1}};
   for (const Case& c : cases) {
-    int fit = -1, width = -1;
-    MeasureFit(surface_.get(), kWord.data(), static_cast<int>(kWord.size()), c.maxWidth, &fit, &width);
-    EXPECT_EQ(fit, c.fit) << "max " << c.maxWidth;
-    EXPECT_EQ(width, c.width < 0 ? WidthOf(surface_.get(), kWord) : c.width) << "max " << c.maxWidth;
+    TextFit fit = font_->Fit(kWord.data(), static_cast<int>(kWord.size()), c.maxWidth);
+    EXPECT_EQ(fit.count, c.fit) << "max " << c.maxWidth;
+    EXPECT_EQ(fit.width, c.width < 0 ? WidthOf(*font_, kWord) : c.width) << "max " << c.maxWidth;
   }
 }
 
 TEST_F(MeasureTest, PointsTakeNoWidthAndCountAsFittingAfterTheirLetter) {
   const std::u16string pointed = u"\u05B8\u05D1\u05B4";  // qamats, bet, hiriq
-  int bet = WidthOf(surface_.get(), u"\u05D1");
-  EXPECT_EQ(WidthOf(surface_.get(), u"\u05B8"), 0);
-  EXPECT_EQ(WidthOf(surface_.get(), pointed), bet);
-  int fit = 0, width = 0;
-  MeasureFit(surface_.get(), pointed.data(), 3, bet, &fit, &width);
-  EXPECT_EQ(fit, 3);
-  EXPECT_EQ(width, bet);
+  int bet = WidthOf(*font_, u"\u05D1");
+  EXPECT_EQ(WidthOf(*font_, u"\u05B8"), 0);
+  EXPECT_EQ(WidthOf(*font_, pointed), bet);
+  TextFit fit = font_->Fit(pointed.data(), 3, bet);
+  EXPECT_EQ(fit.count, 3);
+  EXPECT_EQ(fit.width, bet);
 }
 
 TEST_F(MeasureTest, PrecomposedFormIsAsWideAsItsLetter) {
   FontPtr lacking = MakeFont(-20, "Stam Ashkenaz CLM");
-  for (Font* font : {font_.get(), lacking.get()}) {
-    SelectFont(surface_.get(), font);
-    EXPECT_EQ(WidthOf(surface_.get(), u"\uFB31"), WidthOf(surface_.get(), u"\u05D1"));
-    EXPECT_EQ(WidthOf(surface_.get(), u"\uFB2A"), WidthOf(surface_.get(), u"\u05E9"));
+  for (const Font* font : {font_.get(), lacking.get()}) {
+    EXPECT_EQ(WidthOf(*font, u"\uFB31"), WidthOf(*font, u"\u05D1"));
+    EXPECT_EQ(WidthOf(*font, u"\uFB2A"), WidthOf(*font, u"\u05E9"));
   }
 }
 
 TEST_F(MeasureTest, MeasuringStopsAtTheFirstZeroUnit) {
   const char16_t units[] = {0x05D0, 0, 0x05D1};
-  EXPECT_EQ(MeasureExtent(surface_.get(), units, 3).width, WidthOf(surface_.get(), u"\u05D0"));
+  EXPECT_EQ(font_->Extent(units, 3).width, WidthOf(*font_, u"\u05D0"));
 }
 
 TEST(FontHeight, MapsHeightsToMetrics) {
@@ -79,17 +75,13 @@ TEST(FontHeight, MapsHeightsToMetrics) {
   for (int height : {12, 16, 24, 40}) {
     FontPtr cell = MakeFont(height, "Frank Ruehl CLM");
     FontPtr character = MakeFont(-height, "Frank Ruehl CLM");
-    SelectFont(surface.get(), cell.get());
-    EXPECT_NEAR(GetFontMetrics(surface.get()).height, height, 1) << height;
-    SelectFont(surface.get(), character.get());
-    EXPECT_GT(GetFontMetrics(surface.get()).height, height) << height;
+    EXPECT_NEAR(cell->Metrics().height, height, 1) << height;
+    EXPECT_GT(character->Metrics().height, height) << height;
   }
   FontPtr byDefault = MakeFont(0, "");
-  SelectFont(surface.get(), byDefault.get());
-  FontMetrics chosen = GetFontMetrics(surface.get());
-  SelectFont(surface.get(), nullptr);
-  FontMetrics none = GetFontMetrics(surface.get());
-  EXPECT_EQ(chosen.height, none.height);
+  FontMetrics chosen = byDefault->Metrics();
+  FontMetrics plain = MakeFont(surface.get(), FontSpec{})->Metrics();
+  EXPECT_EQ(chosen.height, plain.height);
   EXPECT_GT(chosen.maxCharWidth, 0);
   EXPECT_LT(chosen.maxCharWidth, chosen.height * 2);
 }
@@ -102,12 +94,10 @@ TEST(FontHeight, AbsurdHeightsAreBounded) {
   SurfacePtr surface = MakeSurface(100, 40);
   for (int height : {1200, -1000, INT_MIN, INT_MAX, -100000}) {
     FontPtr font = MakeFont(height, "Frank Ruehl CLM");
-    SelectFont(surface.get(), font.get());
-    FontMetrics metrics = GetFontMetrics(surface.get());
+    FontMetrics metrics = font->Metrics();
     ASSERT_GT(metrics.height, 400) << height;
     ASSERT_LT(metrics.height, 1000) << height;
-    DrawTextCentred(surface.get(), u"\u05D0\u05B8", 2, PixelRect{0, 0, 100, 40});
-    SelectFont(surface.get(), nullptr);
+    DrawTextCentred(surface.get(), *font, kBlack, PixelRect{0, 0, 100, 40}, u"\u05D0\u05B8", 2);
   }
 }
 
@@ -116,9 +106,9 @@ TEST(FontHeight, AbsurdHeightsAreBounded) {
 // one-byte positions of base 224) count at that base only.
 TEST(FontWidestCharacter, IsTakenOverAsciiAndTheLettersOfTheFontBase) {
   SurfacePtr surface = MakeSurface(10, 10);
-  auto widest = [&](char16_t first, char16_t last) {
+  auto widest = [&](const Font& font, char16_t first, char16_t last) {
     int most = 0;
-    for (char16_t unit = first; unit <= last; ++unit) most = std::max(most, WidthOf(surface.get(), {unit}));
+    for (char16_t unit = first; unit <= last; ++unit) most = std::max(most, WidthOf(font, {unit}));
     return most;
   };
   const QString face = "DejaVu Sans";  // has every unit of the three ranges
@@ -127,10 +117,10 @@ TEST(FontWidestCharacter, IsTakenOverAsciiAndTheLettersOfTheFontBase) {
     char16_t first, last;  // the letters counted besides ASCII
   } cases[] = {{97, 0x20, 0x7E}, {224, 0xE0, 0xFA}, {1488, 0x05D0, 0x05EA}};
   for (int i = 0; i < 3; ++i) {
-    FontPtr font(CreateSurfaceFont(40, kFontWeightNormal, false, reinterpret_cast<const char16_t*>(face.utf16()),
-                                   cases[i].fontBase));
-    SelectFont(surface.get(), font.get());
-    EXPECT_EQ(GetFontMetrics(surface.get()).maxCharWidth, std::max(widest(0x20, 0x7E), widest(cases[i].first, cases[i].last))) << cases[i].fontBase;
-    SelectFont(surface.get(), nullptr);
+    FontSpec spec{40, kFontWeightNormal, false, face.toStdU16String(), cases[i].fontBase};
+    FontPtr font = MakeFont(surface.get(), spec);
+    EXPECT_EQ(font->Metrics().maxCharWidth,
+              std::max(widest(*font, 0x20, 0x7E), widest(*font, cases[i].first, cases[i].last)))
+        << cases[i].fontBase;
   }
 }

@@ -29,13 +29,13 @@ const std::vector<Cluster> kLine = {
 
 // Each letter centred in a cell of its own width, its point in the same cell:
 // the way the article view draws pointed text.
-void DrawPointedLine(Surface* surface, int top, int height) {
+void DrawPointedLine(Surface* surface, const Font& font, int top) {
   int x = 4;
   for (const Cluster& cluster : kLine) {
-    int width = WidthOf(surface, std::u16string(1, cluster.letter));
-    PixelRect cell{x, top, x + width, top + height};
-    DrawTextCentred(surface, &cluster.letter, 1, cell);
-    if (cluster.point) DrawTextCentred(surface, &cluster.point, 1, cell);
+    int width = WidthOf(font, std::u16string(1, cluster.letter));
+    PixelRect cell{x, top, x + width, top + font.Metrics().height};
+    DrawTextCentred(surface, font, kBlack, cell, &cluster.letter, 1);
+    if (cluster.point) DrawTextCentred(surface, font, kBlack, cell, &cluster.point, 1);
     x += width;
   }
 }
@@ -47,14 +47,10 @@ TEST(PointedSample, RendersLettersAndPointsInSeveralFamiliesToPng) {
                                 "Ellinia CLM"};
   const int rowHeight = 44;
   SurfacePtr surface = MakeSurface(360, rowHeight * families.size() + 8, 2.0);
-  SetBackgroundMode(surface.get(), kBackgroundTransparent);
   int top = 4;
   for (const QString& family : families) {
     FontPtr font = MakeFont(-24, family);
-    Font* previous = SelectFont(surface.get(), font.get());
-    int height = GetFontMetrics(surface.get()).height;
-    DrawPointedLine(surface.get(), top, height);
-    SelectFont(surface.get(), previous);
+    DrawPointedLine(surface.get(), *font, top);
     top += rowHeight;
   }
   EXPECT_GT(InkCount(ImageOfSurface(surface.get())), 2000);

@@ -14,9 +14,7 @@ const Colour kGreen = MakeColour(0, 160, 0);
 
 TEST(Shapes, FillCoversLeftAndTopButNotRightAndBottomEdges) {
   SurfacePtr surface = MakeSurface(10, 10);
-  Brush* brush = CreateSolidBrush(kRed);
-  FillRect(surface.get(), PixelRect{2, 3, 5, 7}, brush);
-  DeleteBrush(brush);
+  FillRect(surface.get(), PixelRect{2, 3, 5, 7}, kRed);
   const QImage& image = ImageOfSurface(surface.get());
   EXPECT_EQ(InkBox(image), QRect(2, 3, 3, 4));
   EXPECT_EQ(image.pixel(2, 3), Rgb(kRed));
@@ -26,24 +24,15 @@ TEST(Shapes, FillCoversLeftAndTopButNotRightAndBottomEdges) {
 TEST(Shapes, EmptyOrInvertedFillsDrawNothing) {
   SurfacePtr surface = MakeSurface(10, 10);
   for (PixelRect rect : {PixelRect{3, 3, 3, 8}, PixelRect{5, 5, 2, 2}, PixelRect{0, 4, 10, 4}})
-    FillRect(surface.get(), rect, GetStockBrush(kBlackBrush));
-  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, nullptr);
+    FillRect(surface.get(), rect, kBlack);
   EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 0);
 }
 
 // The outline lies on the rectangle's inner edge: columns left and right - 1,
-// rows top and bottom - 1; the brush fills the rest.
-TEST(Shapes, RectangleOutlinesInsideWithPenAndFillsWithBrush) {
+// rows top and bottom - 1; the interior colour fills the rest.
+TEST(Shapes, RectangleOutlinesInsideAndFillsTheInterior) {
   SurfacePtr surface = MakeSurface(12, 12);
-  Pen* pen = CreateSolidPen(kRed);
-  Brush* brush = CreateSolidBrush(kGreen);
-  Pen* oldPen = SelectPen(surface.get(), pen);
-  Brush* oldBrush = SelectBrush(surface.get(), brush);
-  DrawRectangle(surface.get(), PixelRect{2, 2, 8, 7});
-  EXPECT_EQ(SelectPen(surface.get(), oldPen), pen);
-  EXPECT_EQ(SelectBrush(surface.get(), oldBrush), brush);
-  DeletePen(pen);
-  DeleteBrush(brush);
+  DrawRectangle(surface.get(), PixelRect{2, 2, 8, 7}, kRed, kGreen);
   const QImage& image = ImageOfSurface(surface.get());
   EXPECT_EQ(InkBox(image), QRect(2, 2, 6, 5));
   for (QPoint p : {QPoint(2, 2), QPoint(7, 2), QPoint(2, 6), QPoint(7, 6), QPoint(4, 2), QPoint(7, 4)})
@@ -51,25 +40,11 @@ TEST(Shapes, RectangleOutlinesInsideWithPenAndFillsWithBrush) {
   for (QPoint p : {QPoint(3, 3), QPoint(6, 5)}) EXPECT_EQ(image.pixel(p), Rgb(kGreen)) << p.x() << "," << p.y();
 }
 
-// A one-pixel-high rectangle in the black stock brush is the separator rule.
+// A one-pixel-high black rectangle is the separator rule.
 TEST(Shapes, OnePixelHighRectangleIsARule) {
   SurfacePtr surface = MakeSurface(20, 10);
-  SelectBrush(surface.get(), GetStockBrush(kBlackBrush));
-  DrawRectangle(surface.get(), PixelRect{3, 5, 15, 6});
+  DrawRectangle(surface.get(), PixelRect{3, 5, 15, 6}, kBlack, kBlack);
   EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(3, 5, 12, 1));
-}
-
-TEST(Shapes, StockBrushesAreWhiteAndBlackAndSurviveDeletion) {
-  Brush* white = GetStockBrush(kWhiteBrush);
-  Brush* black = GetStockBrush(kBlackBrush);
-  DeleteBrush(white);
-  DeleteBrush(black);
-  SurfacePtr surface = MakeSurface(10, 10);
-  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, black);
-  FillRect(surface.get(), PixelRect{0, 0, 5, 10}, white);
-  const QImage& image = ImageOfSurface(surface.get());
-  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
-  EXPECT_EQ(image.pixel(7, 2), qRgb(0, 0, 0));
 }
 
 TEST(PixelRatio, DoubledImageIsTwiceTheSizeAndEdgesAreCrisp) {
@@ -77,14 +52,14 @@ TEST(PixelRatio, DoubledImageIsTwiceTheSizeAndEdgesAreCrisp) {
   const QImage& image = ImageOfSurface(surface.get());
   EXPECT_EQ(image.size(), QSize(60, 40));
   EXPECT_EQ(image.devicePixelRatio(), 2.0);
-  FillRect(surface.get(), PixelRect{1, 2, 4, 5}, GetStockBrush(kBlackBrush));
+  FillRect(surface.get(), PixelRect{1, 2, 4, 5}, kBlack);
   EXPECT_EQ(InkBox(ImageOfSurface(surface.get())), QRect(2, 4, 6, 6));
 }
 
 TEST(PixelRatio, FractionalRatioRoundsTheImageToWholeDevicePixels) {
   SurfacePtr surface = MakeSurface(31, 21, 1.5);
   EXPECT_EQ(ImageOfSurface(surface.get()).size(), QSize(47, 32));
-  FillRect(surface.get(), PixelRect{0, 0, 31, 21}, GetStockBrush(kBlackBrush));
+  FillRect(surface.get(), PixelRect{0, 0, 31, 21}, kBlack);
   EXPECT_EQ(InkCount(ImageOfSurface(surface.get())), 47 * 32);
 }
 
@@ -95,8 +70,7 @@ TEST(PixelRatio, TextKeepsItsLogicalSizeWithTwiceTheDetail) {
   QImage detail;
   for (int i = 0; i < 2; ++i) {
     SurfacePtr surface = MakeSurface(80, 40, i + 1.0);
-    SelectFont(surface.get(), font.get());
-    DrawTextAt(surface.get(), 10, 5, PixelRect{0, 0, 0, 0}, u"\u05D0\u05D1", 2);
+    DrawTextAt(surface.get(), *font, kBlack, 10, 5, u"\u05D0\u05D1", 2);
     boxes[i] = InkBox(ImageOfSurface(surface.get()));
     ink[i] = InkCount(ImageOfSurface(surface.get()));
     detail = ImageOfSurface(surface.get()).copy();
@@ -118,7 +92,7 @@ TEST(PixelRatio, TextKeepsItsLogicalSizeWithTwiceTheDetail) {
 
 TEST(Resize, KeepsWhatFitsAndWhitensTheRest) {
   SurfacePtr surface = MakeSurface(10, 10);
-  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, GetStockBrush(kBlackBrush));
+  FillRect(surface.get(), PixelRect{0, 0, 10, 10}, kBlack);
   ResizeImageSurface(surface.get(), 20, 6, 2.0);
   const QImage& image = ImageOfSurface(surface.get());
   EXPECT_EQ(image.size(), QSize(40, 12));
@@ -145,13 +119,13 @@ TEST(Surface, ListenerHearsEachChangedArea) {
   SurfacePtr surface = MakeSurface(20, 20);
   std::vector<QRect> changes;
   SetSurfaceChangeListener(surface.get(), [&](const QRect& area) { changes.push_back(area); });
-  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, GetStockBrush(kBlackBrush));
-  DrawRectangle(surface.get(), PixelRect{3, 3, 6, 6});
+  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, kBlack);
+  DrawRectangle(surface.get(), PixelRect{3, 3, 6, 6}, kBlack, kWhite);
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0], QRect(1, 2, 4, 7));
   EXPECT_EQ(changes[1], QRect(3, 3, 3, 3));
   SetSurfaceChangeListener(surface.get(), nullptr);
-  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, GetStockBrush(kWhiteBrush));
+  FillRect(surface.get(), PixelRect{1, 2, 5, 9}, kWhite);
   EXPECT_EQ(changes.size(), 2u);
 }
 

@@ -1,13 +1,14 @@
 #include "tests/platform_surface/surface_fixture.h"
 
 #include "platform/image_surface_qt.h"
+#include "platform/resolved_font_qt.h"
 
 SurfacePtr MakeSurface(int width, int height, double ratio) {
   return SurfacePtr(CreateImageSurface(width, height, ratio));
 }
 
 FontPtr MakeFont(int height, const QString& face, int weight, bool underline) {
-  return FontPtr(CreateSurfaceFont(height, weight, underline, reinterpret_cast<const char16_t*>(face.utf16()), 1488));
+  return std::make_unique<QtFont>(FontSpec{height, weight, underline, face.toStdU16String(), 1488});
 }
 
 namespace {
@@ -34,14 +35,12 @@ QRect InkBox(const QImage& image, QRect area) {
   return box;
 }
 
-QImage RenderAt(Font* font, const std::u16string& units, int x, int y, int width, int height) {
+QImage RenderAt(const Font* font, const std::u16string& units, int x, int y, int width, int height) {
   SurfacePtr surface = MakeSurface(width, height);
-  SelectFont(surface.get(), font);
-  SetBackgroundMode(surface.get(), kBackgroundTransparent);
-  DrawTextAt(surface.get(), x, y, PixelRect{0, 0, 0, 0}, units.data(), static_cast<int>(units.size()));
+  DrawTextAt(surface.get(), *font, kBlack, x, y, units.data(), static_cast<int>(units.size()));
   return ImageOfSurface(surface.get()).copy();
 }
 
-int WidthOf(Surface* surface, const std::u16string& units) {
-  return MeasureExtent(surface, units.data(), static_cast<int>(units.size())).width;
+int WidthOf(const Font& font, const std::u16string& units) {
+  return font.Extent(units.data(), static_cast<int>(units.size())).width;
 }

@@ -16,17 +16,18 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<Surface, SurfaceDeleter>;
 SurfacePtr MakeSurface(int width, int height, double ratio = 1.0);
 
-struct FontDeleter {
-  void operator()(Font* font) const { DeleteSurfaceFont(font); }
-};
-using FontPtr = std::unique_ptr<Font, FontDeleter>;
+constexpr Colour kBlack = MakeColour(0, 0, 0);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+
+// A font of the Qt surfaces at font base 1488.
+using FontPtr = std::unique_ptr<Font>;
 FontPtr MakeFont(int height, const QString& face, int weight = kFontWeightNormal, bool underline = false);
 
 // Device pixels that are not white, and their bounding box (empty when none).
 int InkCount(const QImage& image, QRect area = QRect());
 QRect InkBox(const QImage& image, QRect area = QRect());
 
-// The image of `units` drawn with DrawTextAt at (x, y) on a fresh surface.
-QImage RenderAt(Font* font, const std::u16string& units, int x, int y, int width = 120, int height = 40);
+// The image of `units` drawn in black with DrawTextAt at (x, y) on a fresh surface.
+QImage RenderAt(const Font* font, const std::u16string& units, int x, int y, int width = 120, int height = 40);
 
-int WidthOf(Surface* surface, const std::u16string& units);
+int WidthOf(const Font& font, const std::u16string& units);

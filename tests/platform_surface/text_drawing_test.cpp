@@ -17,16 +17,12 @@ TEST(TextOrder, RunIsItsUnitsSideBySideInTheGivenOrder) {
   const std::u16string runs[] = {u"\u05D0\u05D1", u"\u05D1\u05D0", u"(\u05D0)", u"a\u05D2[", u"12\u05D3"};
   for (const QString& family : kHebrewFamilies) {
     FontPtr font = MakeFont(-20, family);
-    SurfacePtr measure = MakeSurface(10, 10);
-    SelectFont(measure.get(), font.get());
     for (const std::u16string& run : runs) {
       SurfacePtr pieces = MakeSurface(120, 40);
-      SelectFont(pieces.get(), font.get());
-      SetBackgroundMode(pieces.get(), kBackgroundTransparent);
       int x = 10;
       for (char16_t unit : run) {
-        DrawTextAt(pieces.get(), x, 5, PixelRect{0, 0, 0, 0}, &unit, 1);
-        x += WidthOf(measure.get(), std::u16string(1, unit));
+        DrawTextAt(pieces.get(), *font, kBlack, x, 5, &unit, 1);
+        x += WidthOf(*font, std::u16string(1, unit));
       }
       QImage whole = RenderAt(font.get(), run, 10, 5);
       EXPECT_EQ(whole, ImageOfSurface(pieces.get())) << family.toStdString() << " run of " << run.size();
@@ -52,14 +48,12 @@ TEST(LonePoint, DrawsOnlyThePointCentredInTheCell) {
   for (const QString& family : kHebrewFamilies) {
     FontPtr font = MakeFont(-24, family);
     SurfacePtr surface = MakeSurface(100, 60);
-    SelectFont(surface.get(), font.get());
-    SetBackgroundMode(surface.get(), kBackgroundTransparent);
     const char16_t bet = 0x05D1, qamats = 0x05B8;
-    int width = WidthOf(surface.get(), u"\u05D1");
-    PixelRect cell{30, 10, 30 + width, 10 + GetFontMetrics(surface.get()).height};
-    DrawTextCentred(surface.get(), &qamats, 1, cell);
+    int width = WidthOf(*font, u"\u05D1");
+    PixelRect cell{30, 10, 30 + width, 10 + font->Metrics().height};
+    DrawTextCentred(surface.get(), *font, kBlack, cell, &qamats, 1);
     QImage point = ImageOfSurface(surface.get()).copy();
-    DrawTextCentred(surface.get(), &bet, 1, cell);
+    DrawTextCentred(surface.get(), *font, kBlack, cell, &bet, 1);
     QRect letterInk = InkBox(RenderAt(font.get(), u"\u05D1", cell.left, cell.top, 100, 60));
     QRect pointInk = InkBox(point);
 
@@ -77,10 +71,8 @@ TEST(LonePoint, DrawsOnlyThePointCentredInTheCell) {
 // puts it: point, then letter.
 TEST(PointInRun, SitsUnderTheLetterThatFollowsIt) {
   FontPtr font = MakeFont(-24, "Frank Ruehl CLM");
-  SurfacePtr measure = MakeSurface(10, 10);
-  SelectFont(measure.get(), font.get());
-  int alef = WidthOf(measure.get(), u"\u05D0");
-  int bet = WidthOf(measure.get(), u"\u05D1");
+  int alef = WidthOf(*font, u"\u05D0");
+  int bet = WidthOf(*font, u"\u05D1");
   QImage pointed = RenderAt(font.get(), u"\u05D0\u05B8\u05D1", 10, 5);
   QImage plain = RenderAt(font.get(), u"\u05D0\u05D1", 10, 5);
   QRect below(0, InkBox(plain).bottom() + 1, pointed.width(), pointed.height());
@@ -141,36 +133,40 @@ TEST(FaceFallback, FaceWithoutPointsBorrowsThem) {
   EXPECT_GT(InkCount(RenderAt(font.get(), u"\u05B4", 20, 5)), 1);
 }
 
-TEST(TextColours, OpaqueFillsTheCellTransparentKeepsWhatIsThere) {
+// Text goes on in the colour of its call, over what is there; the call
+// after it, in another colour, leaves it as it was.
+TEST(TextColours, EachCallDrawsInItsOwnColourOverWhatIsThere) {
   FontPtr font = MakeFont(-20, "David CLM");
-  for (BackgroundMode mode : {kBackgroundOpaque, kBackgroundTransparent}) {
-    SurfacePtr surface = MakeSurface(60, 40);
-    SelectFont(surface.get(), font.get());
-    SetTextColour(surface.get(), MakeColour(255, 0, 0));
-    SetBackgroundColour(surface.get(), MakeColour(255, 255, 0));
-    SetBackgroundMode(surface.get(), mode);
-    const char16_t alef = 0x05D0;
-    DrawTextCentred(surface.get(), &alef, 1, PixelRect{5, 5, 55, 35});
-    const QImage& image = ImageOfSurface(surface.get());
-    QRgb corner = image.pixel(6, 6);
-    EXPECT_EQ(corner, mode == kBackgroundOpaque ? qRgb(255, 255, 0) : qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
-    int red = 0;
+  SurfacePtr surface = MakeSurface(90, 40);
+  FillRect(surface.get(), PixelRect{5, 5, 85, 35}, MakeColour(255, 255, 0));
+  const char16_t alef = 0x05D0;
+  DrawTextCentred(surface.get(), *font, MakeColour(255, 0, 0), PixelRect{5, 5, 45, 35}, &alef, 1);
+  DrawTextCentred(surface.get(), *font, MakeColour(0, 0, 255), PixelRect{45, 5, 85, 35}, &alef, 1);
+  const QImage& image = ImageOfSurface(surface.get());
+  EXPECT_EQ(image.pixel(6, 6), qRgb(255, 255, 0));
+  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255));
+  auto count = [&](QRgb colour, int left, int right) {
+    int n = 0;
     for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0);
-    EXPECT_GT(red, 5);
-  }
+      for (int x = left; x < right; ++x) n += image.pixel(x, y) == colour;
+    return n;
+  };
+  EXPECT_GT(count(qRgb(255, 0, 0), 5, 45), 5);
+  EXPECT_EQ(count(qRgb(255, 0, 0), 45, 90), 0);
+  EXPECT_GT(count(qRgb(0, 0, 255), 45, 85), 5);
 }
 
-TEST(TextColours, DrawAtFillsTheGivenRectangleFirst) {
-  SurfacePtr surface = MakeSurface(60, 40);
-  SetBackgroundColour(surface.get(), MakeColour(0, 0, 255));
-  const char16_t bet = 0x05D1;
-  DrawTextAt(surface.get(), 30, 10, PixelRect{0, 0, 20, 20}, &bet, 1);
-  const QImage& image = ImageOfSurface(surface.get());
-  EXPECT_EQ(image.pixel(19, 19), qRgb(0, 0, 255));
-  EXPECT_EQ(image.pixel(20, 20), qRgb(255, 255, 255));
-  EXPECT_GT(InkCount(image, QRect(30, 10, 30, 30)), 10);
+// From its corner, text stands where the same text centred in a cell of
+// exactly its extent stands.
+TEST(TextPlace, DrawAtPutsTheTextsCellAtTheCorner) {
+  FontPtr font = MakeFont(-20, "David CLM");
+  const std::u16string text = u"\u05D1\u05B8\u05D2";
+  TextExtent extent = font->Extent(text.data(), 3);
+  SurfacePtr centred = MakeSurface(80, 40);
+  DrawTextCentred(centred.get(), *font, kBlack, PixelRect{30, 10, 30 + extent.width, 10 + extent.height}, text.data(),
+                  3);
+  EXPECT_EQ(RenderAt(font.get(), text, 30, 10, 80, 40), ImageOfSurface(centred.get()));
+  EXPECT_GT(InkCount(ImageOfSurface(centred.get()), QRect(30, 10, extent.width, extent.height)), 10);
 }
 
 TEST(Underline, RunsTheWidthOfTheText) {
@@ -181,10 +177,8 @@ TEST(Underline, RunsTheWidthOfTheText) {
   QImage without = RenderAt(plain.get(), text, 10, 5);
   QRect extra = InkBox(with, QRect(0, InkBox(without).bottom() + 1, 120, 40));
   ASSERT_FALSE(extra.isEmpty());
-  SurfacePtr measure = MakeSurface(10, 10);
-  SelectFont(measure.get(), plain.get());
   EXPECT_EQ(extra.left(), 10);
-  EXPECT_EQ(extra.right(), 10 + WidthOf(measure.get(), text) - 1);
+  EXPECT_EQ(extra.right(), 10 + WidthOf(*plain, text) - 1);
 }
 
 TEST(Weight, BoldDrawsMoreInk) {

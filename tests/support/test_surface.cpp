@@ -1,20 +1,32 @@
 #include "tests/support/test_surface.h"
 
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "platform/surface_backend.h"
 
 namespace {
 
-class TestBackend : public SurfaceBackend {
+// Fonts measure on their own and may outlive their surface: the count is shared.
+class TestFont final : public Font {
  public:
-  explicit TestBackend(const TestSurfaceMetrics& metrics) : metrics_(metrics) {}
+  TestFont(FontSpec spec, const TestSurfaceMetrics& metrics, std::shared_ptr<int> measureCalls)
+      : Font(std::move(spec)), metrics_(metrics), measureCalls_(std::move(measureCalls)) {}
 
-  FontMetrics Metrics(Font* font) override { return FontMetrics{HeightOf(font), metrics_.maxCharWidth}; }
+  FontMetrics Metrics() const override { return FontMetrics{Height(), metrics_.maxCharWidth}; }
 
-  int MeasureUnits(Font*, const char16_t* units, int count, int maxWidth, int* fitCount) override {
-    ++measureCalls;
+  int Height() const {
+    int height = Spec().height;
+    if (height == 0) return metrics_.defaultHeight;
+    // The lowest int has no negative; it is as high as the highest.
+    if (height == INT32_MIN) return INT32_MAX;
+    return height < 0 ? -height : height;
+  }
+
+ protected:
+  int MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const override {
+    ++*measureCalls_;
     int width = 0;
     int fit = -1;
     for (int i = 0; i < count; ++i) {
@@ -25,18 +37,31 @@ class TestBackend : public SurfaceBackend {
     return width;
   }
 
-  void DrawUnits(const SurfaceState& state, const char16_t* units, int count, const PixelRect& cell,
+ private:
+  int UnitWidth(char16_t u) const { return (u >= 0x0591 && u <= 0x05C7) ? 0 : metrics_.unitWidth; }
+
+  TestSurfaceMetrics metrics_;
+  std::shared_ptr<int> measureCalls_;
+};
+
+class TestBackend : public SurfaceBackend {
+ public:
+  explicit TestBackend(const TestSurfaceMetrics& metrics) : metrics_(metrics) {}
+
+  std::unique_ptr<Font> MakeFont(FontSpec spec) override {
+    return std::make_unique<TestFont>(std::move(spec), metrics_, measureCalls);
+  }
+
+  void DrawUnits(const Font& font, Colour colour, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
     TestDrawRecord r;
     r.kind = kDrawText;
     r.rect = cell;
     r.units.assign(units, units + count);
     r.centred = centred;
-    r.colour = state.textColour;
-    r.background = state.backgroundColour;
-    r.mode = state.backgroundMode;
-    r.fontHeight = HeightOf(state.font);
-    r.fontWeight = state.font ? state.font->weight : kFontWeightNormal;
+    r.colour = colour;
+    r.fontHeight = font.Metrics().height;
+    r.fontWeight = font.Spec().weight;
     records.push_back(r);
   }
 
@@ -48,14 +73,12 @@ class TestBackend : public SurfaceBackend {
     records.push_back(r);
   }
 
-  void Rectangle(const PixelRect& rect, const Pen* pen, const Brush* brush) override {
+  void Rectangle(const PixelRect& rect, Colour outline, Colour interior) override {
     TestDrawRecord r;
     r.kind = kDrawRectangle;
     r.rect = rect;
-    r.hasPen = pen != nullptr;
-    r.hasBrush = brush != nullptr;
-    r.colour = pen ? pen->colour : 0;
-    r.background = brush ? brush->colour : 0;
+    r.colour = outline;
+    r.interior = interior;
     records.push_back(r);
   }
 
@@ -69,22 +92,12 @@ class TestBackend : public SurfaceBackend {
 
   int VerticalPixelsPerInch() override { return metrics_.pixelsPerInch; }
 
-  void EnumerateFontFamilies(FontFamilyCallback callback, void* context) override {
-    callback(u"Test Hebrew", kHebrewCharset, context);
-  }
+  std::vector<FontFamily> FontFamilies() override { return {FontFamily{u"Test Hebrew", true}}; }
 
   std::vector<TestDrawRecord> records;
-  int measureCalls = 0;
+  std::shared_ptr<int> measureCalls = std::make_shared<int>(0);
 
  private:
-  int HeightOf(const Font* font) const {
-    if (!font || font->height == 0) return metrics_.defaultHeight;
-    // The lowest int has no negative; it is as high as the highest.
-    if (font->height == INT32_MIN) return INT32_MAX;
-    return font->height < 0 ? -font->height : font->height;
-  }
-  int UnitWidth(char16_t u) const { return (u >= 0x0591 && u <= 0x05C7) ? 0 : metrics_.unitWidth; }
-
   TestSurfaceMetrics metrics_;
 };
 
@@ -95,7 +108,7 @@ TestBackend* BackendOf(Surface* surface) { return static_cast<TestBackend*>(surf
 Surface* CreateTestSurface(const TestSurfaceMetrics& metrics) {
   auto* backend = new (std::nothrow) TestBackend(metrics);
   if (!backend) return nullptr;
-  auto* surface = new (std::nothrow) Surface{backend, SurfaceState{}};
+  auto* surface = new (std::nothrow) Surface{backend};
   if (!surface) delete backend;
   return surface;
 }
@@ -108,9 +121,9 @@ void DestroyTestSurface(Surface* surface) {
 
 const std::vector<TestDrawRecord>& TestSurfaceRecords(Surface* surface) { return BackendOf(surface)->records; }
 
-int TestSurfaceMeasureCalls(Surface* surface) { return BackendOf(surface)->measureCalls; }
+int TestSurfaceMeasureCalls(Surface* surface) { return *BackendOf(surface)->measureCalls; }
 
 void ClearTestSurfaceRecords(Surface* surface) {
   BackendOf(surface)->records.clear();
-  BackendOf(surface)->measureCalls = 0;
+  *BackendOf(surface)->measureCalls = 0;
 }

@@ -12,9 +12,9 @@
 // - every UTF-16 unit is `unitWidth` (8) pixels wide, except the Hebrew marks
 //   U+0591..U+05C7, which take no width;
 // - a font is exactly as high as asked (the magnitude of a negative height),
-//   `defaultHeight` (16) for height 0 and for no font;
+//   `defaultHeight` (16) for height 0;
 // - the maximum character width of every font is `maxCharWidth` (8);
-// - `pixelsPerInch` (96) vertical pixels per inch; one family, "Test Hebrew", Hebrew charset.
+// - `pixelsPerInch` (96) vertical pixels per inch; one family, "Test Hebrew", with pointed Hebrew.
 
 struct TestSurfaceMetrics {
   int unitWidth = 8;
@@ -30,11 +30,8 @@ struct TestDrawRecord {
   PixelRect rect{};         // text cell, filled or outlined rectangle
   std::u16string units;    // text only
   bool centred = false;    // text: centred in the cell, else from its corner
-  Colour colour = 0;       // text colour, fill colour, or pen colour
-  Colour background = 0;   // text: background colour; rectangle: brush colour
-  bool hasPen = false;     // rectangle only
-  bool hasBrush = false;   // rectangle only
-  BackgroundMode mode = kBackgroundOpaque;  // text only
+  Colour colour = 0;       // text colour, fill colour, or outline colour
+  Colour interior = 0;     // rectangle only
   int fontHeight = 0;      // text: height of the font drawn with
   int fontWeight = 0;
   uint16_t bitmapId = 0;   // bitmap only
@@ -43,7 +40,7 @@ struct TestDrawRecord {
 Surface* CreateTestSurface(const TestSurfaceMetrics& metrics = TestSurfaceMetrics());
 void DestroyTestSurface(Surface* surface);
 
-// What was drawn, oldest first, and how often the surface measured text.
+// What was drawn, oldest first, and how often its fonts measured text.
 const std::vector<TestDrawRecord>& TestSurfaceRecords(Surface* surface);
 int TestSurfaceMeasureCalls(Surface* surface);
 void ClearTestSurfaceRecords(Surface* surface);

@@ -1,4 +1,3 @@
-#include "platform/surface_backend.h"
 #include "view/measure.h"
 #include "view/paint.h"
 #include "view/style_font.h"
@@ -13,10 +12,7 @@ struct HeightCase {
   int weight;
 };
 
-class FontCacheTest : public ViewTest {
- protected:
-  Font* Selected() { return surface->state.font; }
-};
+using FontCacheTest = ViewTest;
 
 TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
   const HeightCase cases[] = {
@@ -27,44 +23,32 @@ TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
   };
   for (const HeightCase& c : cases) {
     MakeView(100, 100, c.size);
-    SelectStyleFont(view, c.key);
-    ASSERT_NE(Selected(), nullptr);
-    EXPECT_EQ(Selected()->height, c.height) << "size " << c.size << " key " << int(c.key);
-    EXPECT_EQ(Selected()->weight, c.weight) << "size " << c.size << " key " << int(c.key);
+    const FontSpec& spec = UseStyleFont(view, c.key).Spec();
+    EXPECT_EQ(spec.height, c.height) << "size " << c.size << " key " << int(c.key);
+    EXPECT_EQ(spec.weight, c.weight) << "size " << c.size << " key " << int(c.key);
     DropView();
   }
 }
 
 TEST_F(FontCacheTest, OneFontPerKeyMadeOnce) {
   MakeView(100, 100);
-  SelectStyleFont(view, 0x01);
-  Font* plain = Selected();
-  SelectStyleFont(view, 0x11);
-  Font* rightToLeft = Selected();
-  SelectStyleFont(view, 0x81);  // the gap bit is not part of the key
-  EXPECT_EQ(Selected(), plain);
+  const Font* plain = &UseStyleFont(view, 0x01);
+  const Font* rightToLeft = &UseStyleFont(view, 0x11);
+  EXPECT_EQ(&UseStyleFont(view, 0x81), plain);  // the gap bit is not part of the key
   EXPECT_NE(rightToLeft, plain);
-  EXPECT_EQ(rightToLeft->height, plain->height);
-  EXPECT_EQ(rightToLeft->weight, plain->weight);
+  EXPECT_EQ(rightToLeft->Spec().height, plain->Spec().height);
+  EXPECT_EQ(rightToLeft->Spec().weight, plain->Spec().weight);
 }
 
-TEST_F(FontCacheTest, ColourRequestSetsTheStyleColour) {
-  MakeView(100, 100);
-  const std::pair<int, Colour> cases[] = {
-      {0x102, kNavyColour}, {0x10E, kNavyColour}, {0x10C, kBlueColour}, {0x204, kBlackColour}, {0x101, kBlackColour}};
-  for (auto [request, colour] : cases) {
-    SetTextColour(surface, kRedColour);
-    SelectStyleFont(view, request);
-    EXPECT_EQ(GetTextColour(surface), colour) << std::hex << request;
-  }
-  SetTextColour(surface, kRedColour);
-  SelectStyleFont(view, 0x02);
-  EXPECT_EQ(GetTextColour(surface), kRedColour);
+TEST(StyleColour, FollowsTheKey) {
+  const std::pair<uint8_t, Colour> cases[] = {
+      {0x02, kNavyColour}, {0x0E, kNavyColour}, {0x0C, kBlueColour}, {0x04, kBlackColour}, {0x01, kBlackColour}};
+  for (auto [key, colour] : cases) EXPECT_EQ(StyleTextColour(key), colour) << std::hex << int(key);
 }
 
 TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
   MakeView(100, 100);
-  SelectStyleFont(view, 1);
+  UseStyleFont(view, 1);
   ASSERT_NE(view->widthTable, nullptr);
   EXPECT_EQ(view->widthTable[97 - 16], 8);
   EXPECT_EQ(view->widthTable[16 - 16], 8);  // qamats with final kaf: the letter's width
@@ -72,7 +56,7 @@ TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
   for (int point = 21; point <= 31; ++point) EXPECT_EQ(view->widthTable[point - 16], 0) << point;
 
   ClearTestSurfaceRecords(surface);
-  SelectStyleFont(view, 1);
+  UseStyleFont(view, 1);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), 0);
 
   FontDescription bigger = view->font;
@@ -80,36 +64,30 @@ TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
   SetViewFont(view, &bigger);
   EXPECT_EQ(view->fontCache->widths[0], kUnmeasuredMark16);
   ClearTestSurfaceRecords(surface);
-  SelectStyleFont(view, 1);
+  UseStyleFont(view, 1);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), kWidthTableSize);
-  EXPECT_EQ(Selected()->height, 20);
+  EXPECT_EQ(UseStyleFont(view, 1).Spec().height, 20);
 }
 
 TEST_F(FontCacheTest, ReleasedFontsAreMadeAgainOnNextUse) {
   MakeView(100, 100);
-  SelectStyleFont(view, 1);
-  SelectFont(surface, nullptr);
+  UseStyleFont(view, 1);
   EXPECT_EQ(SetViewFont(view, nullptr), 0);
   EXPECT_EQ(view->fontCache->font, nullptr);
-  SelectStyleFont(view, 1);
-  ASSERT_NE(Selected(), nullptr);
-  EXPECT_EQ(Selected()->height, 10);
+  EXPECT_EQ(UseStyleFont(view, 1).Spec().height, 10);
 }
 
 TEST_F(FontCacheTest, NoMemoryForANodeStillGivesTheKeysFont) {
   MakeView(100, 100);
   FailViewAllocationsAfter(0);
-  SelectStyleFont(view, 0x04);
-  ASSERT_NE(Selected(), nullptr);
-  EXPECT_EQ(Selected()->height, 12);
+  EXPECT_EQ(UseStyleFont(view, 0x04).Spec().height, 12);
   EXPECT_NE(view->widthTable, nullptr);
   EXPECT_EQ(view->widthTable[97 - 16], 8);
   EXPECT_EQ(view->fontNodeFailures, 1u);
-  SelectStyleFont(view, 0x04);  // the stand-in is found again
+  UseStyleFont(view, 0x04);  // the stand-in is found again
   EXPECT_EQ(view->fontNodeFailures, 1u);
   FailViewAllocationsAfter(-1);
-  SelectStyleFont(view, 0x01);
-  EXPECT_EQ(Selected()->height, 10);
+  EXPECT_EQ(UseStyleFont(view, 0x01).Spec().height, 10);
   EXPECT_EQ(view->fontNodeFailures, 1u);
 }
 

@@ -220,7 +220,7 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
 
   DropView();
   MakeView(100, 100);  // capacity 100
-  SelectStyleFont(view, 1);
+  UseStyleFont(view, 1);
   FailViewAllocationsAfter(0);
   EXPECT_EQ(Load(many), kLayoutNoMemory);
   EXPECT_EQ(view->lineCount, 100);

@@ -76,15 +76,13 @@ TEST_F(PaintTest, SeparatorIsAOnePixelRuleAtMidRow) {
   EXPECT_EQ(rules[0].rect.right, 100);
   EXPECT_EQ(rules[0].rect.top, 15);
   EXPECT_EQ(rules[0].rect.bottom, 16);
-  EXPECT_TRUE(rules[0].hasBrush);
-  EXPECT_EQ(rules[0].background, kBlackColour);
-  EXPECT_EQ(surface->state.brush, nullptr);
+  EXPECT_EQ(rules[0].colour, kBlackColour);
+  EXPECT_EQ(rules[0].interior, kBlackColour);
 }
 
-TEST_F(PaintTest, EachStyleDrawsInItsColourAndTheColourIsPutBack) {
+TEST_F(PaintTest, EachStyleDrawsInItsColourAndFont) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x02, 0, "cd"}, {0x0C, 0, "ef"}, {0x0E, 0, "gh"}}), 0);
-  SetTextColour(surface, kRedColour);
   Paint();
   std::vector<TestDrawRecord> texts = Texts();
   ASSERT_EQ(texts.size(), 4u);
@@ -93,8 +91,8 @@ TEST_F(PaintTest, EachStyleDrawsInItsColourAndTheColourIsPutBack) {
   EXPECT_EQ(texts[2].colour, kBlueColour);
   EXPECT_EQ(texts[2].fontWeight, 700);
   EXPECT_EQ(texts[3].colour, kNavyColour);
-  EXPECT_EQ(GetTextColour(surface), kRedColour);
-  EXPECT_EQ(surface->state.font, nullptr);
+  EXPECT_EQ(texts[3].fontWeight, 700);
+  EXPECT_LT(texts[1].fontHeight, texts[0].fontHeight);
 }
 
 struct Unit {
@@ -117,7 +115,6 @@ TEST_F(PaintTest, PointedRunPutsEachGlyphInItsLettersCell) {
     EXPECT_EQ(texts[i].units, std::u16string(1, expected[i].unit)) << i;
     EXPECT_EQ(texts[i].rect.left, expected[i].left) << i;
     EXPECT_EQ(texts[i].rect.right, expected[i].right) << i;
-    EXPECT_EQ(texts[i].mode, kBackgroundTransparent) << i;
   }
 }
 
@@ -186,7 +183,6 @@ TEST_F(PaintTest, HighlightOverTwoLinesBoxesEachLinesPart) {
   EXPECT_EQ(texts[2].units, u"cd");
   EXPECT_EQ(texts[2].colour, kBlueColour);
   EXPECT_EQ(texts[3].units, u"ef");
-  EXPECT_EQ(GetTextColour(surface), kBlackColour);
 
   view->highlightStart = view->highlightEnd = 0;
   Paint();

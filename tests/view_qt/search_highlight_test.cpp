@@ -19,6 +19,7 @@
 #include "view/layout.h"
 #include "view/line_parts.h"
 #include "view/paint.h"
+#include "view/style_font.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST(SearchHighlight, ColumnWordsAreBoxedOnlyWhereTheHitAndTheColumnReach) {
   std::string rtl = "edcba edcba edcba klm";
   ASSERT_EQ(LoadViewText(page.view, Text({{0x0180, "Internationalization is long"}, {0x3080, rtl}}), true), 0);
   const ViewLine& ltr = page.view->lines[0];
-  PlacedRun word = PlaceLeftToRightColumnWord(page.view, ltr);
+  PlacedRun word = PlaceLeftToRightColumnWord(page.view, UseStyleFont(page.view, ltr.style), ltr);
   ASSERT_LT(word.count, 20);  // the column cuts the word
   QImage cut = page.Paint(static_cast<uint16_t>(2 + word.count + 1), static_cast<uint16_t>(2 + word.count + 3));
   EXPECT_GT(BoxColumns(cut, 0, ltr.height).first, kWidth - 1) << "a hit past the column's cut shows nothing";
