@@ -7,9 +7,6 @@
 #include "platform/heap.h"
 #include "platform/registry.h"
 
-const char16_t kSettingsKey[] = u"Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)";
-const char16_t kSharedOptionsKey[] = u"software\\Quenmarsh";
-
 namespace {
 
 // A value's type and a block of exactly its bytes (taken with

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "state/product_names.h"
+
 // Typed access to the settings store. Every accessor opens its key for the one
 // access and closes it again; all but ReadNumberSetting use the settings key.
 
-extern const char16_t kSettingsKey[];
-extern const char16_t kSharedOptionsKey[];
 
 // A number value yields its number; any other type is read as text and taken
 // as a decimal number, character by character. Missing: the default.
