@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "state/product_names.h"
 #include "state/version.h"
 #include "textcode/translatable.h"
 
@@ -13,8 +14,8 @@
 
 constexpr uint16_t kLinkButton = 1025;
 constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
-constexpr char16_t kAboutCaption[] = u"Dovrel - 5769 (heb ZOVU)";
-constexpr char16_t kAboutTitle[] = u"Dovrel - 5769 (Hebrew ZOVU)";
+inline constexpr const char16_t* kAboutCaption = kProductCaption;
+inline constexpr const char16_t* kAboutTitle = kProductTitle;
 constexpr char16_t kAboutVersion[] = u"Version " DOVREL_VERSION;
 constexpr char16_t kAboutNotice[] = TRANSLATABLE("AboutBoxWindow", "Free software under the GPL 3 or later");
 constexpr char16_t kLinkFallbackFace[] = u"Tahoma";

@@ -1,11 +1,11 @@
 #include "dialogs/update_check.h"
 
 #include "dialogs/web_addresses.h"
+#include "state/product_names.h"
 #include "textcode/utf8.h"
 
 namespace {
 
-constexpr char16_t kProductPath[] = u"Tarnwick/Dovrel - 5769 (heb ZOVU)";
 constexpr char kVersion[] = "1.84b";
 
 bool KeptAsIs(char16_t c) {
@@ -42,5 +42,5 @@ std::string EscapeProductPath(std::u16string_view path) {
 }
 
 std::string UpdateAddress() {
-  return std::string(kUpdateServer) + "/cgi-bin/upgrade?p=arm/" + EscapeProductPath(kProductPath) + "&v=" + kVersion;
+  return std::string(kUpdateServer) + "/cgi-bin/upgrade?p=arm/" + EscapeProductPath(kUpdateProductPath) + "&v=" + kVersion;
 }

@@ -2,12 +2,13 @@
 #include <cstdint>
 
 #include "state/app_state.h"
+#include "state/product_names.h"
 #include "textcode/translatable.h"
 
 struct ArticleView;
 
 constexpr char16_t kNotFoundText[] = TRANSLATABLE("Message", "Not Found!");
-constexpr char16_t kSearchCaption[] = u"Dovrel - 5769 (heb ZOVU)";
+inline constexpr const char16_t* kSearchCaption = kProductCaption;
 
 // What the search asks of the window it shows its hit in.
 struct SearchOutlet {

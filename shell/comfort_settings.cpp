@@ -3,60 +3,59 @@
 #include <algorithm>
 
 #include "shell/nightfall_settings.h"
-#include "shell/settings_access.h"
 
 namespace {
 
-int32_t Read(const char16_t* name, int32_t defaultValue) { return ReadNumberSetting(kSettingsKey, name, defaultValue); }
-
-void WriteIfKnown(const char16_t* name, int32_t value) {
-  if (value != kComfortNotStored) WriteNumberSetting(name, value ? 1u : 0u);
-}
-
-void WriteNumberIfKnown(const char16_t* name, int32_t value) {
-  if (value != kComfortNotStored) WriteNumberSetting(name, static_cast<uint32_t>(value));
-}
+int32_t OrNotStored(const std::optional<int32_t>& stored) { return stored.value_or(kComfortNotStored); }
 
 // A stored value out of its range is held to it.
-int32_t ReadWithin(const char16_t* name, int32_t lowest, int32_t highest) {
-  int32_t v = Read(name, kComfortNotStored);
+int32_t Within(const std::optional<int32_t>& stored, int32_t lowest, int32_t highest) {
+  int32_t v = OrNotStored(stored);
   return v == kComfortNotStored ? v : std::clamp(v, lowest, highest);
+}
+
+std::optional<int32_t> IfKnown(int32_t value) {
+  return value == kComfortNotStored ? std::nullopt : std::optional<int32_t>(value);
+}
+
+std::optional<int32_t> SwitchIfKnown(int32_t value) {
+  return value == kComfortNotStored ? std::nullopt : std::optional<int32_t>(value ? 1 : 0);
 }
 
 }  // namespace
 
-void ReadComfortSettings(AppState& app) {
-  app.hidePoints = Read(u"HidePoints", kComfortNotStored);
-  app.nightMode = Read(u"NightMode", kComfortNotStored);
-  app.copyWithSource = Read(u"CopyWithSource", kComfortNotStored);
-  app.theme = ReadWithin(u"Theme", 0, 3);
-  ReadNightfallSettings(app.dayStart);
-  app.pageMargin = ReadWithin(u"PageMargin", 0, 1000);
-  app.columnWidth = ReadWithin(u"ColumnWidth", 0, 1000);
-  app.lineSpacing = ReadWithin(u"LineSpacing", 100, 300);
+void ComfortsFromSettings(const Settings& s, AppState& app) {
+  app.hidePoints = OrNotStored(s.hidePoints);
+  app.nightMode = OrNotStored(s.nightMode);
+  app.copyWithSource = OrNotStored(s.copyWithSource);
+  app.theme = Within(s.theme, 0, 3);
+  app.dayStart = DayStartFromSettings(s);
+  app.pageMargin = Within(s.pageMargin, 0, 1000);
+  app.columnWidth = Within(s.columnWidth, 0, 1000);
+  app.lineSpacing = Within(s.lineSpacing, 100, 300);
   WindowPlacement& w = app.window;
-  w.width = Read(u"WindowWidth", 0);
-  w.height = Read(u"WindowHeight", 0);
-  w.left = Read(u"WindowLeft", 0);
-  w.top = Read(u"WindowTop", 0);
-  w.maximized = Read(u"WindowMaximized", 0);
+  w.width = s.windowWidth.value_or(0);
+  w.height = s.windowHeight.value_or(0);
+  w.left = s.windowLeft.value_or(0);
+  w.top = s.windowTop.value_or(0);
+  w.maximized = s.windowMaximized.value_or(0);
   if (w.width <= 0 || w.height <= 0) w = WindowPlacement{};
 }
 
-void WriteComfortSettings(const AppState& app) {
-  WriteIfKnown(u"HidePoints", app.hidePoints);
-  WriteIfKnown(u"NightMode", app.nightMode);
-  WriteIfKnown(u"CopyWithSource", app.copyWithSource);
-  WriteNumberIfKnown(u"Theme", app.theme);
-  WriteNightfallSettings(app.dayStart);
-  WriteNumberIfKnown(u"PageMargin", app.pageMargin);
-  WriteNumberIfKnown(u"ColumnWidth", app.columnWidth);
-  WriteNumberIfKnown(u"LineSpacing", app.lineSpacing);
+void ComfortsToSettings(const AppState& app, Settings& s) {
+  s.hidePoints = SwitchIfKnown(app.hidePoints);
+  s.nightMode = SwitchIfKnown(app.nightMode);
+  s.copyWithSource = SwitchIfKnown(app.copyWithSource);
+  s.theme = IfKnown(app.theme);
+  DayStartToSettings(app.dayStart, s);
+  s.pageMargin = IfKnown(app.pageMargin);
+  s.columnWidth = IfKnown(app.columnWidth);
+  s.lineSpacing = IfKnown(app.lineSpacing);
   const WindowPlacement& w = app.window;
   if (w.width <= 0 || w.height <= 0) return;
-  WriteNumberSetting(u"WindowLeft", static_cast<uint32_t>(w.left));
-  WriteNumberSetting(u"WindowTop", static_cast<uint32_t>(w.top));
-  WriteNumberSetting(u"WindowWidth", static_cast<uint32_t>(w.width));
-  WriteNumberSetting(u"WindowHeight", static_cast<uint32_t>(w.height));
-  WriteNumberSetting(u"WindowMaximized", w.maximized ? 1u : 0u);
+  s.windowLeft = w.left;
+  s.windowTop = w.top;
+  s.windowWidth = w.width;
+  s.windowHeight = w.height;
+  s.windowMaximized = w.maximized ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
+#include "shell/settings_record.h"
 #include "state/app_state.h"
 
 // The comforts' values in the settings key. A value never stored stays
 // unwritten, so that a store of an earlier version comes back as it was.
-void ReadComfortSettings(AppState& app);
-void WriteComfortSettings(const AppState& app);
+void ComfortsFromSettings(const Settings& settings, AppState& app);
+void ComfortsToSettings(const AppState& app, Settings& settings);

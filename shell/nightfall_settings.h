@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/settings_record.h"
 #include "state/learner_state.h"
 
 // A day begun at nightfall, in the settings key: `Nightfall` (0 or 1),
@@ -7,5 +8,5 @@
 // north and east positive) and `NightfallTimeZone` (minutes east of UTC),
 // and `NightfallHour`. None is written until the learner chose them once;
 // a stored value out of its range is held to it.
-void ReadNightfallSettings(DayStart& start);
-void WriteNightfallSettings(const DayStart& start);
+DayStart DayStartFromSettings(const Settings& settings);
+void DayStartToSettings(const DayStart& start, Settings& settings);

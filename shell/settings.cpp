@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,8 @@
 #include "textcode/utf8.h"
 #include "shell/comfort_settings.h"
 #include "shell/host.h"
-#include "shell/settings_access.h"
+#include "shell/settings_record.h"
+#include "state/product_names.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
 #include "view/article_view.h"
@@ -26,56 +28,70 @@ constexpr uint16_t kIndexGlyphBitmaps[3] = {201, 202, 203};
 constexpr size_t kFaceNameLimit = 31;
 constexpr size_t kSearchStringLimit = kSearchStringSize - 1;
 
-size_t TextLength(const char16_t* text) {
+void ReadFaceName(const Settings& s, AppState& app) {
+  if (!s.fontName || s.fontName->empty()) return;
+  size_t n = std::min(s.fontName->size(), kFaceNameLimit);
+  std::copy_n(s.fontName->begin(), n, app.font.faceName);
+  app.font.faceName[n] = 0;
+}
+
+void ReadSearchString(const Settings& s, AppState& app) {
+  if (!s.searchString || s.searchString->empty() || (*s.searchString)[0] == 0) return;
+  const std::vector<uint8_t>& bytes = *s.searchString;
   size_t n = 0;
-  while (text[n]) ++n;
-  return n;
+  while (n < bytes.size() && n < kSearchStringLimit && bytes[n]) ++n;
+  std::copy_n(bytes.begin(), n, app.searchString);
+  app.searchString[n] = 0;
 }
 
-void WriteProgramPath() {
-  std::u16string path = ProgramPath();
-  if (!path.empty()) WriteTextSetting(u"Program Path", path.c_str());
+// A damaged value (odd length, no closing 0, a 0 before its end) is read
+// within its bytes: the count comes from the length and ends at the first 0.
+void ReadBookmarks(const Settings& s, AppState& app) {
+  app.bookmarkList = nullptr;
+  app.bookmarkCount = 0;
+  if (!s.bookmarks) return;
+  const std::vector<uint8_t>& bytes = *s.bookmarks;
+  size_t entries = bytes.size() / 2;
+  auto* list = static_cast<uint16_t*>(AllocateOrAbort((entries ? entries : 1) * sizeof(uint16_t)));
+  if (!list) return;
+  uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
+  uint16_t n = 0;
+  while (n < count && (list[n] = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8)) != 0) ++n;
+  list[n] = 0;
+  app.bookmarkList = list;
+  app.bookmarkCount = n;
 }
 
-void ReadFaceName(AppState& app) {
-  char16_t* face = ReadTextSetting(u"FontName");
-  if (!face) return;
-  size_t n = TextLength(face);
-  if (n > 0) {
-    if (n > kFaceNameLimit) n = kFaceNameLimit;
-    std::memcpy(app.font.faceName, face, n * sizeof(char16_t));
-    app.font.faceName[n] = 0;
+std::vector<uint8_t> BookmarkBytes(const AppState& app) {
+  uint32_t entries = app.bookmarkList ? app.bookmarkCount + 1u : 1u;
+  std::vector<uint8_t> bytes(entries * 2);
+  for (uint32_t i = 0; i < entries; ++i) {
+    uint16_t n = app.bookmarkList && i < app.bookmarkCount ? app.bookmarkList[i] : 0;
+    bytes[2 * i] = n & 0xff;
+    bytes[2 * i + 1] = n >> 8;
   }
-  std::free(face);
+  return bytes;
 }
 
-void ReadSearchString(AppState& app) {
-  uint32_t length = 0;
-  uint8_t* bytes = ReadByteSettingWithLength(u"SearchString", &length);
-  if (!bytes) return;
-  if (length > 0 && bytes[0] != 0) {
-    size_t n = 0;
-    while (n < length && n < kSearchStringLimit && bytes[n]) ++n;
-    std::memcpy(app.searchString, bytes, n);
-    app.searchString[n] = 0;
-  }
-  std::free(bytes);
+std::vector<uint8_t> SearchBytes(const AppState& app) {
+  const uint8_t* text = app.searchString;
+  return std::vector<uint8_t>(text, text + std::strlen(reinterpret_cast<const char*>(text)) + 1);
 }
 
-int32_t ReadSetting(const char16_t* name, int32_t defaultValue) {
-  return ReadNumberSetting(kSettingsKey, name, defaultValue);
-}
-
-void WriteSettings(const AppState& app) {
-  if (app.searchString[0]) WriteByteTextSetting(u"SearchString", app.searchString);
-  if (app.font.faceName[0]) WriteTextSetting(u"FontName", app.font.faceName);
-  if (app.font.size) WriteNumberSetting(u"FontSize", static_cast<uint32_t>(app.font.size));
-  if (app.font.fontBase) WriteNumberSetting(u"FontAsciiBase", static_cast<uint32_t>(app.font.fontBase));
-  if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topLine);
-  WriteNumberSetting(u"Flags", app.flags);
-  if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
-  WriteComfortSettings(app);
-  WriteStudiedSetting(app.studied);
+// What the run leaves in the store; empty values leave the stored ones alone.
+Settings RunSettings(const AppState& app) {
+  Settings s;
+  if (app.searchString[0]) s.searchString = SearchBytes(app);
+  if (app.font.faceName[0]) s.fontName = std::u16string(app.font.faceName);
+  if (app.font.size) s.fontSize = app.font.size;
+  if (app.font.fontBase) s.fontAsciiBase = app.font.fontBase;
+  if (app.articleView) s.lastPosition = app.articleView->topLine;
+  s.flags = static_cast<int32_t>(app.flags);
+  if (app.currentLesson) s.lesson = app.currentLesson;
+  ComfortsToSettings(app, s);
+  s.studied = StudiedValue(app.studied);
+  s.bookmarks = BookmarkBytes(app);
+  return s;
 }
 
 std::u16string Wide(const std::string& text) {
@@ -121,18 +137,20 @@ void InstallAbortHandler(AppState& app, ReaderHost& host) {
 
 void LoadSettings(AppState& app) {
   app.settingsState = kSettingsNotLoaded;
-  WriteProgramPath();
-  ReadFaceName(app);
-  ReadSearchString(app);
-  app.font.size = ReadSetting(u"FontSize", 0);
-  app.font.fontBase = ReadSetting(u"FontAsciiBase", kDefaultFontBase);
-  app.lastPosition = static_cast<uint16_t>(ReadSetting(u"LastPosition", 0));
-  app.flags = static_cast<uint32_t>(ReadSetting(u"Flags", static_cast<int32_t>(kDefaultFlags)));
-  app.currentLesson = static_cast<uint16_t>(ReadSetting(u"Lesson", 0));
-  ReadComfortSettings(app);
+  SettingsStore store(kSettingsKey);
+  if (std::u16string path = ProgramPath(); !path.empty()) store.SetText(u"Program Path", path);
+  const Settings s = LoadSettings(store);
+  ReadFaceName(s, app);
+  ReadSearchString(s, app);
+  app.font.size = s.fontSize.value_or(0);
+  app.font.fontBase = s.fontAsciiBase.value_or(kDefaultFontBase);
+  app.lastPosition = static_cast<uint16_t>(s.lastPosition.value_or(0));
+  app.flags = static_cast<uint32_t>(s.flags.value_or(static_cast<int32_t>(kDefaultFlags)));
+  app.currentLesson = static_cast<uint16_t>(s.lesson.value_or(0));
+  ComfortsFromSettings(s, app);
   SettleStudiedYear(app);
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(kIndexGlyphBitmaps[i]);
-  InitBookmarks(app);
+  ReadBookmarks(s, app);
   if (app.settingsState != kSettingsEnded) app.settingsState = kSettingsLoaded;
 }
 
@@ -143,56 +161,17 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   }
   const bool write = app.settingsState == kSettingsLoaded;
   app.settingsState = kSettingsEnded;
-  if (write) WriteSettings(app);
+  if (write) {
+    SettingsStore store(kSettingsKey);
+    SaveSettings(RunSettings(app), store);
+  }
   if (app.articleView) {
     DestroyArticleView(app.articleView);
     app.articleView = nullptr;
   }
-  if (write) SaveBookmarks(app);
-  FreeBookmarks(app);
+  std::free(app.bookmarkList);
+  app.bookmarkList = nullptr;
   if (write) CommitSettings(host);
   host.Quit(0);
 }
 
-void InitBookmarks(AppState& app) {
-  app.bookmarkList = nullptr;
-  LoadBookmarks(app);
-}
-
-// A damaged value (odd length, no closing 0, a 0 before its end) is read
-// within its bytes: the count comes from the length and ends at the first 0.
-void LoadBookmarks(AppState& app) {
-  uint32_t length = 0;
-  uint8_t* bytes = ReadByteSettingWithLength(u"Bookmarks", &length);
-  std::free(app.bookmarkList);
-  app.bookmarkList = nullptr;
-  app.bookmarkCount = 0;
-  if (!bytes) return;
-  uint32_t entries = length / 2;
-  auto* list = static_cast<uint16_t*>(AllocateOrAbort((entries ? entries : 1) * sizeof(uint16_t)));
-  if (list) {
-    uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
-    uint16_t n = 0;
-    while (n < count && (list[n] = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8)) != 0) ++n;
-    list[n] = 0;
-    app.bookmarkList = list;
-    app.bookmarkCount = n;
-  }
-  std::free(bytes);
-}
-
-void SaveBookmarks(AppState& app) {
-  uint32_t entries = app.bookmarkList ? app.bookmarkCount + 1u : 1u;
-  std::vector<uint8_t> bytes(entries * 2);
-  for (uint32_t i = 0; i < entries; ++i) {
-    uint16_t n = app.bookmarkList && i < app.bookmarkCount ? app.bookmarkList[i] : 0;
-    bytes[2 * i] = n & 0xff;
-    bytes[2 * i + 1] = n >> 8;
-  }
-  WriteByteSetting(u"Bookmarks", bytes.data(), entries * 2);
-}
-
-void FreeBookmarks(AppState& app) {
-  std::free(app.bookmarkList);
-  app.bookmarkList = nullptr;
-}

@@ -14,8 +14,3 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host);
 // Makes running out of memory (AllocateOrAbort, platform/heap.h) tell the
 // user through this host, then save and quit.
 void InstallAbortHandler(AppState& app, ReaderHost& host);
-
-void InitBookmarks(AppState& app);
-void LoadBookmarks(AppState& app);
-void SaveBookmarks(AppState& app);
-void FreeBookmarks(AppState& app);

@@ -1,25 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// Typed access to the settings store. Every accessor opens its key for the one
-// access and closes it again; all but ReadNumberSetting use the settings key.
+#include "state/product_names.h"
 
-extern const char16_t kSettingsKey[];
-extern const char16_t kSharedOptionsKey[];
-
-// A number value yields its number; any other type is read as text and taken
-// as a decimal number, character by character. Missing: the default.
+// A number of the store read or set on its own, outside the settings record:
+// the shared options at start, the interface language when it is chosen.
+// Missing: the default.
 int32_t ReadNumberSetting(const char16_t* keyPath, const char16_t* name, int32_t defaultValue);
-int WriteNumberSetting(const char16_t* name, uint32_t number);
-
-// The stored bytes as wide text up to its NUL or the value's end; the caller
-// frees the block. None when missing.
-char16_t* ReadTextSetting(const char16_t* name);
-int WriteTextSetting(const char16_t* name, const char16_t* text);
-
-// A block of exactly the stored bytes, which the caller frees; none when missing.
-uint8_t* ReadByteSetting(const char16_t* name);
-uint8_t* ReadByteSettingWithLength(const char16_t* name, uint32_t* length);
-int WriteByteSetting(const char16_t* name, const uint8_t* bytes, uint32_t length);
-// The bytes and their closing NUL.
-int WriteByteTextSetting(const char16_t* name, const uint8_t* bytes);
+// Into the settings key.
+void WriteNumberSetting(const char16_t* name, uint32_t number);

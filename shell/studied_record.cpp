@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "calendar/hebrew_calendar.h"
-#include "shell/settings_access.h"
+#include "shell/settings_record.h"
+#include "state/product_names.h"
 
 namespace {
 
@@ -133,18 +134,16 @@ bool DecodeStudied(std::string_view text, StudiedYear& record) {
 }
 
 void ReadStudiedSetting(StudiedYear& record, int32_t hebrewYear) {
-  std::memset(&record, 0, sizeof record);
+  record = StudiedYear{};
   record.hebrewYear = hebrewYear;
-  const std::u16string name = StudiedValueName(hebrewYear);
-  char16_t* text = ReadTextSetting(name.c_str());
+  std::optional<std::u16string> text = SettingsStore(kSettingsKey).Text(StudiedValueName(hebrewYear));
   if (!text) return;
   std::string narrow;
   bool ascii = true;
-  for (const char16_t* c = text; *c; ++c) {
-    ascii &= *c < 0x80;
-    narrow.push_back(static_cast<char>(*c));
+  for (char16_t c : *text) {
+    ascii &= c < 0x80;
+    narrow.push_back(static_cast<char>(c));
   }
-  std::free(text);
   if (ascii && DecodeStudied(narrow, record)) {
     record.kept = 1;
     return;
@@ -153,9 +152,15 @@ void ReadStudiedSetting(StudiedYear& record, int32_t hebrewYear) {
                hebrewYear);
 }
 
-void WriteStudiedSetting(const StudiedYear& record) {
-  if (!record.kept || !record.hebrewYear) return;
+std::optional<Settings::Studied> StudiedValue(const StudiedYear& record) {
+  if (!record.kept || !record.hebrewYear) return std::nullopt;
   std::string text = EncodeStudied(record);
-  std::u16string wide(text.begin(), text.end());
-  WriteTextSetting(StudiedValueName(record.hebrewYear).c_str(), wide.c_str());
+  return Settings::Studied{StudiedValueName(record.hebrewYear), std::u16string(text.begin(), text.end())};
+}
+
+void WriteStudiedSetting(const StudiedYear& record) {
+  Settings settings;
+  settings.studied = StudiedValue(record);
+  SettingsStore store(kSettingsKey);
+  SaveSettings(settings, store);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/settings_record.h"
 #include "state/learner_state.h"
 
 // The studied lessons of a year as the settings store keeps them: a text
@@ -21,5 +22,7 @@ bool DecodeStudied(std::string_view text, StudiedYear& record);
 // value is named on stderr, read as empty and left in the store as it is
 // until a lesson of that year is marked.
 void ReadStudiedSetting(StudiedYear& record, int32_t hebrewYear);
+// A record that was read or changed, as the store keeps it; none for another.
+std::optional<Settings::Studied> StudiedValue(const StudiedYear& record);
 // A record that was read or changed goes back to the store.
 void WriteStudiedSetting(const StudiedYear& record);

@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/settings_file_qt.h"
 #include "shell/nightfall_settings.h"
+#include "state/product_names.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
 #include "tools/authoring/exit_codes.h"
@@ -103,7 +104,7 @@ int RunLogCommand(int argc, char** argv) {
   }
   AppState app{};
   SetDefaultAppState(app);
-  ReadNightfallSettings(app.dayStart);
+  app.dayStart = DayStartFromSettings(LoadSettings(SettingsStore(kSettingsKey)));
   int32_t today = options.hasToday ? DayNumberFromGregorian(options.today) : LearnerToday(app);
   StudiedYear record{};
   ReadStudiedSetting(record, HebrewFromDayNumber(today).year);

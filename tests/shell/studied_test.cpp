@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/hebrew_calendar.h"
+#include "platform/settings_store.h"
 #include "shell/settings_access.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
@@ -147,7 +148,7 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
   const std::u16string earlier = u"Studied5786";
   const std::string text = Hex("8") + ";20250923";
   const std::u16string wide(text.begin(), text.end());
-  WriteTextSetting(earlier.c_str(), wide.c_str());
+  SettingsStore(kSettingsKey).SetText(earlier, wide);
   OpenOn(LongestLesson());
   EXPECT_EQ(g_app.studied.hebrewYear, kYear);
   EXPECT_FALSE(IsLessonStudied(g_app, 1));
@@ -165,7 +166,7 @@ TEST_F(Studied, AStoreWithoutARecordReadsAsBeforeAndGetsNoneUnlessALessonIsMarke
 }
 
 TEST_F(Studied, ADamagedRecordReadsAsEmptyAndStaysInTheStoreUntilALessonIsMarked) {
-  WriteTextSetting(kValue.c_str(), u"not a record");
+  SettingsStore(kSettingsKey).SetText(kValue, u"not a record");
   OpenOn(LongestLesson());
   EXPECT_FALSE(IsLessonStudied(g_app, LongestLesson()));
   Close();

@@ -1,0 +1,23 @@
+#pragma once
+
+// The product's names, kept here once: every caption, key and address that
+// carries them takes them from these.
+
+#define DOVREL_PRODUCT u"Dovrel - 5769 (heb ZOVU)"
+#define DOVREL_MAKER u"Tarnwick"
+#define DOVREL_TITLE u"Dovrel - 5769 (Hebrew ZOVU)"
+
+// Captions of the product's own boxes.
+inline constexpr char16_t kProductCaption[] = DOVREL_PRODUCT;
+// The name the About box shows in full.
+inline constexpr char16_t kProductTitle[] = DOVREL_TITLE;
+// The settings key, below the current user's root.
+inline constexpr char16_t kSettingsKey[] = u"Software\\" DOVREL_MAKER u"\\" DOVREL_PRODUCT;
+// The options the handheld's programs share.
+inline constexpr char16_t kSharedOptionsKey[] = u"software\\Quenmarsh";
+// The product's path in the update address, before it is escaped.
+inline constexpr char16_t kUpdateProductPath[] = DOVREL_MAKER u"/" DOVREL_PRODUCT;
+
+#undef DOVREL_PRODUCT
+#undef DOVREL_MAKER
+#undef DOVREL_TITLE
