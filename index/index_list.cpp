@@ -276,7 +276,10 @@ Colour IndexTextColour(uint8_t style) {
 }
 
 int ComputeIndexLastTop(IndexList* list) {
-  if (!list || !list->rows || list->rowCount == 0 || list->visibleRows == 0) return -1;
+  if (!list || !list->rows || list->rowCount == 0) return -1;
+  // Nothing shown (a state restored onto other data can close every row):
+  // nothing to scroll to.
+  if (list->visibleRows == 0) return list->lastTopRow = 0;
   int space = list->height;
   int counted = 0;
   for (int i = list->rowCount - 1; i >= 0; --i) {
