@@ -72,7 +72,7 @@ struct Bench {
 
 void BM_ViewLayout(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
-  if (!bench.text || LoadViewText(bench.view, bench.text, true) != 0) {
+  if (!bench.text || LoadViewText(bench.view, bench.text, true) != LayoutResult::kDone) {
     state.SkipWithError("no lesson to lay out");
     return;
   }

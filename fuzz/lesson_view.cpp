@@ -63,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ArticleView* view = CreateArticleView(surface, &rect, font, 16);
   FUZZ_CHECK(view != nullptr);
   SetViewReverse(view, reverse);
-  int result = LoadViewText(view, text, true);
-  if (result != 0) {
-    FUZZ_CHECK(result == kLayoutRefused);
+  LayoutResult result = LoadViewText(view, text, true);
+  if (result != LayoutResult::kDone) {
+    FUZZ_CHECK(result == LayoutResult::kRefused);
     FUZZ_CHECK(view->text != text);
     std::free(text);
   } else {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScrollViewLines(view, (seed & 1) ? 3 : -3, 1, true);
     FUZZ_CHECK(view->topLine <= view->rowCount);
     // A new width lays the same text out again in place.
-    FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == 0);
+    FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == LayoutResult::kDone);
     CheckLines(view, end);
   }
   DestroyArticleView(view);

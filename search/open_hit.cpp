@@ -14,7 +14,7 @@ bool LessonInView(AppState& app, uint16_t lesson) {
   if (lesson == app.currentLesson && view->text) return true;
   uint8_t* text = LoadPackedText(lesson, nullptr);
   if (!text) return false;
-  if (LoadViewText(view, text, true) == kLayoutRefused) {
+  if (LoadViewText(view, text, true) == LayoutResult::kRefused) {
     std::free(text);  // refused texts stay with the caller
     if (view->text) LoadViewText(view, view->text, false);
     return false;

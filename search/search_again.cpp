@@ -82,8 +82,7 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
       ShowHit(app, outlet, hit);
       return 1;
     }
-    int error = 0;
-    uint8_t* text = LoadPackedText(i, &error);
+    uint8_t* text = LoadPackedText(i, nullptr);
     if (!text) continue;
     Hit hit = FindIn(app, text, 0);
     if (!hit.anchor) {
@@ -91,7 +90,7 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
       continue;
     }
     ChooseLesson(app, i, 1);
-    if (LoadViewText(view, text, true) == kLayoutRefused) {
+    if (LoadViewText(view, text, true) == LayoutResult::kRefused) {
       // Refused texts stay with the caller; the lesson on screen is laid out again.
       std::free(text);
       if (view->text) LoadViewText(view, view->text, false);

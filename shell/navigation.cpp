@@ -16,8 +16,7 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   uint16_t previousLesson = app.currentLesson;
   uint32_t previousFlags = app.flags;
   ChooseLesson(app, lesson, 1);
-  int error = 0;
-  uint8_t* text = LoadPackedText(app.currentLesson, &error);
+  uint8_t* text = LoadPackedText(app.currentLesson, nullptr);
   if (!text || ShowLessonText(app.articleView, text, true)) {
     app.currentLesson = previousLesson;
     app.flags = previousFlags;
@@ -30,7 +29,7 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
 }
 
 int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership) {
-  if (LoadViewText(view, text, takeOwnership) != kLayoutRefused) return 0;
+  if (LoadViewText(view, text, takeOwnership) != LayoutResult::kRefused) return 0;
   std::free(text);
   // The refusal cleared the row count and last top line of the text on screen.
   if (view->text) LoadViewText(view, view->text, false);

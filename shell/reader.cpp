@@ -52,8 +52,7 @@ void LessTwoGutters(const AppState& app, int& width, int& height) {
 }
 
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
-  int error = 0;
-  uint8_t* text = LoadPackedText(app.currentLesson, &error);
+  uint8_t* text = LoadPackedText(app.currentLesson, nullptr);
   if (!text || ShowLessonText(app.articleView, text, false)) {
     host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
     return;

@@ -152,11 +152,12 @@ int Render(const RenderOptions& o) {
   int status = kExitDone;
   SetViewHidePoints(view, o.hidePoints);
   SetViewFrame(view, o.frame);
-  int layout = LoadViewText(view, text, true);
-  if (layout != 0) {
-    std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (layout result %d)\n", o.lesson,
-                 layout);
-    status = layout == kLayoutNoMemory ? kExitFailed : kExitBadInput;
+  LayoutResult layout = LoadViewText(view, text, true);
+  if (layout != LayoutResult::kDone) {
+    bool noMemory = layout == LayoutResult::kNoMemory;
+    std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (%s)\n", o.lesson,
+                 noMemory ? "no memory" : "its first record is empty");
+    status = noMemory ? kExitFailed : kExitBadInput;
   } else {
     view->topLine = static_cast<uint16_t>(o.top);
     view->highlightStart = static_cast<uint16_t>(o.highlightStart);

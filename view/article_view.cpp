@@ -45,9 +45,9 @@ void DestroyArticleView(ArticleView* view) {
   ViewRelease(view);
 }
 
-int SetViewSize(ArticleView* view, int width, int height) {
-  if (!view) return kViewMissing;
-  if (width <= 0 || height <= 0) return kViewBadSize;
+LayoutResult SetViewSize(ArticleView* view, int width, int height) {
+  if (!view) return LayoutResult::kNoView;
+  if (width <= 0 || height <= 0) return LayoutResult::kBadSize;
   view->width = width;
   view->height = height;
   view->area = PixelRect{view->area.left, view->area.top, view->area.left + width, view->area.top + height};
@@ -56,10 +56,10 @@ int SetViewSize(ArticleView* view, int width, int height) {
   return LoadViewText(view, view->text, false);
 }
 
-int SetViewFrame(ArticleView* view, const PageFrame& frame) {
-  if (!view) return kViewMissing;
+LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame) {
+  if (!view) return LayoutResult::kNoView;
   view->frame = frame;
-  return view->text ? LoadViewText(view, view->text, false) : 0;
+  return view->text ? LoadViewText(view, view->text, false) : LayoutResult::kDone;
 }
 
 int SetViewFont(ArticleView* view, const FontDescription* font) {
@@ -70,7 +70,7 @@ int SetViewFont(ArticleView* view, const FontDescription* font) {
   }
   view->font = *font;
   RemakeStyleFonts(view);
-  if (LoadViewText(view, view->text, false) != 0) return 1;
+  if (LoadViewText(view, view->text, false) != LayoutResult::kDone) return 1;
   return PaintArticleView(view, true);
 }
 
@@ -78,9 +78,9 @@ void SetViewReverse(ArticleView* view, bool on) {
   if (view) view->reverse = on;
 }
 
-int SetViewHidePoints(ArticleView* view, bool on) {
-  if (!view) return kViewMissing;
+LayoutResult SetViewHidePoints(ArticleView* view, bool on) {
+  if (!view) return LayoutResult::kNoView;
   view->hidePoints = on;
   RemakeStyleFonts(view);
-  return view->text ? LoadViewText(view, view->text, false) : 0;
+  return view->text ? LoadViewText(view, view->text, false) : LayoutResult::kDone;
 }

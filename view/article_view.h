@@ -3,6 +3,7 @@
 
 #include "platform/surface.h"
 #include "state/app_state.h"
+#include "view/layout_result.h"
 #include "view/page_frame.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
@@ -21,13 +22,8 @@ constexpr uint8_t kSeparatorMask = 0x07;
 
 constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
 
-// Results shared by the view's operations.
+// The painters' answer without a view, text or line table.
 constexpr int kViewMissing = -1;
-constexpr int kViewNoMemory = -2;
-constexpr int kViewBadSize = -5;
-constexpr int kLayoutNoText = 2;
-constexpr int kLayoutRefused = 0xFFFC;
-constexpr int kLayoutNoMemory = 0xFFFE;
 
 constexpr int kWidthTableFirst = 16;
 constexpr int kWidthTableSize = 112;  // codes 16..127
@@ -102,14 +98,14 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
                                int lineCapacity);
 void DestroyArticleView(ArticleView* view);
 // The area's size; the column and the lines follow.
-int SetViewSize(ArticleView* view, int width, int height);
+LayoutResult SetViewSize(ArticleView* view, int width, int height);
 // Margins, column and line spacing; the text laid out again (the top line
 // is left to the caller); the result of the layout.
-int SetViewFrame(ArticleView* view, const PageFrame& frame);
+LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame);
 // `font` none releases every font and returns 0.
 int SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.
 void SetViewReverse(ArticleView* view, bool on);
 // Points hidden or shown: the widths measured again and the text laid out
 // again (the top line is left to the caller); the result of the layout.
-int SetViewHidePoints(ArticleView* view, bool on);
+LayoutResult SetViewHidePoints(ArticleView* view, bool on);

@@ -60,7 +60,7 @@ class IndexListTest : public ::testing::Test {
     font.fontBase = 1488;
     list = CreateIndexList(surface, &rect, font, glyphTable, 100);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(LayOutIndex(list, IndexOf(entries), false), 0);
+    ASSERT_EQ(LayOutIndex(list, IndexOf(entries), false), LayoutResult::kDone);
   }
   std::vector<TestDrawRecord> Drawn(TestDrawKind kind) {
     std::vector<TestDrawRecord> out;

@@ -24,7 +24,7 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
       {"no line at the top row", -1, -1, 5, kEnd},
   };
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 3);
   const int base = Offset(0);
   for (const auto& c : cases) {
@@ -41,7 +41,7 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
 // below it, not past the line after it.
 TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 3);
   for (int line : {1, 2}) {
     const uint16_t start = static_cast<uint16_t>(Offset(0) + 4 * line);
@@ -54,7 +54,7 @@ TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
 
 TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonIsLeft) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 2);
   view->topLine = 1;  // the last line at the top
   view->highlightStart = Offset(1);

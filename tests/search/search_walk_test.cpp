@@ -74,7 +74,7 @@ class SearchWalk : public ::testing::Test {
     app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
     ASSERT_NE(app_.articleView, nullptr);
     int error = 0;
-    ASSERT_EQ(LoadViewText(app_.articleView, LoadPackedText(lesson, &error), true), 0);
+    ASSERT_EQ(LoadViewText(app_.articleView, LoadPackedText(lesson, &error), true), LayoutResult::kDone);
     app_.currentLesson = lesson;
   }
 

@@ -54,7 +54,7 @@ TEST_F(LayoutTest, BreaksAtBlanksAndHyphensAndCutsLongWords) {
   };
   for (const BreakCase& c : cases) {
     MakeView(c.viewWidth, 100);
-    ASSERT_EQ(Load({{c.style, 0, c.text}}), 0) << c.name;
+    ASSERT_EQ(Load({{c.style, 0, c.text}}), LayoutResult::kDone) << c.name;
     ExpectLines(c.name, Offset(0), c.lines);
     DropView();
   }
@@ -66,7 +66,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
                                            {0x61, 3 + 5}};
   for (auto [style, x] : cases) {
     MakeView(80, 100, 10, TestSurfaceMetrics(), 3, 0);
-    ASSERT_EQ(Load({{style, 5, "ab"}}), 0);
+    ASSERT_EQ(Load({{style, 5, "ab"}}), LayoutResult::kDone);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].x, x) << std::hex << int(style);
     DropView();
@@ -75,7 +75,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
 
 TEST_F(LayoutTest, IndentReachingTheViewWidthCountsAsZero) {
   MakeView(40, 100);
-  ASSERT_EQ(Load({{0x01, 40, "ab"}}), 0);
+  ASSERT_EQ(Load({{0x01, 40, "ab"}}), LayoutResult::kDone);
   EXPECT_EQ(view->lines[0].x, 0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(LayoutTest, FirstWordColumnIndentsEveryLine) {
   TestSurfaceMetrics wide;
   wide.maxCharWidth = 12;  // level 2: column 3 * 12 / 2 = 18, lines 5 + 18 in
   MakeView(80, 200, 10, wide);
-  ASSERT_EQ(Load({{0x01, 0x85, "ab cdefg hijk"}, {0x01, 0x87, " lm"}, {0x31, 0x85, "kjih gfedc ba"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0x85, "ab cdefg hijk"}, {0x01, 0x87, " lm"}, {0x31, 0x85, "kjih gfedc ba"}}), LayoutResult::kDone);
   ExpectLines("column", Offset(0), {{0, 5, 23, 40},     // "ab" in the column, "cdefg" after it
                                     {9, 4, 23, 32},     // "hijk" keeps the column's indent
                                     {17, 2, 25, 16}},   // continuation: 23 + (7 - 5), no column
@@ -115,7 +115,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
                                  {0x47, 161, 98, 4}, {0x07, 160, 0, 160}};
   for (const SeparatorCase& c : cases) {
     MakeView(200, 100);
-    ASSERT_EQ(Load({{c.style, c.second, "x"}}), 0);
+    ASSERT_EQ(Load({{c.style, c.second, "x"}}), LayoutResult::kDone);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].x, c.x) << std::hex << int(c.style) << std::dec << " " << int(c.second);
     EXPECT_EQ(view->lines[0].width, c.width) << int(c.second);
@@ -128,7 +128,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
 
 TEST_F(LayoutTest, SeparatorTakesThePreviousParagraphsHeightAndZeroMakesNoRow) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{0x04, 0, "ab"}, {0x07, 0, "x"}, {0x87, 50, "x"}, {0x01, 0, "cd"}}), 0);
+  ASSERT_EQ(Load({{0x04, 0, "ab"}, {0x07, 0, "x"}, {0x87, 50, "x"}, {0x01, 0, "cd"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].height, 12);
@@ -141,7 +141,7 @@ TEST_F(LayoutTest, SeparatorTakesThePreviousParagraphsHeightAndZeroMakesNoRow) {
 
 TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x81, 0, "abc def"}, {0x81, 0, "ghi"}}), 0);
+  ASSERT_EQ(Load({{0x81, 0, "abc def"}, {0x81, 0, "ghi"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].style, 0x01);
@@ -155,7 +155,7 @@ TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
 // table there: the rest would be unshown and out of SetTopLineForOffset's reach.
 TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
   MakeView(32, 20);
-  ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), 0);
+  ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
   for (const ViewLine& line : lines) EXPECT_NE(line.style, 0) << line.textOffset;
@@ -169,36 +169,36 @@ TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
 
 TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), LayoutResult::kDone);
   view->highlightStart = 3;
   view->highlightEnd = 4;
   uint8_t* old = view->text;
   uint8_t empty[] = {0, 0, 0, 0};
   uint8_t blank[] = {0x01, 0, 0, 0x01, 0, 'a', 0, 0};
-  EXPECT_EQ(LoadViewText(view, empty, true), kLayoutRefused);
-  EXPECT_EQ(LoadViewText(view, blank, true), kLayoutRefused);
+  EXPECT_EQ(LoadViewText(view, empty, true), LayoutResult::kRefused);
+  EXPECT_EQ(LoadViewText(view, blank, true), LayoutResult::kRefused);
   EXPECT_EQ(view->text, old);
   EXPECT_EQ(view->lineCount, 2);
   EXPECT_EQ(view->highlightStart, 0);
   EXPECT_EQ(view->highlightEnd, 0);
   EXPECT_EQ(view->rowCount, 0);
-  EXPECT_EQ(LoadViewText(nullptr, empty, true), kViewMissing);
-  EXPECT_EQ(LoadViewText(view, nullptr, false), kLayoutNoText);
+  EXPECT_EQ(LoadViewText(nullptr, empty, true), LayoutResult::kNoView);
+  EXPECT_EQ(LoadViewText(view, nullptr, false), LayoutResult::kNoText);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(LoadViewText(view, nullptr, true), kLayoutNoText);
+  EXPECT_EQ(LoadViewText(view, nullptr, true), LayoutResult::kNoText);
   EXPECT_EQ(view->text, nullptr);
 }
 
 TEST_F(LayoutTest, ASingleSeparatorIsOneRuleRow) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x07, 20, ""}}), 0);
+  ASSERT_EQ(Load({{0x07, 20, ""}}), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 1);
   EXPECT_EQ(view->rowCount, 1);
 }
 
 TEST_F(LayoutTest, NotOneCharacterFitsStillTakesOneALine) {
   MakeView(5, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab c"}, {0x31, 0, "\x16" "b\x16" "a"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab c"}, {0x31, 0, "\x16" "b\x16" "a"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 5u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].count, 1) << i;
@@ -213,7 +213,7 @@ TEST_F(LayoutTest, NotOneCharacterFitsStillTakesOneALine) {
 TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
   std::vector<Record> many(300, Record{0x01, 0, "ab"});
   MakeView(100, 100);
-  ASSERT_EQ(Load(many), 0);
+  ASSERT_EQ(Load(many), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 300);
   EXPECT_GE(view->lineCapacity, 300);
   EXPECT_EQ(view->lines[300].style, 0);
@@ -222,7 +222,7 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
   MakeView(100, 100);  // capacity 100
   UseStyleFont(view, 1);
   FailViewAllocationsAfter(0);
-  EXPECT_EQ(Load(many), kLayoutNoMemory);
+  EXPECT_EQ(Load(many), LayoutResult::kNoMemory);
   EXPECT_EQ(view->lineCount, 100);
   EXPECT_EQ(view->rowCount, 100);
   EXPECT_EQ(view->lines[100].style, 0);
@@ -231,9 +231,9 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
 
 TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
   MakeView(40, 100);
-  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba kjih gfedc"}, {0x32, 0x40, "ab cd ef"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba kjih gfedc"}, {0x32, 0x40, "ab cd ef"}}), LayoutResult::kDone);
   ClearTestSurfaceRecords(surface);
-  ASSERT_EQ(SetViewSize(view, 32, 100), 0);
+  ASSERT_EQ(SetViewSize(view, 32, 100), LayoutResult::kDone);
   EXPECT_GT(view->lineCount, 4);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), 0);
 }
@@ -257,7 +257,7 @@ TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) 
   EXPECT_EQ(view->left, 2);
   EXPECT_EQ(view->width, 100);
   EXPECT_EQ(view->height, 50);
-  EXPECT_EQ(LoadViewText(view, LessonText({{0x01, 0, "ab"}}), true), 0);
+  EXPECT_EQ(LoadViewText(view, LessonText({{0x01, 0, "ab"}}), true), LayoutResult::kDone);
   EXPECT_EQ(view->lineCapacity, 128);
   EXPECT_EQ(view->lineCount, 1);
   DestroyArticleView(view);

@@ -10,7 +10,7 @@ class ScrollTest : public ViewTest {
     std::vector<Record> records;
     for (int i = 0; i < count; ++i)
       records.push_back(Record{static_cast<uint8_t>(gapEvery && i % gapEvery == gapEvery - 1 ? 0x81 : 0x01), 0, "ab"});
-    ASSERT_EQ(Load(records), 0);
+    ASSERT_EQ(Load(records), LayoutResult::kDone);
   }
 };
 

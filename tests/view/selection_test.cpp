@@ -37,7 +37,7 @@ class Selecting : public ViewTest {
     TestSurfaceMetrics metrics;
     metrics.maxCharWidth = 12;
     MakeView(100, height, 10, metrics);
-    ASSERT_EQ(Load(records), 0);
+    ASSERT_EQ(Load(records), LayoutResult::kDone);
     ASSERT_TRUE(BuildReadingMap(view->text, &map));
   }
 

@@ -76,7 +76,7 @@ class ViewTest : public ::testing::Test {
     ASSERT_NE(view, nullptr);
   }
 
-  int Load(const std::vector<Record>& records) {
+  LayoutResult Load(const std::vector<Record>& records) {
     records_ = records;
     return LoadViewText(view, LessonText(records), true);
   }
