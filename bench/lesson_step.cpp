@@ -56,7 +56,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   ResizeImageSurface(window, kWidth, kHeight, kScale);
   PixelRect area{0, 0, kWidth, kHeight};
   ArticleView* view = CreateArticleView(window, &area, BenchFont(), 100);
-  if (!view || !text || LoadViewText(view, text, true) != LayoutResult::kDone || PaintArticleView(view, true) != 0) {
+  if (!view || !text || LoadViewText(view, LessonText(text)) != LayoutResult::kDone || PaintArticleView(view, true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;
   }

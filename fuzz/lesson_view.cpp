@@ -63,11 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ArticleView* view = CreateArticleView(surface, &rect, font, 16);
   FUZZ_CHECK(view != nullptr);
   SetViewReverse(view, reverse);
-  LayoutResult result = LoadViewText(view, text, true);
+  LayoutResult result = LoadViewText(view, LessonText(text));
   if (result != LayoutResult::kDone) {
     FUZZ_CHECK(result == LayoutResult::kRefused);
-    FUZZ_CHECK(view->text != text);
-    std::free(text);
+    FUZZ_CHECK(!view->text);
   } else {
     size_t end = TextEnd(text);
     CheckLines(view, end);

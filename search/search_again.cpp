@@ -1,6 +1,6 @@
 #include "search/search_again.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "calendar/schedule.h"
 #include "search/find_in_text.h"
@@ -82,20 +82,12 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
       ShowHit(app, outlet, hit);
       return 1;
     }
-    uint8_t* text = LoadPackedText(i, nullptr);
+    LessonText text(LoadPackedText(i, nullptr));
     if (!text) continue;
     Hit hit = FindIn(app, text, 0);
-    if (!hit.anchor) {
-      std::free(text);
-      continue;
-    }
+    if (!hit.anchor) continue;
     ChooseLesson(app, i, 1);
-    if (LoadViewText(view, text, true) == LayoutResult::kRefused) {
-      // Refused texts stay with the caller; the lesson on screen is laid out again.
-      std::free(text);
-      if (view->text) LoadViewText(view, view->text, false);
-      continue;
-    }
+    if (LoadViewText(view, std::move(text)) == LayoutResult::kRefused) continue;
     ShowHit(app, outlet, hit);
     return 1;
   }

@@ -1,6 +1,6 @@
 #include "shell/navigation.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "calendar/schedule.h"
 #include "shell/check_marks.h"
@@ -16,8 +16,8 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   uint16_t previousLesson = app.currentLesson;
   uint32_t previousFlags = app.flags;
   ChooseLesson(app, lesson, 1);
-  uint8_t* text = LoadPackedText(app.currentLesson, nullptr);
-  if (!text || ShowLessonText(app.articleView, text, true)) {
+  LessonText text(LoadPackedText(app.currentLesson, nullptr));
+  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
     app.currentLesson = previousLesson;
     app.flags = previousFlags;
     return 1;
@@ -26,14 +26,6 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   RepaintNow(app, host);
   SetBookmarkCheck(app, host, kCheckSet);
   return 0;
-}
-
-int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership) {
-  if (LoadViewText(view, text, takeOwnership) != LayoutResult::kRefused) return 0;
-  std::free(text);
-  // The refusal cleared the row count and last top line of the text on screen.
-  if (view->text) LoadViewText(view, view->text, false);
-  return 1;
 }
 
 int StepLesson(AppState& app, ReaderHost& host, int direction) {

@@ -1,5 +1,7 @@
 #include "shell/reader.h"
 
+#include <utility>
+
 #include "index/bookmarks.h"
 #include "shell/about_commands.h"
 #include "shell/check_marks.h"
@@ -21,6 +23,7 @@
 #include "store/packed_text.h"
 #include "textcode/translatable.h"
 #include "view/article_view.h"
+#include "view/layout.h"
 #include "view/paint.h"
 #include "view/scroll.h"
 #include "view/selection.h"
@@ -52,8 +55,8 @@ void LessTwoGutters(const AppState& app, int& width, int& height) {
 }
 
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
-  uint8_t* text = LoadPackedText(app.currentLesson, nullptr);
-  if (!text || ShowLessonText(app.articleView, text, false)) {
+  LessonText text(LoadPackedText(app.currentLesson, nullptr));
+  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
     host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
     return;
   }

@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 #include "state/app_state.h"
 #include "view/layout_result.h"
+#include "view/lesson_text.h"
 #include "view/page_frame.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
@@ -58,7 +59,8 @@ inline int RowsOf(const ViewLine& line) { return (line.style & kStyleGap) ? 2 : 
 struct ArticleView {
   ViewLine* lines;  // lineCapacity + 1 records, closed by an all-zero one
   Surface* surface;  // not owned
-  uint8_t* text;     // owned, malloc'd
+  const uint8_t* text;  // the bytes of `lesson`, for its readers
+  LessonText lesson;
   int32_t paintedRows;
   FontDescription font;
   StyleFont* fontCache;  // newest first

@@ -1,8 +1,8 @@
 #include "view/layout.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -294,38 +294,59 @@ void PlaceViewColumn(ArticleView* view, const Font& body) {
 
 }  // namespace
 
-LayoutResult LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
-  if (!view) return LayoutResult::kNoView;
+namespace {
+
+// What every layout forgets: the highlight, the rows and the last top line.
+void ClearLayout(ArticleView* view) {
   view->highlightStart = view->highlightEnd = 0;
-  if (text != view->text) ForgetReadingMap(view);
   view->rowCount = 0;
   view->lastTopLine = 0;
-  if (!text) {
-    if (takeOwnership) {
-      std::free(view->text);
-      view->text = nullptr;
-    }
-    return LayoutResult::kNoText;
-  }
-  if (Refused(text)) return LayoutResult::kRefused;
-  if (takeOwnership && view->text != text) {
-    std::free(view->text);
-    view->text = text;
-  }
-  if (!view->lines || view->lineCapacity == 0) {
-    ViewRelease(view->lines);
-    view->lineCapacity = 0;
-    view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
-    if (!view->lines) return LayoutResult::kNoMemory;
-    view->lineCapacity = kLineTableStep;
-  }
-  view->text = text;
+}
+
+bool HasLineTable(ArticleView* view) {
+  if (view->lines && view->lineCapacity > 0) return true;
+  ViewRelease(view->lines);
+  view->lineCapacity = 0;
+  view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
+  if (!view->lines) return false;
+  view->lineCapacity = kLineTableStep;
+  return true;
+}
+
+LayoutResult LayOut(ArticleView* view) {
+  if (!HasLineTable(view)) return LayoutResult::kNoMemory;
   const Font& body = UseStyleFont(view, 1);
   PlaceViewColumn(view, body);
-  LayoutRun run{view, text, &body};
+  LayoutRun run{view, view->text, &body};
   run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
   LayoutResult result = WalkRecords(run);
   FinishLayout(run);
   ViewRelease(run.work);
   return result;
+}
+
+}  // namespace
+
+LayoutResult LayOutViewAgain(ArticleView* view) {
+  if (!view) return LayoutResult::kNoView;
+  ClearLayout(view);
+  return view->text ? LayOut(view) : LayoutResult::kNoText;
+}
+
+LayoutResult LoadViewText(ArticleView* view, LessonText text) {
+  if (!view) return LayoutResult::kNoView;
+  ClearLayout(view);
+  ForgetReadingMap(view);
+  if (!text) {
+    view->lesson = LessonText();
+    view->text = nullptr;
+    return LayoutResult::kNoText;
+  }
+  if (Refused(text)) {
+    if (view->text) LayOut(view);
+    return LayoutResult::kRefused;
+  }
+  view->lesson = std::move(text);
+  view->text = view->lesson;
+  return LayOut(view);
 }

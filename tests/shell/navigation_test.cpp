@@ -142,15 +142,16 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   SetResourceTable(table.Table());
   Open();
   Key(kKeyDown);
-  const ArticleView before = View();
+  const uint8_t* text = View().text;
+  const uint16_t rows = View().rowCount, lastTop = View().lastTopLine;
   const uint32_t flags = g_app.flags;
 
   EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
   EXPECT_EQ(g_app.currentLesson, today);
   EXPECT_EQ(g_app.flags, flags);
-  EXPECT_EQ(View().text, before.text);
-  EXPECT_EQ(View().rowCount, before.rowCount);
-  EXPECT_EQ(View().lastTopLine, before.lastTopLine);
+  EXPECT_EQ(View().text, text);
+  EXPECT_EQ(View().rowCount, rows);
+  EXPECT_EQ(View().lastTopLine, lastTop);
   EXPECT_EQ(View().topLine, 1);
   Key(kKeyDown);
   EXPECT_EQ(View().topLine, 2);

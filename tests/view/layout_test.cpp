@@ -167,26 +167,31 @@ TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
   EXPECT_GT(view->lastTopLine, 0);
 }
 
+// A refused text is released (the sanitizers see a leak otherwise) and the
+// text shown stays, laid out again: its lines, rows and last top line.
 TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
-  MakeView(100, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), LayoutResult::kDone);
+  MakeView(100, 20);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}}), LayoutResult::kDone);
+  ASSERT_EQ(view->lastTopLine, 1);
   view->highlightStart = 3;
   view->highlightEnd = 4;
-  uint8_t* old = view->text;
-  uint8_t empty[] = {0, 0, 0, 0};
-  uint8_t blank[] = {0x01, 0, 0, 0x01, 0, 'a', 0, 0};
-  EXPECT_EQ(LoadViewText(view, empty, true), LayoutResult::kRefused);
-  EXPECT_EQ(LoadViewText(view, blank, true), LayoutResult::kRefused);
+  const uint8_t* old = view->text;
+  EXPECT_EQ(LoadViewText(view, OwnedText(std::vector<uint8_t>{0, 0, 0, 0})), LayoutResult::kRefused);
+  EXPECT_EQ(LoadViewText(view, OwnedText(std::vector<uint8_t>{0x01, 0, 0, 0x01, 0, 'a', 0, 0})),
+            LayoutResult::kRefused);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(view->lineCount, 2);
+  EXPECT_EQ(view->lineCount, 3);
+  EXPECT_EQ(view->rowCount, 3);
+  EXPECT_EQ(view->lastTopLine, 1);
   EXPECT_EQ(view->highlightStart, 0);
   EXPECT_EQ(view->highlightEnd, 0);
-  EXPECT_EQ(view->rowCount, 0);
-  EXPECT_EQ(LoadViewText(nullptr, empty, true), LayoutResult::kNoView);
-  EXPECT_EQ(LoadViewText(view, nullptr, false), LayoutResult::kNoText);
+  EXPECT_EQ(LoadViewText(nullptr, OwnedText(std::vector<uint8_t>{0, 0})), LayoutResult::kNoView);
+  EXPECT_EQ(LayOutViewAgain(view), LayoutResult::kDone);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(LoadViewText(view, nullptr, true), LayoutResult::kNoText);
+  EXPECT_EQ(LoadViewText(view, LessonText()), LayoutResult::kNoText);
   EXPECT_EQ(view->text, nullptr);
+  EXPECT_EQ(view->rowCount, 0);
+  EXPECT_EQ(LayOutViewAgain(view), LayoutResult::kNoText);
 }
 
 TEST_F(LayoutTest, ASingleSeparatorIsOneRuleRow) {
@@ -257,7 +262,7 @@ TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) 
   EXPECT_EQ(view->left, 2);
   EXPECT_EQ(view->width, 100);
   EXPECT_EQ(view->height, 50);
-  EXPECT_EQ(LoadViewText(view, LessonText({{0x01, 0, "ab"}}), true), LayoutResult::kDone);
+  EXPECT_EQ(LoadViewText(view, OwnedText({{0x01, 0, "ab"}})), LayoutResult::kDone);
   EXPECT_EQ(view->lineCapacity, 128);
   EXPECT_EQ(view->lineCount, 1);
   DestroyArticleView(view);

@@ -71,7 +71,7 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
         uint8_t* text = LoadPackedText(lesson, nullptr);
         ASSERT_NE(text, nullptr) << lesson;
         size_t size = TextSize(text);
-        ASSERT_EQ(LoadViewText(page.view, text, true), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
+        ASSERT_EQ(LoadViewText(page.view, LessonText(text)), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
         ASSERT_GT(page.view->lineCount, 0);
         for (int i = 0; i < page.view->lineCount; ++i) {
           const ViewLine& line = page.view->lines[i];
@@ -95,7 +95,7 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
 
 TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
   Page page(240, 1488);
-  ASSERT_EQ(LoadViewText(page.view, LoadPackedText(1, nullptr), true), LayoutResult::kDone);
+  ASSERT_EQ(LoadViewText(page.view, LessonText(LoadPackedText(1, nullptr))), LayoutResult::kDone);
   // The first line of ordinary text below the headings that is on screen.
   int y = 0;
   const ViewLine* target = nullptr;

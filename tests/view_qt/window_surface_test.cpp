@@ -31,7 +31,6 @@ struct TwoViews {
   Surface* image = CreateImageSurface(kWidth, kHeight, 1.0);
   Surface* window = CreateWindowSurface();
   ArticleView* views[2] = {};
-  uint8_t* texts[2] = {};
 
   explicit TwoViews(uint16_t lesson) {
     SetResourceTable(BuiltInResources());
@@ -41,16 +40,11 @@ struct TwoViews {
     Surface* surfaces[2] = {image, window};
     for (int i = 0; i < 2; ++i) {
       views[i] = CreateArticleView(surfaces[i], &area, font, 100);
-      texts[i] = LoadPackedText(lesson, nullptr);
-      LoadViewText(views[i], texts[i], true);
+      LoadViewText(views[i], LessonText(LoadPackedText(lesson, nullptr)));
     }
   }
   ~TwoViews() {
-    for (int i = 0; i < 2; ++i) {
-      bool taken = views[i] && views[i]->text == texts[i];
-      DestroyArticleView(views[i]);
-      if (!taken) std::free(texts[i]);
-    }
+    for (ArticleView* view : views) DestroyArticleView(view);
     DestroyImageSurface(image);
     DestroyImageSurface(window);
   }
