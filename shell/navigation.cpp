@@ -22,7 +22,7 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
     app.flags = previousFlags;
     return 1;
   }
-  app.articleView->topLine = 0;
+  app.articleView->topRow = 0;
   RepaintNow(app, host);
   SetBookmarkCheck(app, host, kCheckSet);
   return 0;
@@ -46,7 +46,7 @@ void RepaintNow(AppState& app, ReaderHost& host) {
 
 void UpdateScrollBar(AppState& app, ReaderHost& host) {
   if (!(app.flags & kFlagScrollBarMask) || !app.articleView) return;
-  host.SetScrollBar(app.articleView->lastTopLine, app.articleView->topLine);
+  host.SetScrollBar(app.articleView->lastTopRow, app.articleView->topRow);
 }
 
 int PageRows(const ArticleView& view) { return view.paintedRows > 0 ? view.paintedRows - 1 : 1; }
@@ -59,9 +59,9 @@ int PageStepRows(const ArticleView& view, uint32_t flags, int shift) {
 // The view paints into its surface as it scrolls; the host shows the result.
 void ScrollView(AppState& app, ReaderHost& host, int rows) {
   if (!app.articleView) return;
-  uint16_t before = app.articleView->topLine;
-  ScrollViewLines(app.articleView, rows, 1, true);
-  if (app.articleView->topLine != before) host.RepaintNow();
+  uint16_t before = app.articleView->topRow;
+  ScrollViewRows(app.articleView, rows, 1, true);
+  if (app.articleView->topRow != before) host.RepaintNow();
   UpdateScrollBar(app, host);
   NoteReadingPlace(app, host);
 }

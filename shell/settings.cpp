@@ -71,7 +71,7 @@ void WriteSettings(const AppState& app) {
   if (app.font.faceName[0]) WriteTextSetting(u"FontName", app.font.faceName);
   if (app.font.size) WriteNumberSetting(u"FontSize", static_cast<uint32_t>(app.font.size));
   if (app.font.fontBase) WriteNumberSetting(u"FontAsciiBase", static_cast<uint32_t>(app.font.fontBase));
-  if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topLine);
+  if (app.articleView) WriteNumberSetting(u"LastPosition", app.articleView->topRow);
   WriteNumberSetting(u"Flags", app.flags);
   if (app.currentLesson) WriteNumberSetting(u"Lesson", app.currentLesson);
   WriteComfortSettings(app);

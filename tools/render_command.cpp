@@ -158,7 +158,7 @@ int Render(const RenderOptions& o) {
                  noMemory ? "no memory" : "its first record is empty");
     status = noMemory ? kExitFailed : kExitBadInput;
   } else {
-    view->topLine = static_cast<uint16_t>(o.top);
+    view->topRow = static_cast<uint16_t>(o.top);
     view->highlightStart = static_cast<uint16_t>(o.highlightStart);
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);

@@ -69,11 +69,11 @@ struct ArticleView {
   int32_t left, top, width, height;
   PixelRect area;
   PageFrame frame;
-  uint16_t topLine;
+  uint16_t topRow;
   uint16_t rowCount;
   uint16_t lineCount;
   uint16_t lineCapacity;
-  uint16_t lastTopLine;
+  uint16_t lastTopRow;
   uint16_t highlightStart;
   uint16_t highlightEnd;
   // Right-to-left runs drawn as one string go in reading order, brackets
@@ -101,7 +101,7 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
 void DestroyArticleView(ArticleView* view);
 // The area's size; the column and the lines follow.
 LayoutResult SetViewSize(ArticleView* view, int width, int height);
-// Margins, column and line spacing; the text laid out again (the top line
+// Margins, column and line spacing; the text laid out again (the top row
 // is left to the caller); the result of the layout.
 LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame);
 // `font` none releases every font and returns 0.
@@ -109,5 +109,5 @@ int SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.
 void SetViewReverse(ArticleView* view, bool on);
 // Points hidden or shown: the widths measured again and the text laid out
-// again (the top line is left to the caller); the result of the layout.
+// again (the top row is left to the caller); the result of the layout.
 LayoutResult SetViewHidePoints(ArticleView* view, bool on);

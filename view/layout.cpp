@@ -270,7 +270,7 @@ void FinishLayout(LayoutRun& run) {
     --rows;
   }
   view->rowCount = static_cast<uint16_t>(rows);
-  ComputeLastTopLine(view);
+  ComputeLastTopRow(view);
 }
 
 // The mean advance of the letters and the blank in the body font.
@@ -296,11 +296,11 @@ void PlaceViewColumn(ArticleView* view, const Font& body) {
 
 namespace {
 
-// What every layout forgets: the highlight, the rows and the last top line.
+// What every layout forgets: the highlight, the rows and the last top row.
 void ClearLayout(ArticleView* view) {
   view->highlightStart = view->highlightEnd = 0;
   view->rowCount = 0;
-  view->lastTopLine = 0;
+  view->lastTopRow = 0;
 }
 
 bool HasLineTable(ArticleView* view) {

@@ -5,7 +5,7 @@
 // Lays a lesson text out into the view's lines for its width and fonts; the
 // view keeps it in place of the text it had. A refused text is released and
 // the text shown is laid out again; no text leaves the view without one. The
-// top line is left to the caller.
+// top row is left to the caller.
 LayoutResult LoadViewText(ArticleView* view, LessonText text);
 
 // The view's own text laid out again, after a change of size, frame or fonts.

@@ -152,7 +152,7 @@ TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
 }
 
 // The gap bit alone must not leave a line with style 0, which would close the
-// table there: the rest would be unshown and out of SetTopLineForOffset's reach.
+// table there: the rest would be unshown and out of SetTopRowForOffset's reach.
 TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
   MakeView(32, 20);
   ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), LayoutResult::kDone);
@@ -162,17 +162,17 @@ TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
   EXPECT_EQ(lines[1].style, 0x80);
   EXPECT_EQ(view->rowCount, 5);
   EXPECT_EQ(view->lines[4].style, 0);
-  EXPECT_EQ(SetTopLineForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
-  EXPECT_EQ(view->topLine, view->lastTopLine);
-  EXPECT_GT(view->lastTopLine, 0);
+  EXPECT_EQ(SetTopRowForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
+  EXPECT_EQ(view->topRow, view->lastTopRow);
+  EXPECT_GT(view->lastTopRow, 0);
 }
 
 // A refused text is released (the sanitizers see a leak otherwise) and the
-// text shown stays, laid out again: its lines, rows and last top line.
+// text shown stays, laid out again: its lines, rows and last top row.
 TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
   MakeView(100, 20);
   ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}}), LayoutResult::kDone);
-  ASSERT_EQ(view->lastTopLine, 1);
+  ASSERT_EQ(view->lastTopRow, 1);
   view->highlightStart = 3;
   view->highlightEnd = 4;
   const uint8_t* old = view->text;
@@ -182,7 +182,7 @@ TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
   EXPECT_EQ(view->text, old);
   EXPECT_EQ(view->lineCount, 3);
   EXPECT_EQ(view->rowCount, 3);
-  EXPECT_EQ(view->lastTopLine, 1);
+  EXPECT_EQ(view->lastTopRow, 1);
   EXPECT_EQ(view->highlightStart, 0);
   EXPECT_EQ(view->highlightEnd, 0);
   EXPECT_EQ(LoadViewText(nullptr, OwnedText(std::vector<uint8_t>{0, 0})), LayoutResult::kNoView);

@@ -61,10 +61,10 @@ TEST_F(PageFrameTest, AZeroFrameGivesTodaysLinesExactly) {
   MakeView(300, 200, 16, TestSurfaceMetrics(), 3, 5);
   ASSERT_EQ(Load(LongLesson()), LayoutResult::kDone);
   std::vector<ViewLine> before = Lines();
-  int lastTop = view->lastTopLine;
+  int lastTop = view->lastTopRow;
   ASSERT_EQ(SetViewFrame(view, PageFrame{0, 12, 0, 100}), LayoutResult::kDone);
   EXPECT_TRUE(SameLines(Lines(), before));
-  EXPECT_EQ(view->lastTopLine, lastTop);
+  EXPECT_EQ(view->lastTopRow, lastTop);
   EXPECT_EQ(view->left, 3);
   EXPECT_EQ(view->width, 300);
 }

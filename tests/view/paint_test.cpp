@@ -47,9 +47,9 @@ TEST_F(PaintTest, PaintsOnlyWholeLinesAndCountsTheirRows) {
 TEST_F(PaintTest, TopLineBeyondTheRowsIsPulledBack) {
   MakeView(100, 35);
   ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}, {0x01, 0, "ij"}}), LayoutResult::kDone);
-  view->topLine = 9;
+  view->topRow = 9;
   Paint();
-  EXPECT_EQ(view->topLine, 2);
+  EXPECT_EQ(view->topRow, 2);
   ASSERT_FALSE(Texts().empty());
   EXPECT_EQ(Texts()[0].units, u"ef");
 }
@@ -57,7 +57,7 @@ TEST_F(PaintTest, TopLineBeyondTheRowsIsPulledBack) {
 TEST_F(PaintTest, TopLineOnAGapRowLeavesAnEmptyRow) {
   MakeView(100, 35);
   ASSERT_EQ(Load({{0x81, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}}), LayoutResult::kDone);
-  view->topLine = 1;
+  view->topRow = 1;
   Paint();
   std::vector<TestDrawRecord> texts = Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -210,14 +210,14 @@ TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {
   const struct {
     uint16_t start;
     int boxLeft;
-    int topLine;
+    int topRow;
   } cases[] = {{uint16_t(Offset(0) + 3), 92, 0}, {uint16_t(Offset(1) + 3), 16, 1}};
   for (const auto& c : cases) {
-    view->topLine = 5;
-    view->lastTopLine = 5;
-    EXPECT_EQ(SetTopLineForOffset(view, c.start), 1) << c.start;
-    EXPECT_EQ(view->topLine, c.topLine) << c.start;
-    view->topLine = 0;
+    view->topRow = 5;
+    view->lastTopRow = 5;
+    EXPECT_EQ(SetTopRowForOffset(view, c.start), 1) << c.start;
+    EXPECT_EQ(view->topRow, c.topRow) << c.start;
+    view->topRow = 0;
     view->highlightStart = c.start;
     view->highlightEnd = c.start + 1;
     Paint();

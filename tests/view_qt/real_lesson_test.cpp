@@ -81,11 +81,11 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
           }
         }
         EXPECT_GE(page.view->rowCount, page.view->lineCount);
-        EXPECT_LE(page.view->lastTopLine, page.view->rowCount);
+        EXPECT_LE(page.view->lastTopRow, page.view->rowCount);
         ASSERT_EQ(PaintArticleView(page.view, true), 0);
         EXPECT_GT(page.view->paintedRows, 0);
         EXPECT_TRUE(HasInk(page.Image(), QRect(0, 0, width, kViewHeight)));
-        page.view->topLine = page.view->lastTopLine;
+        page.view->topRow = page.view->lastTopRow;
         EXPECT_EQ(PaintArticleView(page.view, true), 0);
         PaintTitleBand(page.view);
       }

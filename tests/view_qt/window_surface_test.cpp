@@ -75,7 +75,7 @@ TEST(WindowSurface, ShowsWhatAnImageSurfaceHoldsAndKeepsOnlyWhatCanBeSeen) {
   EXPECT_TRUE(two.SamePicture());
   size_t onePage = KeptSurfaceSteps(two.window);
   EXPECT_GT(onePage, 0u);
-  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewLines(v, 1, 1, true); });
+  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewRows(v, 1, 1, true); });
   EXPECT_TRUE(two.SamePicture());
   EXPECT_LE(KeptSurfaceSteps(two.window), onePage + 4) << "a scrolled page's steps hide the ones before";
   // Drawn over the page, not in place of it: a search hit and the title band.
