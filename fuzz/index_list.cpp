@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRows(list);
     PaintIndexList(list, true);
   }
-  DestroyIndexList(list, true);
+  DestroyIndexList(list);
   DestroyTestSurface(surface);
   return 0;
 }

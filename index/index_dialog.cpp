@@ -188,7 +188,7 @@ void OnIndexDialogTap(IndexDialogState& state, int x, int y) {
 }
 
 void OnIndexDialogDestroy(IndexDialogState& state) {
-  DestroyIndexList(state.list, true);
+  DestroyIndexList(state.list);
   state.list = nullptr;
   state.surface = nullptr;
   state.host = nullptr;

@@ -216,14 +216,12 @@ IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDe
   return list;
 }
 
-void DestroyIndexList(IndexList* list, bool releaseList) {
+void DestroyIndexList(IndexList* list) {
   if (!list) return;
   ReleaseIndexData(list->data);
   ReleaseBlock(list->rows);
-  list->rows = nullptr;
-  list->rowCount = list->capacity = 0;
   ReleaseFonts(list);
-  if (releaseList) ReleaseBlock(list);
+  ReleaseBlock(list);
 }
 
 LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld) {

@@ -54,7 +54,8 @@ struct IndexList {
 // None without a surface. `glyphs` (three bitmaps, or none) are borrowed.
 IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
                            Bitmap* const* glyphs, uint16_t capacity);
-void DestroyIndexList(IndexList* list, bool releaseList);
+// The list with its data, rows and fonts.
+void DestroyIndexList(IndexList* list);
 // The list takes the data except when it is refused or memory runs out.
 LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld);
 LayoutResult SetIndexListSize(IndexList* list, int width, int height);

@@ -49,11 +49,11 @@ class IndexListTest : public ::testing::Test {
  protected:
   void SetUp() override { surface = CreateTestSurface(); }
   void TearDown() override {
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     DestroyTestSurface(surface);
   }
   void Make(const std::vector<Entry>& entries, int width = 240, int height = 320) {
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     PixelRect rect{0, 0, width, height};
     FontDescription font{};
     font.size = 16;

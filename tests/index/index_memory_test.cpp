@@ -35,7 +35,7 @@ TEST_F(IndexMemory, EachRefusalReachesTheHandlerAndTheListRecovers) {
   bool reachedTheEnd = false;
   for (int grants = 0; grants < 64 && !reachedTheEnd; ++grants) {
     handled = 0;
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     FailAllocationsAfter(grants);
     list = CreateIndexList(surface, &rect, font, glyphTable, 2);
     LayoutResult laidOut = LayoutResult::kNoView;

@@ -154,7 +154,7 @@ TEST_F(IndexTreeTest, OpeningTheTreeToALesson) {
   }
 
   uint16_t bookmarks[] = {7, 0};
-  DestroyIndexList(list, true);
+  DestroyIndexList(list);
   PixelRect rect{0, 0, 240, 320};
   FontDescription font{};
   font.size = 16;
