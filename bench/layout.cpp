@@ -12,6 +12,7 @@
 #include <QTextOption>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "bench/largest_lesson.h"
@@ -50,14 +51,14 @@ std::vector<Paragraph> Paragraphs(const uint8_t* text) {
 
 struct Bench {
   int lesson = 0;
-  uint8_t* text = nullptr;
+  LessonText text;
   Surface* surface = nullptr;
   ArticleView* view = nullptr;
 
   explicit Bench(int width) {
     StartHeadlessApplication();
     SetResourceTable(BuiltInResources());
-    text = LargestLesson(&lesson);
+    text = LessonText(LargestLesson(&lesson));
     int height = width * 4 / 3;
     surface = CreateImageSurface(width, height, 1.0);
     PixelRect rect{0, 0, width, height};
@@ -66,17 +67,16 @@ struct Bench {
   ~Bench() {
     DestroyArticleView(view);
     DestroyImageSurface(surface);
-    if (!view || view->text != text) std::free(text);
   }
 };
 
 void BM_ViewLayout(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
-  if (!bench.text || LoadViewText(bench.view, bench.text, true) != 0) {
+  if (!bench.text || LoadViewText(bench.view, std::move(bench.text)) != LayoutResult::kDone) {
     state.SkipWithError("no lesson to lay out");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(LoadViewText(bench.view, bench.text, false));
+  for (auto _ : state) benchmark::DoNotOptimize(LayOutViewAgain(bench.view));
   state.counters["lesson"] = bench.lesson;
   state.counters["lines"] = bench.view->lineCount;
   state.SetBytesProcessed(state.iterations() * TextSize(bench.text));

@@ -56,7 +56,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   ResizeImageSurface(window, kWidth, kHeight, kScale);
   PixelRect area{0, 0, kWidth, kHeight};
   ArticleView* view = CreateArticleView(window, &area, BenchFont(), 100);
-  if (!view || !text || LoadViewText(view, text, true) != 0 || PaintArticleView(view, true) != 0) {
+  if (!view || !text || LoadViewText(view, LessonText(text)) != LayoutResult::kDone || PaintArticleView(view, true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;
   }
@@ -70,13 +70,13 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   int peerRow = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (ScrollViewLines(view, 1, 1, true) == 1) ScrollViewLines(view, -view->topLine, 1, true);  // at the end, back to the top
+    if (ScrollViewRows(view, 1, 1, true) == 1) ScrollViewRows(view, -view->topRow, 1, true);  // at the end, back to the top
     {
       QPainter painter(&shown);
       PaintWindowSurface(window, painter, ColourTheme::kDay);
     }
     auto middle = Clock::now();
-    peerRow = view->topLine;
+    peerRow = view->topRow;
     {
       QPainter painter(&peer);
       painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);

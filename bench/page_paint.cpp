@@ -58,7 +58,7 @@ ArticleView* ViewOn(Surface* surface, int width, int height, const uint8_t* text
   size_t size = TextSize(text) + kTextTailZeros;
   auto* copy = static_cast<uint8_t*>(std::malloc(size));
   std::memcpy(copy, text, size);
-  if (view && LoadViewText(view, copy, true) != 0) {
+  if (view && LoadViewText(view, LessonText(copy)) != LayoutResult::kDone) {
     DestroyArticleView(view);
     return nullptr;
   }

@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PixelRect rect{0, 0, width, height};
   IndexList* list = CreateIndexList(surface, &rect, font, nullptr, 16);
   FUZZ_CHECK(list != nullptr);
-  int result = LayOutIndex(list, IndexData{copy, static_cast<uint32_t>(length)}, false);
-  if (result != 0) {
+  LayoutResult result = LayOutIndex(list, IndexData{copy, static_cast<uint32_t>(length)}, false);
+  if (result != LayoutResult::kDone) {
     if (list->data.bytes != copy) std::free(copy);
   } else {
     CheckRows(list);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRows(list);
     PaintIndexList(list, true);
   }
-  DestroyIndexList(list, true);
+  DestroyIndexList(list);
   DestroyTestSurface(surface);
   return 0;
 }

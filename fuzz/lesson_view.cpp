@@ -38,7 +38,7 @@ void CheckLines(const ArticleView* view, size_t end) {
   FUZZ_CHECK(view->lines[view->lineCount].style == 0);
   FUZZ_CHECK(view->lineCount == 0 || !(view->lines[view->lineCount - 1].style & kStyleGap));
   FUZZ_CHECK(rows == view->rowCount);
-  FUZZ_CHECK(view->lastTopLine <= view->rowCount);
+  FUZZ_CHECK(view->lastTopRow <= view->rowCount);
 }
 
 }  // namespace
@@ -63,29 +63,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ArticleView* view = CreateArticleView(surface, &rect, font, 16);
   FUZZ_CHECK(view != nullptr);
   SetViewReverse(view, reverse);
-  int result = LoadViewText(view, text, true);
-  if (result != 0) {
-    FUZZ_CHECK(result == kLayoutRefused);
-    FUZZ_CHECK(view->text != text);
-    std::free(text);
+  LayoutResult result = LoadViewText(view, LessonText(text));
+  if (result != LayoutResult::kDone) {
+    FUZZ_CHECK(result == LayoutResult::kRefused);
+    FUZZ_CHECK(!view->text);
   } else {
     size_t end = TextEnd(text);
     CheckLines(view, end);
     // Every line can be scrolled to by its own offset.
     for (int i = 0; i < view->lineCount; ++i) {
-      FUZZ_CHECK(SetTopLineForOffset(view, view->lines[i].textOffset) == 1);
-      FUZZ_CHECK(view->topLine <= view->lastTopLine);
+      FUZZ_CHECK(SetTopRowForOffset(view, view->lines[i].textOffset) == 1);
+      FUZZ_CHECK(view->topRow <= view->lastTopRow);
     }
-    view->topLine = static_cast<uint16_t>(seed % (view->lastTopLine + 1));
+    view->topRow = static_cast<uint16_t>(seed % (view->lastTopRow + 1));
     view->highlightStart = static_cast<uint16_t>(end ? (seed * 7) % end : 0);
     view->highlightEnd = static_cast<uint16_t>(end ? view->highlightStart + seed % 40 : 0);
     PaintArticleView(view, true);
     PaintSearchHighlight(view);
-    // A step down may pass the last top line, never the last row.
-    ScrollViewLines(view, (seed & 1) ? 3 : -3, 1, true);
-    FUZZ_CHECK(view->topLine <= view->rowCount);
+    // A step down may pass the last top row, never the last row.
+    ScrollViewRows(view, (seed & 1) ? 3 : -3, 1, true);
+    FUZZ_CHECK(view->topRow <= view->rowCount);
     // A new width lays the same text out again in place.
-    FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == 0);
+    FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == LayoutResult::kDone);
     CheckLines(view, end);
   }
   DestroyArticleView(view);

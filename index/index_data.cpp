@@ -104,8 +104,7 @@ IndexData AddBookmarkSection(IndexData index, const uint16_t* bookmarks, uint16_
 // The store ends every unpacked text with zeros that stop any record walk, so
 // the walk finds the data's size.
 IndexData FetchIndexData() {
-  int error = 0;
-  uint8_t* bytes = LoadPackedText(kIndexNumber, &error);
+  uint8_t* bytes = LoadPackedText(kIndexNumber, nullptr);
   if (!bytes) return IndexData{};
   IndexData data{bytes, UINT32_MAX};
   data.size = IndexRunLength(data) + kIndexEndMarker;

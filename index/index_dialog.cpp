@@ -112,7 +112,7 @@ void FillIndexDialog(IndexDialogState& state) {
     return;
   }
   // A refused layout leaves the data with us; the list then shows nothing.
-  if (LayOutIndex(state.list, data, false) < 0) ReleaseIndexData(data);
+  if (LayOutIndex(state.list, data, false) != LayoutResult::kDone) ReleaseIndexData(data);
   PlaceCursorOnLesson(*state.list, state.result);
   UpdateIndexScrollBar(state);
 }
@@ -188,7 +188,7 @@ void OnIndexDialogTap(IndexDialogState& state, int x, int y) {
 }
 
 void OnIndexDialogDestroy(IndexDialogState& state) {
-  DestroyIndexList(state.list, true);
+  DestroyIndexList(state.list);
   state.list = nullptr;
   state.surface = nullptr;
   state.host = nullptr;

@@ -128,13 +128,13 @@ uint32_t NextRecord(const IndexData& data, uint32_t offset) {
   return (length && offset + length <= kIndexSizeLimit) ? length : 0;
 }
 
-int LayOutRows(IndexList* list, const IndexData& data) {
+LayoutResult LayOutRows(IndexList* list, const IndexData& data) {
   list->rowCount = 0;
-  if ((!list->rows || list->capacity == 0) && !GrowRows(list)) return -2;
-  int result = 0;
+  if ((!list->rows || list->capacity == 0) && !GrowRows(list)) return LayoutResult::kNoMemory;
+  LayoutResult result = LayoutResult::kDone;
   for (uint32_t offset = 0, length; (length = NextRecord(data, offset)); offset += length) {
     if (!LayOutRecord(list, data, offset, IndexFontOf(list, data.bytes[offset + 2]))) {
-      result = -2;
+      result = LayoutResult::kNoMemory;
       break;
     }
   }
@@ -216,38 +216,36 @@ IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDe
   return list;
 }
 
-void DestroyIndexList(IndexList* list, bool releaseList) {
+void DestroyIndexList(IndexList* list) {
   if (!list) return;
   ReleaseIndexData(list->data);
   ReleaseBlock(list->rows);
-  list->rows = nullptr;
-  list->rowCount = list->capacity = 0;
   ReleaseFonts(list);
-  if (releaseList) ReleaseBlock(list);
+  ReleaseBlock(list);
 }
 
-int LayOutIndex(IndexList* list, IndexData data, bool releaseOld) {
-  if (!list) return -1;
+LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld) {
+  if (!list) return LayoutResult::kNoView;
   list->visibleRows = 0;
   list->lastTopRow = 0;
   if (!data.bytes) {
     if (releaseOld) ReleaseIndexData(list->data);
-    return 2;
+    return LayoutResult::kNoText;
   }
-  if (!IndexRecordLength(data, 0) || data.bytes[kIndexRecordHead] == 0) return -4;
+  if (!IndexRecordLength(data, 0) || data.bytes[kIndexRecordHead] == 0) return LayoutResult::kRefused;
   if (releaseOld && list->data.bytes != data.bytes) ReleaseIndexData(list->data);
-  int result = LayOutRows(list, data);
-  if (result != 0) {
+  LayoutResult result = LayOutRows(list, data);
+  if (result != LayoutResult::kDone) {
     list->visibleRows = 0;
     return result;
   }
   list->data = data;
   ComputeIndexLastTop(list);
-  return 0;
+  return LayoutResult::kDone;
 }
 
-int SetIndexListSize(IndexList* list, int width, int height) {
-  if (!list) return -1;
+LayoutResult SetIndexListSize(IndexList* list, int width, int height) {
+  if (!list) return LayoutResult::kNoView;
   list->width = width;
   list->height = height;
   return LayOutIndex(list, list->data, false);

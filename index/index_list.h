@@ -4,6 +4,7 @@
 #include "index/index_data.h"
 #include "platform/surface.h"
 #include "state/app_state.h"
+#include "view/layout_result.h"
 
 // The contents list: index data broken into right-to-left rows for the list
 // width, painted from a top row down with a 9 x 9 glyph beside each entry,
@@ -53,11 +54,11 @@ struct IndexList {
 // None without a surface. `glyphs` (three bitmaps, or none) are borrowed.
 IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
                            Bitmap* const* glyphs, uint16_t capacity);
-void DestroyIndexList(IndexList* list, bool releaseList);
-// 0 done; 2 no data; -1 no list; -4 empty data; -2 no memory. The list takes
-// the data except on -4 and -2.
-int LayOutIndex(IndexList* list, IndexData data, bool releaseOld);
-int SetIndexListSize(IndexList* list, int width, int height);
+// The list with its data, rows and fonts.
+void DestroyIndexList(IndexList* list);
+// The list takes the data except when it is refused or memory runs out.
+LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld);
+LayoutResult SetIndexListSize(IndexList* list, int width, int height);
 int PaintIndexList(IndexList* list, bool erase);
 // Repaint mode 0 stores only; 1 paints when the top row changes; others always.
 int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp);

@@ -1,6 +1,6 @@
 #include "search/open_hit.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "calendar/schedule.h"
 #include "store/packed_text.h"
@@ -12,13 +12,8 @@ namespace {
 bool LessonInView(AppState& app, uint16_t lesson) {
   ArticleView* view = app.articleView;
   if (lesson == app.currentLesson && view->text) return true;
-  uint8_t* text = LoadPackedText(lesson, nullptr);
-  if (!text) return false;
-  if (LoadViewText(view, text, true) == kLayoutRefused) {
-    std::free(text);  // refused texts stay with the caller
-    if (view->text) LoadViewText(view, view->text, false);
-    return false;
-  }
+  LessonText text(LoadPackedText(lesson, nullptr));
+  if (!text || LoadViewText(view, std::move(text)) == LayoutResult::kRefused) return false;
   ChooseLesson(app, lesson, 1);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "search/search_again.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "calendar/schedule.h"
 #include "search/find_in_text.h"
@@ -37,7 +37,7 @@ void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) { ShowHitInVie
 
 void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length) {
   ArticleView* view = app.articleView;
-  SetTopLineForOffset(view, anchor);
+  SetTopRowForOffset(view, anchor);
   outlet.RepaintNow();
   view->highlightStart = static_cast<uint16_t>(anchor - length + 1);
   view->highlightEnd = static_cast<uint16_t>(anchor + 1);
@@ -49,14 +49,14 @@ void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int len
 uint16_t CurrentSearchPosition(const ArticleView& view) {
   const ViewLine* line = view.lines;
   int rows = 0;
-  while (line && line->style && rows < view.topLine) rows += RowsOf(*line++);
+  while (line && line->style && rows < view.topRow) rows += RowsOf(*line++);
   if (!line || !line->style) return kPastTheEnd;
   const uint16_t start = line->textOffset;
   const int end = LineEnd(view.text, *line);
   const bool highlighted = view.highlightStart || view.highlightEnd;
   // Just below the hit in stored order, whichever way its line runs: a hit
   // at a record's first byte leaves the rest of the lesson to later records.
-  if ((view.highlightEnd >= start && view.highlightEnd <= end) || (highlighted && view.topLine >= view.lastTopLine))
+  if ((view.highlightEnd >= start && view.highlightEnd <= end) || (highlighted && view.topRow >= view.lastTopRow))
     return static_cast<uint16_t>(view.highlightStart - 1);
   return static_cast<uint16_t>(end - 1);
 }
@@ -82,21 +82,12 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
       ShowHit(app, outlet, hit);
       return 1;
     }
-    int error = 0;
-    uint8_t* text = LoadPackedText(i, &error);
+    LessonText text(LoadPackedText(i, nullptr));
     if (!text) continue;
     Hit hit = FindIn(app, text, 0);
-    if (!hit.anchor) {
-      std::free(text);
-      continue;
-    }
+    if (!hit.anchor) continue;
     ChooseLesson(app, i, 1);
-    if (LoadViewText(view, text, true) == kLayoutRefused) {
-      // Refused texts stay with the caller; the lesson on screen is laid out again.
-      std::free(text);
-      if (view->text) LoadViewText(view, view->text, false);
-      continue;
-    }
+    if (LoadViewText(view, std::move(text)) == LayoutResult::kRefused) continue;
     ShowHit(app, outlet, hit);
     return 1;
   }

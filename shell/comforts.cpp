@@ -58,7 +58,7 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
   if (!view) return;
   int offset = TopTextOffset(view);
   SetViewHidePoints(view, app.hidePoints == 1);
-  if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+  if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
   RepaintNow(app, host);
 }
 

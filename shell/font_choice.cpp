@@ -35,6 +35,6 @@ void ApplyViewFont(AppState& app, ReaderHost& host) {
   if (!view) return;
   int offset = TopTextOffset(view);
   SetViewFont(view, &app.font);
-  if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+  if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
   RepaintNow(app, host);
 }

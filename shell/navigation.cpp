@@ -1,6 +1,6 @@
 #include "shell/navigation.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "calendar/schedule.h"
 #include "shell/check_marks.h"
@@ -16,25 +16,16 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   uint16_t previousLesson = app.currentLesson;
   uint32_t previousFlags = app.flags;
   ChooseLesson(app, lesson, 1);
-  int error = 0;
-  uint8_t* text = LoadPackedText(app.currentLesson, &error);
-  if (!text || ShowLessonText(app.articleView, text, true)) {
+  LessonText text(LoadPackedText(app.currentLesson, nullptr));
+  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
     app.currentLesson = previousLesson;
     app.flags = previousFlags;
     return 1;
   }
-  app.articleView->topLine = 0;
+  app.articleView->topRow = 0;
   RepaintNow(app, host);
   SetBookmarkCheck(app, host, kCheckSet);
   return 0;
-}
-
-int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership) {
-  if (LoadViewText(view, text, takeOwnership) != kLayoutRefused) return 0;
-  std::free(text);
-  // The refusal cleared the row count and last top line of the text on screen.
-  if (view->text) LoadViewText(view, view->text, false);
-  return 1;
 }
 
 int StepLesson(AppState& app, ReaderHost& host, int direction) {
@@ -55,7 +46,7 @@ void RepaintNow(AppState& app, ReaderHost& host) {
 
 void UpdateScrollBar(AppState& app, ReaderHost& host) {
   if (!(app.flags & kFlagScrollBarMask) || !app.articleView) return;
-  host.SetScrollBar(app.articleView->lastTopLine, app.articleView->topLine);
+  host.SetScrollBar(app.articleView->lastTopRow, app.articleView->topRow);
 }
 
 int PageRows(const ArticleView& view) { return view.paintedRows > 0 ? view.paintedRows - 1 : 1; }
@@ -68,9 +59,9 @@ int PageStepRows(const ArticleView& view, uint32_t flags, int shift) {
 // The view paints into its surface as it scrolls; the host shows the result.
 void ScrollView(AppState& app, ReaderHost& host, int rows) {
   if (!app.articleView) return;
-  uint16_t before = app.articleView->topLine;
-  ScrollViewLines(app.articleView, rows, 1, true);
-  if (app.articleView->topLine != before) host.RepaintNow();
+  uint16_t before = app.articleView->topRow;
+  ScrollViewRows(app.articleView, rows, 1, true);
+  if (app.articleView->topRow != before) host.RepaintNow();
   UpdateScrollBar(app, host);
   NoteReadingPlace(app, host);
 }

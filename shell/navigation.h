@@ -9,10 +9,6 @@ struct ReaderHost;
 // 0 when the lesson is shown, 1 when it cannot be loaded (then nothing
 // changes). Lesson 0 asks for today's.
 int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson);
-// Lays a lesson text out in the view. 1 when the layout refuses it (an
-// empty first record): the text is then released and the view shows what it
-// showed before.
-int ShowLessonText(ArticleView* view, uint8_t* text, bool takeOwnership);
 // The next (+1) or previous (-1) lesson, wrapping between 245 and 1.
 int StepLesson(AppState& app, ReaderHost& host, int direction);
 // Paints the view at once and shows it, then the scroll bar.

@@ -58,7 +58,7 @@ bool ChoosePagePreset(AppState& app, ReaderHost& host, uint16_t command) {
       if (ArticleView* view = app.articleView) {
         int offset = TopTextOffset(view);
         SetViewFrame(view, PageFrameOf(app));
-        if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+        if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
         RepaintNow(app, host);
       }
       return true;

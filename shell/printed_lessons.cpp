@@ -1,6 +1,6 @@
 #include "shell/printed_lessons.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "shell/lesson_title.h"
 #include "store/packed_text.h"
@@ -17,15 +17,14 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
   int width = 0, height = 0;
   Surface* surface = output.PageSurface(&width, &height);
   if (!surface || height <= kPageNumberBand) return 0;
-  int error = 0;
-  uint8_t* text = LoadPackedText(lesson, &error);
+  LessonText text(LoadPackedText(lesson, nullptr));
   if (!text) return 0;
   std::u16string name = LessonTitle(text, hidePoints);
   PixelRect rect{0, 0, width, height - kPageNumberBand};
   ArticleView* view = CreateArticleView(surface, &rect, font, 100);
   int added = 0;
   if (view) SetViewHidePoints(view, hidePoints);
-  if (view && LoadViewText(view, text, true) == 0) {
+  if (view && LoadViewText(view, std::move(text)) == LayoutResult::kDone) {
     if (title == TitleOf::kDocument) output.SetTitle(name);
     else output.AddOutlineEntry(name);
     for (int start = 0; start < view->rowCount; ++added) {
@@ -34,7 +33,6 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
       output.EmitPage();
     }
   }
-  if (!view || view->text != text) std::free(text);  // a refused text stays ours
   DestroyArticleView(view);
   return added;
 }

@@ -1,5 +1,7 @@
 #include "shell/reader.h"
 
+#include <utility>
+
 #include "index/bookmarks.h"
 #include "shell/about_commands.h"
 #include "shell/check_marks.h"
@@ -21,6 +23,7 @@
 #include "store/packed_text.h"
 #include "textcode/translatable.h"
 #include "view/article_view.h"
+#include "view/layout.h"
 #include "view/paint.h"
 #include "view/scroll.h"
 #include "view/selection.h"
@@ -52,13 +55,12 @@ void LessTwoGutters(const AppState& app, int& width, int& height) {
 }
 
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
-  int error = 0;
-  uint8_t* text = LoadPackedText(app.currentLesson, &error);
-  if (!text || ShowLessonText(app.articleView, text, false)) {
+  LessonText text(LoadPackedText(app.currentLesson, nullptr));
+  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
     host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
     return;
   }
-  app.articleView->topLine = app.lastPosition;
+  app.articleView->topRow = app.lastPosition;
   UpdateScrollBar(app, host);
 }
 
@@ -69,8 +71,8 @@ int ScrollBarRows(const ArticleView& view, uint16_t code, int thumb) {
     case kScrollPageUp: return -PageRows(view);
     case kScrollPageDown: return PageRows(view);
     case kScrollThumbPosition:
-    case kScrollThumbTrack: return thumb - view.topLine;
-    case kScrollTop: return -view.topLine;
+    case kScrollThumbTrack: return thumb - view.topRow;
+    case kScrollTop: return -view.topRow;
     case kScrollBottom: return 1;
     default: return 0;
   }
@@ -106,7 +108,7 @@ void OnSize(AppState& app, ReaderHost& host, int width, int height) {
   if (view && (view->area.right - view->area.left != width || view->area.bottom - view->area.top != height)) {
     int offset = TopTextOffset(view);  // rows move with the width; the text stays
     SetViewSize(view, width, height);
-    if (offset >= 0) SetTopLineForOffset(view, static_cast<uint16_t>(offset));
+    if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
     UpdateScrollBar(app, host);
     NoteReadingPlace(app, host);
   }
@@ -128,8 +130,8 @@ int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
   switch (key) {
     case kKeyPrior: ScrollView(app, host, -step); break;
     case kKeyNext: ScrollView(app, host, step); break;
-    case kKeyEnd: ScrollView(app, host, view->lastTopLine ? view->lastTopLine : step); break;
-    case kKeyHome: ScrollView(app, host, view->topLine ? -view->topLine : -step); break;
+    case kKeyEnd: ScrollView(app, host, view->lastTopRow ? view->lastTopRow : step); break;
+    case kKeyHome: ScrollView(app, host, view->topRow ? -view->topRow : -step); break;
     case kKeyLeft: StepLesson(app, host, -1); break;
     case kKeyUp: ScrollView(app, host, -1); break;
     case kKeyRight: StepLesson(app, host, +1); break;

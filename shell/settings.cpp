@@ -85,7 +85,7 @@ Settings RunSettings(const AppState& app) {
   if (app.font.faceName[0]) s.fontName = std::u16string(app.font.faceName);
   if (app.font.size) s.fontSize = app.font.size;
   if (app.font.fontBase) s.fontAsciiBase = app.font.fontBase;
-  if (app.articleView) s.lastPosition = app.articleView->topLine;
+  if (app.articleView) s.lastPosition = app.articleView->topRow;
   s.flags = static_cast<int32_t>(app.flags);
   if (app.currentLesson) s.lesson = app.currentLesson;
   ComfortsToSettings(app, s);

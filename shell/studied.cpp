@@ -13,7 +13,7 @@
 namespace {
 
 bool EndIsShown(const ArticleView* view) {
-  return view && view->text && view->rowCount > 0 && view->topLine >= view->lastTopLine;
+  return view && view->text && view->rowCount > 0 && view->topRow >= view->lastTopRow;
 }
 
 bool AnyStudied(const StudiedYear& record) {

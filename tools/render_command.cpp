@@ -2,9 +2,9 @@
 // written as a PNG.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless_application.h"
@@ -136,7 +136,7 @@ void CheckFace(Surface* surface, const std::u16string& face) {
 
 int Render(const RenderOptions& o) {
   int failed = kExitFailed;
-  uint8_t* text = LoadLessonArgument("render", o.lesson, &failed);
+  LessonText text(LoadLessonArgument("render", o.lesson, &failed));
   if (!text) return failed;
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
@@ -144,7 +144,6 @@ int Render(const RenderOptions& o) {
   PixelRect rect{0, 0, o.width, o.height};
   ArticleView* view = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
   if (!view) {
-    std::free(text);
     DestroyImageSurface(surface);
     std::fprintf(stderr, "dovrel-tool render: no memory for the view\n");
     return kExitFailed;
@@ -152,13 +151,14 @@ int Render(const RenderOptions& o) {
   int status = kExitDone;
   SetViewHidePoints(view, o.hidePoints);
   SetViewFrame(view, o.frame);
-  int layout = LoadViewText(view, text, true);
-  if (layout != 0) {
-    std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (layout result %d)\n", o.lesson,
-                 layout);
-    status = layout == kLayoutNoMemory ? kExitFailed : kExitBadInput;
+  LayoutResult layout = LoadViewText(view, std::move(text));
+  if (layout != LayoutResult::kDone) {
+    bool noMemory = layout == LayoutResult::kNoMemory;
+    std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (%s)\n", o.lesson,
+                 noMemory ? "no memory" : "its first record is empty");
+    status = noMemory ? kExitFailed : kExitBadInput;
   } else {
-    view->topLine = static_cast<uint16_t>(o.top);
+    view->topRow = static_cast<uint16_t>(o.top);
     view->highlightStart = static_cast<uint16_t>(o.highlightStart);
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);
@@ -168,7 +168,6 @@ int Render(const RenderOptions& o) {
       status = kExitCannotWrite;
     }
   }
-  if (view->text != text) std::free(text);  // a refused text stays ours
   DestroyArticleView(view);
   DestroyImageSurface(surface);
   return status;

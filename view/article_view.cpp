@@ -1,7 +1,7 @@
 #include "view/article_view.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "view/layout.h"
 #include "view/paint.h"
@@ -12,9 +12,9 @@
 ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
                                int lineCapacity) {
   if (!surface) return nullptr;
-  auto* view = static_cast<ArticleView*>(ViewAllocate(sizeof(ArticleView)));
-  if (!view) return nullptr;
-  std::memset(view, 0, sizeof *view);
+  void* block = ViewAllocate(sizeof(ArticleView));
+  if (!block) return nullptr;
+  auto* view = new (block) ArticleView{};
   view->surface = surface;
   view->font = font;
   view->selectionText = MakeColour(255, 255, 255);
@@ -39,27 +39,27 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
 void DestroyArticleView(ArticleView* view) {
   if (!view) return;
   ForgetReadingMap(view);
-  std::free(view->text);
   ViewRelease(view->lines);
   FreeFontCache(view);
+  view->~ArticleView();
   ViewRelease(view);
 }
 
-int SetViewSize(ArticleView* view, int width, int height) {
-  if (!view) return kViewMissing;
-  if (width <= 0 || height <= 0) return kViewBadSize;
+LayoutResult SetViewSize(ArticleView* view, int width, int height) {
+  if (!view) return LayoutResult::kNoView;
+  if (width <= 0 || height <= 0) return LayoutResult::kBadSize;
   view->width = width;
   view->height = height;
   view->area = PixelRect{view->area.left, view->area.top, view->area.left + width, view->area.top + height};
   view->left = view->area.left;
   view->top = view->area.top;
-  return LoadViewText(view, view->text, false);
+  return LayOutViewAgain(view);
 }
 
-int SetViewFrame(ArticleView* view, const PageFrame& frame) {
-  if (!view) return kViewMissing;
+LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame) {
+  if (!view) return LayoutResult::kNoView;
   view->frame = frame;
-  return view->text ? LoadViewText(view, view->text, false) : 0;
+  return view->text ? LayOutViewAgain(view) : LayoutResult::kDone;
 }
 
 int SetViewFont(ArticleView* view, const FontDescription* font) {
@@ -70,7 +70,7 @@ int SetViewFont(ArticleView* view, const FontDescription* font) {
   }
   view->font = *font;
   RemakeStyleFonts(view);
-  if (LoadViewText(view, view->text, false) != 0) return 1;
+  if (LayOutViewAgain(view) != LayoutResult::kDone) return 1;
   return PaintArticleView(view, true);
 }
 
@@ -78,9 +78,9 @@ void SetViewReverse(ArticleView* view, bool on) {
   if (view) view->reverse = on;
 }
 
-int SetViewHidePoints(ArticleView* view, bool on) {
-  if (!view) return kViewMissing;
+LayoutResult SetViewHidePoints(ArticleView* view, bool on) {
+  if (!view) return LayoutResult::kNoView;
   view->hidePoints = on;
   RemakeStyleFonts(view);
-  return view->text ? LoadViewText(view, view->text, false) : 0;
+  return view->text ? LayOutViewAgain(view) : LayoutResult::kDone;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/surface.h"
 #include "state/app_state.h"
+#include "view/layout_result.h"
+#include "view/lesson_text.h"
 #include "view/page_frame.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
@@ -21,13 +23,8 @@ constexpr uint8_t kSeparatorMask = 0x07;
 
 constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
 
-// Results shared by the view's operations.
+// The painters' answer without a view, text or line table.
 constexpr int kViewMissing = -1;
-constexpr int kViewNoMemory = -2;
-constexpr int kViewBadSize = -5;
-constexpr int kLayoutNoText = 2;
-constexpr int kLayoutRefused = 0xFFFC;
-constexpr int kLayoutNoMemory = 0xFFFE;
 
 constexpr int kWidthTableFirst = 16;
 constexpr int kWidthTableSize = 112;  // codes 16..127
@@ -62,7 +59,8 @@ inline int RowsOf(const ViewLine& line) { return (line.style & kStyleGap) ? 2 : 
 struct ArticleView {
   ViewLine* lines;  // lineCapacity + 1 records, closed by an all-zero one
   Surface* surface;  // not owned
-  uint8_t* text;     // owned, malloc'd
+  const uint8_t* text;  // the bytes of `lesson`, for its readers
+  LessonText lesson;
   int32_t paintedRows;
   FontDescription font;
   StyleFont* fontCache;  // newest first
@@ -71,11 +69,11 @@ struct ArticleView {
   int32_t left, top, width, height;
   PixelRect area;
   PageFrame frame;
-  uint16_t topLine;
+  uint16_t topRow;
   uint16_t rowCount;
   uint16_t lineCount;
   uint16_t lineCapacity;
-  uint16_t lastTopLine;
+  uint16_t lastTopRow;
   uint16_t highlightStart;
   uint16_t highlightEnd;
   // Right-to-left runs drawn as one string go in reading order, brackets
@@ -102,14 +100,14 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
                                int lineCapacity);
 void DestroyArticleView(ArticleView* view);
 // The area's size; the column and the lines follow.
-int SetViewSize(ArticleView* view, int width, int height);
-// Margins, column and line spacing; the text laid out again (the top line
+LayoutResult SetViewSize(ArticleView* view, int width, int height);
+// Margins, column and line spacing; the text laid out again (the top row
 // is left to the caller); the result of the layout.
-int SetViewFrame(ArticleView* view, const PageFrame& frame);
+LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame);
 // `font` none releases every font and returns 0.
 int SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.
 void SetViewReverse(ArticleView* view, bool on);
 // Points hidden or shown: the widths measured again and the text laid out
-// again (the top line is left to the caller); the result of the layout.
-int SetViewHidePoints(ArticleView* view, bool on);
+// again (the top row is left to the caller); the result of the layout.
+LayoutResult SetViewHidePoints(ArticleView* view, bool on);

@@ -1,8 +1,8 @@
 #include "view/layout.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -52,9 +52,27 @@ uint8_t WithoutGap(uint8_t style) {
 
 bool Refused(const uint8_t* text) { return text[0] == 0 || (!IsSeparatorStyle(text[0]) && text[2] == 0); }
 
+// Makes room for 128 more lines; false (the table closed at `index`) when
+// there is none.
+bool GrowLineTable(ArticleView* view, int index) {
+  int capacity = view->lineCapacity + kLineTableStep;
+  auto* table = capacity <= UINT16_MAX ? static_cast<ViewLine*>(ViewAllocate((capacity + 1) * sizeof(ViewLine)))
+                                       : nullptr;
+  if (!table) {
+    if (view->lines && index >= 0 && index <= view->lineCapacity)
+      std::memset(&view->lines[index], 0, sizeof(ViewLine));
+    return false;
+  }
+  if (view->lines) std::memcpy(table, view->lines, (view->lineCapacity + 1) * sizeof(ViewLine));
+  ViewRelease(view->lines);
+  view->lines = table;
+  view->lineCapacity = static_cast<uint16_t>(capacity);
+  return true;
+}
+
 bool MakeRoom(LayoutRun& run) {
   ArticleView* view = run.view;
-  return run.lines < view->lineCapacity || GrowLineTable(view, run.lines) == 0;
+  return run.lines < view->lineCapacity || GrowLineTable(view, run.lines);
 }
 
 ViewLine& NextLine(LayoutRun& run) {
@@ -122,13 +140,13 @@ int PlaceX(const LayoutRun& run, uint8_t style, int advance, int width) {
 }
 
 
-int CutParagraph(LayoutRun& run, const Paragraph& p) {
+LayoutResult CutParagraph(LayoutRun& run, const Paragraph& p) {
   ArticleView* view = run.view;
   int pos = 0;
   for (;;) {
     while (pos < p.length && p.work[pos] == kBlank) ++pos;
-    if (pos == p.length) return 0;
-    if (!MakeRoom(run)) return kLayoutNoMemory;
+    if (pos == p.length) return LayoutResult::kDone;
+    if (!MakeRoom(run)) return LayoutResult::kNoMemory;
     int available = view->width - run.indent;
     int own = pos;
     if (run.columnWidth > 0) {
@@ -163,9 +181,9 @@ int CutParagraph(LayoutRun& run, const Paragraph& p) {
   }
 }
 
-int AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOffset) {
-  if (second == 0) return 0;
-  if (!MakeRoom(run)) return kLayoutNoMemory;
+LayoutResult AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOffset) {
+  if (second == 0) return LayoutResult::kDone;
+  if (!MakeRoom(run)) return LayoutResult::kNoMemory;
   ArticleView* view = run.view;
   int rule = second <= kSeparatorSplit ? second : (second - kSeparatorSplit) * view->width * 2 / 100;
   rule = std::min(rule, static_cast<int>(view->width));
@@ -179,7 +197,7 @@ int AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOff
   line.height = static_cast<uint16_t>(run.rowHeight);
   line.style = style;
   if (style & kStyleGap) ++run.gaps;
-  return 0;
+  return LayoutResult::kDone;
 }
 
 const uint8_t* ReversedCopy(LayoutRun& run, const uint8_t* stored, int length) {
@@ -194,7 +212,7 @@ const uint8_t* ReversedCopy(LayoutRun& run, const uint8_t* stored, int length) {
   return run.work;
 }
 
-int AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int length) {
+LayoutResult AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int length) {
   ArticleView* view = run.view;
   if ((style ^ run.style) & kStyleKeyMask) {
     run.font = &UseStyleFont(view, style);
@@ -209,13 +227,13 @@ int AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int 
   Paragraph p{run.text + offset, offset, length, style, (style & kStyleRightToLeft) != 0};
   if (p.rightToLeft) {
     p.work = ReversedCopy(run, p.work, length);
-    if (!p.work) return kLayoutNoMemory;
+    if (!p.work) return LayoutResult::kNoMemory;
   }
   if (run.indent >= view->width) run.indent = 0;
   return CutParagraph(run, p);
 }
 
-int WalkRecords(LayoutRun& run) {
+LayoutResult WalkRecords(LayoutRun& run) {
   const uint8_t* text = run.text;
   size_t pos = 0;
   uint8_t previousSecond = 0;
@@ -231,13 +249,13 @@ int WalkRecords(LayoutRun& run) {
       run.indent = second;
       level = second >> 6;
     }
-    int result = IsSeparatorStyle(style) ? AddSeparator(run, style, second, static_cast<uint16_t>(start))
+    LayoutResult result = IsSeparatorStyle(style) ? AddSeparator(run, style, second, static_cast<uint16_t>(start))
                                          : AddParagraph(run, style, level, static_cast<uint16_t>(start), length);
-    if (result) return result;
+    if (result != LayoutResult::kDone) return result;
     previousSecond = second;
     pos = start + length + 1;
   }
-  return 0;
+  return LayoutResult::kDone;
 }
 
 // Closes the table after the lines laid out; also after running out of
@@ -252,7 +270,7 @@ void FinishLayout(LayoutRun& run) {
     --rows;
   }
   view->rowCount = static_cast<uint16_t>(rows);
-  ComputeLastTopLine(view);
+  ComputeLastTopRow(view);
 }
 
 // The mean advance of the letters and the blank in the body font.
@@ -276,55 +294,59 @@ void PlaceViewColumn(ArticleView* view, const Font& body) {
 
 }  // namespace
 
-int GrowLineTable(ArticleView* view, int index) {
-  if (!view) return kViewMissing;
-  int capacity = view->lineCapacity + kLineTableStep;
-  auto* table = capacity <= UINT16_MAX ? static_cast<ViewLine*>(ViewAllocate((capacity + 1) * sizeof(ViewLine)))
-                                       : nullptr;
-  if (!table) {
-    if (view->lines && index >= 0 && index <= view->lineCapacity)
-      std::memset(&view->lines[index], 0, sizeof(ViewLine));
-    return kViewNoMemory;
-  }
-  if (view->lines) std::memcpy(table, view->lines, (view->lineCapacity + 1) * sizeof(ViewLine));
-  ViewRelease(view->lines);
-  view->lines = table;
-  view->lineCapacity = static_cast<uint16_t>(capacity);
-  return 0;
+namespace {
+
+// What every layout forgets: the highlight, the rows and the last top row.
+void ClearLayout(ArticleView* view) {
+  view->highlightStart = view->highlightEnd = 0;
+  view->rowCount = 0;
+  view->lastTopRow = 0;
 }
 
-int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership) {
-  if (!view) return kViewMissing;
-  view->highlightStart = view->highlightEnd = 0;
-  if (text != view->text) ForgetReadingMap(view);
-  view->rowCount = 0;
-  view->lastTopLine = 0;
-  if (!text) {
-    if (takeOwnership) {
-      std::free(view->text);
-      view->text = nullptr;
-    }
-    return kLayoutNoText;
-  }
-  if (Refused(text)) return kLayoutRefused;
-  if (takeOwnership && view->text != text) {
-    std::free(view->text);
-    view->text = text;
-  }
-  if (!view->lines || view->lineCapacity == 0) {
-    ViewRelease(view->lines);
-    view->lineCapacity = 0;
-    view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
-    if (!view->lines) return kLayoutNoMemory;
-    view->lineCapacity = kLineTableStep;
-  }
-  view->text = text;
+bool HasLineTable(ArticleView* view) {
+  if (view->lines && view->lineCapacity > 0) return true;
+  ViewRelease(view->lines);
+  view->lineCapacity = 0;
+  view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
+  if (!view->lines) return false;
+  view->lineCapacity = kLineTableStep;
+  return true;
+}
+
+LayoutResult LayOut(ArticleView* view) {
+  if (!HasLineTable(view)) return LayoutResult::kNoMemory;
   const Font& body = UseStyleFont(view, 1);
   PlaceViewColumn(view, body);
-  LayoutRun run{view, text, &body};
+  LayoutRun run{view, view->text, &body};
   run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
-  int result = WalkRecords(run);
+  LayoutResult result = WalkRecords(run);
   FinishLayout(run);
   ViewRelease(run.work);
   return result;
+}
+
+}  // namespace
+
+LayoutResult LayOutViewAgain(ArticleView* view) {
+  if (!view) return LayoutResult::kNoView;
+  ClearLayout(view);
+  return view->text ? LayOut(view) : LayoutResult::kNoText;
+}
+
+LayoutResult LoadViewText(ArticleView* view, LessonText text) {
+  if (!view) return LayoutResult::kNoView;
+  ClearLayout(view);
+  ForgetReadingMap(view);
+  if (!text) {
+    view->lesson = LessonText();
+    view->text = nullptr;
+    return LayoutResult::kNoText;
+  }
+  if (Refused(text)) {
+    if (view->text) LayOut(view);
+    return LayoutResult::kRefused;
+  }
+  view->lesson = std::move(text);
+  view->text = view->lesson;
+  return LayOut(view);
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include "view/article_view.h"
+#include "view/layout_result.h"
 
-// Lays a lesson text out into the view's lines for its width and fonts.
-// 0 on success; kViewMissing, kLayoutNoText, kLayoutRefused (first record
-// empty) or kLayoutNoMemory. With takeOwnership the view releases its old
-// text and keeps the new one; without, the text is laid out again in place.
-// The top line is left to the caller.
-int LoadViewText(ArticleView* view, uint8_t* text, bool takeOwnership);
+// Lays a lesson text out into the view's lines for its width and fonts; the
+// view keeps it in place of the text it had. A refused text is released and
+// the text shown is laid out again; no text leaves the view without one. The
+// top row is left to the caller.
+LayoutResult LoadViewText(ArticleView* view, LessonText text);
 
-// Makes room for 128 more lines; kViewNoMemory (the table closed at `index`)
-// when there is none.
-int GrowLineTable(ArticleView* view, int index);
+// The view's own text laid out again, after a change of size, frame or fonts.
+LayoutResult LayOutViewAgain(ArticleView* view);

@@ -37,15 +37,15 @@ int LineEnd(const uint8_t* text, const ViewLine& line) {
 }
 
 VisibleStart FindFirstVisible(ArticleView* view) {
-  if (view->topLine > view->rowCount) view->topLine = view->lastTopLine;
+  if (view->topRow > view->rowCount) view->topRow = view->lastTopRow;
   const ViewLine* line = view->lines;
   const ViewLine* previous = nullptr;
   int rows = 0;
-  while (rows < view->topLine && line->style) {
+  while (rows < view->topRow && line->style) {
     rows += RowsOf(*line);
     previous = line++;
   }
-  if (rows > view->topLine && previous)
+  if (rows > view->topRow && previous)
     return VisibleStart{line, view->top + previous->height, view->height - previous->height};
   return VisibleStart{line, view->top, view->height};
 }

@@ -55,6 +55,6 @@ struct VisibleStart {
   int room;              // height left for it and the lines below
 };
 
-// Pulls a top line beyond the rows back to the last top line, then finds
-// the top line's line; a top line on a gap row starts one row down.
+// Pulls a top row beyond the rows back to the last top row, then finds
+// the top row's line; a top row on a gap row starts one row down.
 VisibleStart FindFirstVisible(ArticleView* view);

@@ -1,7 +1,7 @@
 #pragma once
 #include "view/article_view.h"
 
-// Paints the lines that fit whole in the text area from the top line down,
+// Paints the lines that fit whole in the text area from the top row down,
 // then the search highlight when one is set. kViewMissing without a view,
 // text or line table.
 int PaintArticleView(ArticleView* view, bool erase);

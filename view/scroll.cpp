@@ -3,7 +3,7 @@
 #include "view/line_parts.h"
 #include "view/paint.h"
 
-int ComputeLastTopLine(ArticleView* view) {
+int ComputeLastTopRow(ArticleView* view) {
   if (!view || !view->lines || view->rowCount == 0 || view->lineCount == 0) return kViewMissing;
   int room = view->height;
   int rows = 0;
@@ -18,16 +18,16 @@ int ComputeLastTopLine(ArticleView* view) {
     ++rows;
   }
   if (room < 0) --rows;
-  view->lastTopLine = static_cast<uint16_t>(view->rowCount - rows);
-  return view->lastTopLine;
+  view->lastTopRow = static_cast<uint16_t>(view->rowCount - rows);
+  return view->lastTopRow;
 }
 
-int SetTopLineForOffset(ArticleView* view, uint16_t offset) {
+int SetTopRowForOffset(ArticleView* view, uint16_t offset) {
   if (!view || !view->lines || !view->text) return 0;
   int rows = 0;
   for (const ViewLine* line = view->lines; line->style; ++line) {
     if (line->textOffset <= offset && offset <= LineEnd(view->text, *line)) {
-      view->topLine = static_cast<uint16_t>(rows < view->lastTopLine ? rows : view->lastTopLine);
+      view->topRow = static_cast<uint16_t>(rows < view->lastTopRow ? rows : view->lastTopRow);
       return 1;
     }
     rows += RowsOf(*line);
@@ -35,18 +35,18 @@ int SetTopLineForOffset(ArticleView* view, uint16_t offset) {
   return 0;
 }
 
-int ScrollViewLines(ArticleView* view, int delta, int repaint, bool clamp) {
+int ScrollViewRows(ArticleView* view, int delta, int repaint, bool clamp) {
   if (!view) return kViewMissing;
-  int current = view->topLine;
+  int current = view->topRow;
   int next = current + delta;
   if (next < 0) {
     next = 0;
   } else if (clamp || next > view->rowCount) {
-    if (next >= current && current >= view->lastTopLine) return 1;
-    if (next > view->rowCount) next = view->lastTopLine;
+    if (next >= current && current >= view->lastTopRow) return 1;
+    if (next > view->rowCount) next = view->lastTopRow;
   }
   if (repaint == 1 && next == current) return 1;
-  view->topLine = static_cast<uint16_t>(next);
+  view->topRow = static_cast<uint16_t>(next);
   if (repaint) return PaintArticleView(view, true);
   return next != current ? 3 : 1;
 }

@@ -96,10 +96,10 @@ TEST_F(ComfortsWindow, CopyPutsTheLessonsReadingTextOnTheClipboard) {
 TEST_F(ComfortsWindow, SpacePagesAndCtrlWithTheWheelZooms) {
   Open();
   QTest::keyClick(window_->Text(), Qt::Key_Space);
-  int page = g_app.articleView->topLine;
+  int page = g_app.articleView->topRow;
   EXPECT_GT(page, 3);
   QTest::keyClick(window_->Text(), Qt::Key_Space, Qt::ShiftModifier);
-  EXPECT_LT(g_app.articleView->topLine, page);  // a page back, as long as the page there
+  EXPECT_LT(g_app.articleView->topRow, page);  // a page back, as long as the page there
 
   Wheel(QPoint(0, 120), Qt::ControlModifier);
   EXPECT_EQ(g_app.font.size, 18);

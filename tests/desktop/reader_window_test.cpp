@@ -175,19 +175,19 @@ TEST_F(ReaderWindowTest, TheScrollBarFollowsTheViewAndNeverMovesOnItsOwn) {
   Open();
   QScrollBar* bar = window_->ScrollBar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->maximum(), View().lastTopLine);
+  EXPECT_EQ(bar->maximum(), View().lastTopRow);
   EXPECT_GT(bar->maximum(), 0);
   QTest::keyClick(window_->Text(), Qt::Key_PageDown);
-  int page = View().topLine;
+  int page = View().topRow;
   EXPECT_GT(page, 1) << "Page Down moves the view";
   ASSERT_GT(bar->maximum(), 2 * page + 1);
   EXPECT_EQ(bar->value(), page);
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  int second = View().topLine;
+  int second = View().topRow;
   EXPECT_GT(second, page + 1);
   EXPECT_EQ(bar->value(), second);
   bar->triggerAction(QAbstractSlider::SliderToMaximum);  // "bottom" moves one row
-  EXPECT_EQ(View().topLine, second + 1);
+  EXPECT_EQ(View().topRow, second + 1);
   EXPECT_EQ(bar->value(), second + 1);
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(bar->value(), 0);
@@ -200,7 +200,7 @@ TEST_F(ReaderWindowTest, AWheelNotchMovesTheDesktopsScrollLines) {
   QWheelEvent down(at, window_->Text()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(window_->Text(), &down);
-  EXPECT_EQ(View().topLine, 3);
+  EXPECT_EQ(View().topRow, 3);
   EXPECT_EQ(window_->ScrollBar()->value(), 3);
 }
 
@@ -211,8 +211,8 @@ TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
   Activate();
   QWidget* text = window_->Text();
   QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() / 2, text->height() - 5));
-  EXPECT_EQ(View().topLine, 0);
-  QTRY_VERIFY(View().topLine > 1);
+  EXPECT_EQ(View().topRow, 0);
+  QTRY_VERIFY(View().topRow > 1);
   window_->resize(window_->width() + 100, window_->height());
   QTest::qWait(50);
   EXPECT_EQ(View().area.right - View().area.left, text->width() - 2 * g_app.gutter);

@@ -46,14 +46,14 @@ class ScrollBarTest : public ::testing::Test {
 
 // The bar's "Scroll here" sets the value, and announces no action.
 TEST_F(ScrollBarTest, AValueSetOnTheBarMovesTheText) {
-  ASSERT_GT(View().lastTopLine, 10);
+  ASSERT_GT(View().lastTopRow, 10);
   bar_->setValue(7);
-  EXPECT_EQ(View().topLine, 7);
+  EXPECT_EQ(View().topRow, 7);
   EXPECT_EQ(bar_->value(), 7);
   bar_->setValue(bar_->maximum());
-  EXPECT_EQ(View().topLine, View().lastTopLine);
+  EXPECT_EQ(View().topRow, View().lastTopRow);
   bar_->setValue(0);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
 }
 
 TEST_F(ScrollBarTest, TheTroughPagesByTheRowsAPageMoves) {
@@ -61,7 +61,7 @@ TEST_F(ScrollBarTest, TheTroughPagesByTheRowsAPageMoves) {
   EXPECT_GT(page, 1);
   EXPECT_EQ(bar_->pageStep(), page);
   bar_->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(View().topLine, page);
+  EXPECT_EQ(View().topRow, page);
   EXPECT_EQ(bar_->value(), page);
   EXPECT_EQ(bar_->pageStep(), PageRows(View()));
 

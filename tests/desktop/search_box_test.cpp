@@ -53,7 +53,7 @@ class SearchBoxTest : public ::testing::Test {
     surface_ = CreateImageSurface(240, 300, 1.0);
     PixelRect rect{0, 0, 240, 300};
     app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
-    LoadViewText(app_.articleView, LoadPackedText(10, nullptr), true);
+    LoadViewText(app_.articleView, LessonText(LoadPackedText(10, nullptr)));
   }
   void TearDown() override {
     DestroyArticleView(app_.articleView);

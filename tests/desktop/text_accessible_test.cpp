@@ -106,21 +106,21 @@ TEST_F(TextAccessibleTest, ADragSelectsAndCopyTakesItAndTheReaderSeesTheSelectio
   EXPECT_GT(end, lastShown);
   OnCommand(g_app, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(start, end));
-  EXPECT_EQ(g_app.articleView->topLine, 0) << "a drag does not page";
+  EXPECT_EQ(g_app.articleView->topRow, 0) << "a drag does not page";
 }
 
 // Without a mouse: Ctrl+A selects the whole lesson where the page stands,
 // and Copy takes it.
 TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
   OnKey(g_app, *window_, kKeyNext);
-  const int top = g_app.articleView->topLine;
+  const int top = g_app.articleView->topRow;
   QTest::keyClick(window_->Text(), Qt::Key_A, Qt::ControlModifier);
   ASSERT_EQ(Text()->selectionCount(), 1);
   int start = -1, end = -1;
   Text()->selection(0, &start, &end);
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, Text()->characterCount());
-  EXPECT_EQ(g_app.articleView->topLine, top);
+  EXPECT_EQ(g_app.articleView->topRow, top);
   OnCommand(g_app, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(0, end));
 }

@@ -163,14 +163,14 @@ TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
   const ViewLine* top = FindFirstVisible(&view).line;
   ASSERT_TRUE(top->style & kStyleRightToLeft);
   int offset = LineEnd(view.text, *top);  // stored backwards: the first word read
-  int row = view.topLine;
+  int row = view.topRow;
   ASSERT_GT(row, 0);
   g_app.font.size = 40;
   ApplyViewFont(g_app, window);
   const ViewLine* now = FindFirstVisible(&view).line;
   EXPECT_LE(now->textOffset, offset);
   EXPECT_GE(LineEnd(view.text, *now), offset);
-  EXPECT_GT(view.topLine, row);
+  EXPECT_GT(view.topRow, row);
   OnDestroy(g_app, window);
   g_startup = StartupState{};
 }

@@ -49,18 +49,18 @@ class IndexListTest : public ::testing::Test {
  protected:
   void SetUp() override { surface = CreateTestSurface(); }
   void TearDown() override {
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     DestroyTestSurface(surface);
   }
   void Make(const std::vector<Entry>& entries, int width = 240, int height = 320) {
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     PixelRect rect{0, 0, width, height};
     FontDescription font{};
     font.size = 16;
     font.fontBase = 1488;
     list = CreateIndexList(surface, &rect, font, glyphTable, 100);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(LayOutIndex(list, IndexOf(entries), false), 0);
+    ASSERT_EQ(LayOutIndex(list, IndexOf(entries), false), LayoutResult::kDone);
   }
   std::vector<TestDrawRecord> Drawn(TestDrawKind kind) {
     std::vector<TestDrawRecord> out;

@@ -22,13 +22,13 @@ TEST_F(IndexListTest, LayoutResults) {
   font.fontBase = 1488;
   list = CreateIndexList(surface, &rect, font, nullptr, 100);
   IndexData one = IndexOf(std::vector<Entry>{{1, 0x81, 1, "a"}});
-  EXPECT_EQ(LayOutIndex(nullptr, one, false), -1);
+  EXPECT_EQ(LayOutIndex(nullptr, one, false), LayoutResult::kNoView);
   ReleaseIndexData(one);
-  EXPECT_EQ(LayOutIndex(list, IndexData{}, true), 2);
+  EXPECT_EQ(LayOutIndex(list, IndexData{}, true), LayoutResult::kNoText);
   IndexData noStyle = IndexOf(std::vector<uint8_t>{1, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0});
   IndexData noText = IndexOf(std::vector<Entry>{{1, 0x81, 1, ""}, {2, 0x81, 1, "b"}});
-  EXPECT_EQ(LayOutIndex(list, noStyle, false), -4);
-  EXPECT_EQ(LayOutIndex(list, noText, false), -4);
+  EXPECT_EQ(LayOutIndex(list, noStyle, false), LayoutResult::kRefused);
+  EXPECT_EQ(LayOutIndex(list, noText, false), LayoutResult::kRefused);
   EXPECT_EQ(list->data.bytes, nullptr) << "refused data stays the caller's";
   ReleaseIndexData(noStyle);
   ReleaseIndexData(noText);
@@ -161,10 +161,10 @@ TEST_F(IndexListTest, LastTopRowAndScrolling) {
 TEST_F(IndexListTest, ANewSizeLaysOutAgainFromTheData) {
   Make({{0x4001, 0x81, 1, Reversed("aaaa bbbb cccc")}}, 240);
   EXPECT_EQ(list->rowCount, 1);
-  EXPECT_EQ(SetIndexListSize(list, 60, 100), 0);
+  EXPECT_EQ(SetIndexListSize(list, 60, 100), LayoutResult::kDone);
   EXPECT_EQ(list->rowCount, 3);
   EXPECT_EQ(list->visibleRows, 3);
-  EXPECT_EQ(SetIndexListSize(nullptr, 60, 100), -1);
+  EXPECT_EQ(SetIndexListSize(nullptr, 60, 100), LayoutResult::kNoView);
 }
 
 }  // namespace

@@ -35,27 +35,28 @@ TEST_F(IndexMemory, EachRefusalReachesTheHandlerAndTheListRecovers) {
   bool reachedTheEnd = false;
   for (int grants = 0; grants < 64 && !reachedTheEnd; ++grants) {
     handled = 0;
-    DestroyIndexList(list, true);
+    DestroyIndexList(list);
     FailAllocationsAfter(grants);
     list = CreateIndexList(surface, &rect, font, glyphTable, 2);
-    int laidOut = -1;
+    LayoutResult laidOut = LayoutResult::kNoView;
     uint16_t* snapshot = nullptr;
     if (list) {
       IndexData data = IndexOf(kEntries);
       laidOut = LayOutIndex(list, data, false);
-      if (laidOut != 0) std::free(data.bytes);  // not taken on a refusal
-      if (laidOut == 0) snapshot = SaveIndexState(list);
+      if (laidOut != LayoutResult::kDone) std::free(data.bytes);  // not taken on a refusal
+      if (laidOut == LayoutResult::kDone) snapshot = SaveIndexState(list);
     }
     FailAllocationsAfter(-1);
-    EXPECT_TRUE(laidOut == 0 || laidOut == -2 || !list) << grants << ": " << laidOut;
-    reachedTheEnd = list && laidOut == 0 && snapshot;
+    EXPECT_TRUE(laidOut == LayoutResult::kDone || laidOut == LayoutResult::kNoMemory || !list)
+        << grants << ": " << static_cast<int>(laidOut);
+    reachedTheEnd = list && laidOut == LayoutResult::kDone && snapshot;
     if (reachedTheEnd)
       EXPECT_EQ(handled, 0);
     else
       EXPECT_GE(handled, 1) << grants;
     ReleaseBlock(snapshot);
     if (!list) continue;
-    ASSERT_EQ(LayOutIndex(list, IndexOf(kEntries), true), 0) << grants;
+    ASSERT_EQ(LayOutIndex(list, IndexOf(kEntries), true), LayoutResult::kDone) << grants;
     EXPECT_EQ(list->rowCount, kEntries.size()) << grants;
     EXPECT_EQ(Row(0).textOffset, 4u) << grants;
   }

@@ -119,7 +119,7 @@ TEST_F(IndexTreeTest, TheSnapshotCarriesTheStateAcrossASizeChange) {
   EXPECT_EQ(before, (std::vector<int>{0, 5, 6, 7, 8, 9}));
   uint16_t* snapshot = SaveIndexState(list);
   ASSERT_NE(snapshot, nullptr);
-  EXPECT_EQ(SetIndexListSize(list, 200, 320), 0);
+  EXPECT_EQ(SetIndexListSize(list, 200, 320), LayoutResult::kDone);
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2, 5})) << "a layout starts from the data";
   EXPECT_EQ(RestoreIndexState(list, snapshot), 0);
   ReleaseBlock(snapshot);
@@ -154,13 +154,13 @@ TEST_F(IndexTreeTest, OpeningTheTreeToALesson) {
   }
 
   uint16_t bookmarks[] = {7, 0};
-  DestroyIndexList(list, true);
+  DestroyIndexList(list);
   PixelRect rect{0, 0, 240, 320};
   FontDescription font{};
   font.size = 16;
   font.fontBase = 1488;
   list = CreateIndexList(surface, &rect, font, glyphTable, 100);
-  ASSERT_EQ(LayOutIndex(list, AddBookmarkSection(IndexOf(kTree), bookmarks, 1), false), 0);
+  ASSERT_EQ(LayOutIndex(list, AddBookmarkSection(IndexOf(kTree), bookmarks, 1), false), LayoutResult::kDone);
   int row = OpenToLesson(list, 7);
   EXPECT_EQ(row, 11) << "the tree's entry, not the bookmark's copy";
   EXPECT_TRUE(Shown(row));

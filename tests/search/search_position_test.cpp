@@ -13,24 +13,24 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
   const struct {
     const char* name;
     int start, end;  // highlight, relative to the text; -1 for none
-    int topLine;
+    int topRow;
     int position;  // relative, or kEnd
   } cases[] = {
-      {"no hit: the top line on", -1, -1, 0, 10},
-      {"a hit on the top line", 9, 10, 0, 8},
-      {"a hit at the top line's first stored byte: just below it", 8, 9, 0, 7},
+      {"no hit: the top row on", -1, -1, 0, 10},
+      {"a hit on the top row", 9, 10, 0, 8},
+      {"a hit at the top row's first stored byte: just below it", 8, 9, 0, 7},
       {"a hit lower on the last screen", 2, 3, 0, 1},
       {"a hit at the text's first byte: the record's second byte", 0, 1, 0, -1},
       {"no line at the top row", -1, -1, 5, kEnd},
   };
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 3);
   const int base = Offset(0);
   for (const auto& c : cases) {
     view->highlightStart = static_cast<uint16_t>(c.start < 0 ? 0 : base + c.start);
     view->highlightEnd = static_cast<uint16_t>(c.end < 0 ? 0 : base + c.end);
-    view->topLine = static_cast<uint16_t>(c.topLine);
+    view->topRow = static_cast<uint16_t>(c.topRow);
     int want = c.position == kEnd ? 0xFFFF : base + c.position;
     EXPECT_EQ(CurrentSearchPosition(*view), want) << c.name;
   }
@@ -41,11 +41,11 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
 // below it, not past the line after it.
 TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 3);
   for (int line : {1, 2}) {
     const uint16_t start = static_cast<uint16_t>(Offset(0) + 4 * line);
-    view->topLine = static_cast<uint16_t>(line);
+    view->topRow = static_cast<uint16_t>(line);
     view->highlightStart = start;
     view->highlightEnd = static_cast<uint16_t>(start + 1);
     EXPECT_EQ(CurrentSearchPosition(*view), start - 1) << line;
@@ -54,9 +54,9 @@ TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
 
 TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonIsLeft) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), LayoutResult::kDone);
   ASSERT_EQ(view->lineCount, 2);
-  view->topLine = 1;  // the last line at the top
+  view->topRow = 1;  // the last line at the top
   view->highlightStart = Offset(1);
   view->highlightEnd = static_cast<uint16_t>(Offset(1) + 1);
   const uint16_t position = CurrentSearchPosition(*view);

@@ -73,8 +73,7 @@ class SearchWalk : public ::testing::Test {
     PixelRect rect{0, 0, width, height};
     app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
     ASSERT_NE(app_.articleView, nullptr);
-    int error = 0;
-    ASSERT_EQ(LoadViewText(app_.articleView, LoadPackedText(lesson, &error), true), 0);
+    ASSERT_EQ(LoadViewText(app_.articleView, LessonText(LoadPackedText(lesson, nullptr))), LayoutResult::kDone);
     app_.currentLesson = lesson;
   }
 

@@ -122,7 +122,7 @@ TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
   Surface* surface = CreateTestSurface();
   g_app.articleView = CreateArticleView(surface, nullptr, g_app.font, 64);
   ASSERT_NE(g_app.articleView, nullptr);
-  g_app.articleView->topLine = 7;
+  g_app.articleView->topRow = 7;
   Save();
   EXPECT_EQ(g_app.articleView, nullptr) << "the save releases the view";
   DestroyTestSurface(surface);

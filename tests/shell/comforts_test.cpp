@@ -91,7 +91,7 @@ TEST_F(Comforts, ResizingKeepsTheTextThatStoodAtTheTop) {
     int offset = OpenDeep();
     OnSize(g_app, Host(), width, height_);
     EXPECT_TRUE(TopShows(offset));
-    EXPECT_EQ(Host().scrollBar.position, View().topLine);
+    EXPECT_EQ(Host().scrollBar.position, View().topRow);
   }
 }
 
@@ -100,11 +100,11 @@ TEST_F(Comforts, SpaceAndShiftSpacePageOnAndBack) {
   int page = PageRows(View());
   ASSERT_GT(page, 1);
   EXPECT_EQ(Key(kKeySpace), 0);
-  EXPECT_EQ(View().topLine, page);
+  EXPECT_EQ(View().topRow, page);
   EXPECT_EQ(Key(kKeySpace), 0);
-  EXPECT_EQ(View().topLine, 2 * page);
+  EXPECT_EQ(View().topRow, 2 * page);
   EXPECT_EQ(Key(kKeyShiftSpace), 0);
-  EXPECT_EQ(View().topLine, page);
+  EXPECT_EQ(View().topRow, page);
 }
 
 TEST_F(Comforts, NightModeTogglesShowsAtOnceAndIsStored) {

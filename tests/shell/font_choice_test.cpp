@@ -36,19 +36,19 @@ TEST_F(FontChoice, OkAppliesTheFontAtOnceAndKeepsTheTextAtTheTop) {
   EXPECT_EQ(View().font.size, 28);
   EXPECT_GT(Host().repaints, repaints);
   EXPECT_TRUE(TopShows(offset));  // rows that move with the font: tests/dialogs_qt
-  EXPECT_EQ(Host().scrollBar.position, View().topLine);
+  EXPECT_EQ(Host().scrollBar.position, View().topRow);
 }
 
 TEST_F(FontChoice, CancelLeavesTheViewAlone) {
   OpenOn(LongestLesson());
   Key(kKeyNext);
-  int row = View().topLine;
+  int row = View().topRow;
   int repaints = Host().repaints;
   FontDescription before = View().font;
   Answer(2, 28);
   EXPECT_TRUE(Command(kCommandFont));
   EXPECT_EQ(View().font.size, before.size);
-  EXPECT_EQ(View().topLine, row);
+  EXPECT_EQ(View().topRow, row);
   EXPECT_EQ(Host().repaints, repaints);
 }
 

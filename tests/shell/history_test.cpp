@@ -53,7 +53,7 @@ TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
   Key(kKeyNext);
   Key(kKeyNext);
   const ReadingPlace left = Here();
-  const uint16_t leftRow = View().topLine;
+  const uint16_t leftRow = View().topRow;
   ASSERT_GT(leftRow, 0);
 
   Host().indexAnswers = {10};
@@ -73,7 +73,7 @@ TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
   Command(kCommandBack);
   EXPECT_EQ(g_app.currentLesson, start);
   EXPECT_TRUE(Same(Here(), left));
-  EXPECT_EQ(View().topLine, leftRow);
+  EXPECT_EQ(View().topRow, leftRow);
   Command(kCommandBack);  // nothing further back
   EXPECT_EQ(g_app.currentLesson, start);
 

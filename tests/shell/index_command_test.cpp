@@ -29,7 +29,7 @@ TEST_F(IndexCommand, OpensThePickedLessonAsPickedByHand) {
     EXPECT_EQ(Host().indexOpenedOn, (std::vector<uint16_t>{today, today, today}));
     EXPECT_EQ(g_app.currentLesson, picked);
     EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
-    EXPECT_EQ(View().topLine, 0);
+    EXPECT_EQ(View().topRow, 0);
     Close();
     EXPECT_EQ(Stored(u"Lesson")->bytes, NumberBytes(picked));
     ForgetSettings();

@@ -15,11 +15,11 @@ class Paging : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     OpenOn(LongestLesson());
-    ASSERT_GT(View().lastTopLine, kStartRow + 16) << "the lesson must be several pages long";
+    ASSERT_GT(View().lastTopRow, kStartRow + 16) << "the lesson must be several pages long";
   }
   // Puts the view at `row` with `painted` rows on screen, as the last paint left them.
   void Place(int row, int painted) {
-    View().topLine = static_cast<uint16_t>(row);
+    View().topRow = static_cast<uint16_t>(row);
     View().paintedRows = painted;
   }
 };
@@ -58,26 +58,26 @@ TEST_F(Paging, KeyTableMovesByTheKeyPageStep) {
     g_app.flags = WithKeyStep(kDefaultFlags, c.stepField);
     Place(c.startRow, c.painted);
     EXPECT_EQ(Key(c.key), 0);
-    EXPECT_EQ(View().topLine, c.expectedRow);
+    EXPECT_EQ(View().topRow, c.expectedRow);
   }
 }
 
 TEST_F(Paging, EndGoesToTheLastTopLine) {
   Place(0, 9);
   EXPECT_EQ(Key(kKeyEnd), 0);
-  EXPECT_EQ(View().topLine, View().lastTopLine);
-  EXPECT_EQ(Host().scrollBar.position, View().lastTopLine);
+  EXPECT_EQ(View().topRow, View().lastTopRow);
+  EXPECT_EQ(Host().scrollBar.position, View().lastTopRow);
   // At the end nothing moves further.
   EXPECT_EQ(Key(kKeyEnd), 0);
   EXPECT_EQ(Key(kKeyNext), 0);
-  EXPECT_EQ(View().topLine, View().lastTopLine);
+  EXPECT_EQ(View().topRow, View().lastTopRow);
 }
 
 TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
   Place(0, 9);
-  View().lastTopLine = 0;
+  View().lastTopRow = 0;
   EXPECT_EQ(Key(kKeyEnd), 0);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
 }
 
 TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
@@ -87,7 +87,7 @@ TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
   for (uint16_t key : {uint16_t{'A'}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(Key(key), 1);
-    EXPECT_EQ(View().topLine, kStartRow);
+    EXPECT_EQ(View().topRow, kStartRow);
     EXPECT_EQ(g_app.currentLesson, lesson);
   }
 }
@@ -120,10 +120,10 @@ TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
     g_app.flags = WithKeyStep(kDefaultFlags, 4);
     Place(kStartRow, c.painted);
     ScrollBar(c.code, c.thumb);
-    EXPECT_EQ(View().topLine, c.expectedRow);
+    EXPECT_EQ(View().topRow, c.expectedRow);
     if (c.code != kScrollEnd) {
       EXPECT_EQ(Host().scrollBar.position, c.expectedRow);
-      EXPECT_EQ(Host().scrollBar.last, View().lastTopLine);
+      EXPECT_EQ(Host().scrollBar.last, View().lastTopRow);
     }
   }
 }
@@ -131,7 +131,7 @@ TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
 TEST_F(Paging, ThumbBeyondTheEndStopsAtTheLastTopLine) {
   Place(kStartRow, 9);
   ScrollBar(kScrollThumbPosition, 30000);
-  EXPECT_EQ(View().topLine, View().lastTopLine);
+  EXPECT_EQ(View().topRow, View().lastTopRow);
 }
 
 class WithoutScrollBar : public ShellTest {};
@@ -142,11 +142,11 @@ TEST_F(WithoutScrollBar, BothBitsClearNoBarIsEverMade) {
   EXPECT_FALSE(HasScrollBar(g_app));
   View().paintedRows = 9;
   Key(kKeyNext);
-  EXPECT_EQ(View().topLine, 8) << "the text still scrolls";
+  EXPECT_EQ(View().topRow, 8) << "the text still scrolls";
   Key(kKeyEnd);
   ScrollBar(kScrollLineUp);
   ScrollBar(kScrollThumbPosition, 3);
-  EXPECT_EQ(View().topLine, 3);
+  EXPECT_EQ(View().topRow, 3);
   Key(kKeyRight);
   EXPECT_EQ(Host().scrollBarUpdates, 0) << "no bar is ever touched";
 }
@@ -161,7 +161,7 @@ TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
     Key(kKeyDown);
     EXPECT_TRUE(HasScrollBar(g_app));
     EXPECT_EQ(Host().scrollBar.position, 2);
-    EXPECT_EQ(Host().scrollBar.last, View().lastTopLine);
+    EXPECT_EQ(Host().scrollBar.last, View().lastTopRow);
     Close();
   }
 }

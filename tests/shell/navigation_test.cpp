@@ -43,14 +43,14 @@ TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(OpenLesson(g_app, Host(), c.start), 0);
-    View().topLine = 3;
+    View().topRow = 3;
     if (c.byKey)
       EXPECT_EQ(Key(c.code), 0);
     else
       EXPECT_TRUE(Command(c.code));
     EXPECT_EQ(g_app.currentLesson, c.expected);
     EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
-    EXPECT_EQ(View().topLine, 0);
+    EXPECT_EQ(View().topRow, 0);
     EXPECT_TRUE(ShowsLesson(View(), c.expected));
   }
 }
@@ -70,15 +70,15 @@ TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   EXPECT_GT(Host().repaints, repaints) << "shown at once";
   EXPECT_EQ(g_app.currentLesson, today);
   EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
   EXPECT_TRUE(ShowsLesson(View(), today));
 
   // Already on today's lesson: it starts again from its first row.
   Key(kKeyDown);
   Key(kKeyDown);
-  ASSERT_EQ(View().topLine, 2);
+  ASSERT_EQ(View().topRow, 2);
   Command(108);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
   EXPECT_EQ(Host().scrollBar.position, 0);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
     EXPECT_EQ(g_app.currentLesson, today);
     EXPECT_EQ(g_app.flags, flags);
     EXPECT_EQ(View().text, text);
-    EXPECT_EQ(View().topLine, 2);
+    EXPECT_EQ(View().topRow, 2);
   }
   EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
   EXPECT_TRUE(Host().questions.empty());
@@ -142,18 +142,19 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   SetResourceTable(table.Table());
   Open();
   Key(kKeyDown);
-  const ArticleView before = View();
+  const uint8_t* text = View().text;
+  const uint16_t rows = View().rowCount, lastTop = View().lastTopRow;
   const uint32_t flags = g_app.flags;
 
   EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
   EXPECT_EQ(g_app.currentLesson, today);
   EXPECT_EQ(g_app.flags, flags);
-  EXPECT_EQ(View().text, before.text);
-  EXPECT_EQ(View().rowCount, before.rowCount);
-  EXPECT_EQ(View().lastTopLine, before.lastTopLine);
-  EXPECT_EQ(View().topLine, 1);
+  EXPECT_EQ(View().text, text);
+  EXPECT_EQ(View().rowCount, rows);
+  EXPECT_EQ(View().lastTopRow, lastTop);
+  EXPECT_EQ(View().topRow, 1);
   Key(kKeyDown);
-  EXPECT_EQ(View().topLine, 2);
+  EXPECT_EQ(View().topRow, 2);
   EXPECT_TRUE(Host().questions.empty());
 }
 
@@ -184,7 +185,7 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   ScrollBar(kScrollLineDown);
   Tap(View().left + 5, View().top + 5);
   OnPaint(g_app);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
 
   // The next lesson can still be opened.
   EXPECT_EQ(Key(kKeyRight), 0);

@@ -79,10 +79,10 @@ TEST_F(PageAndTheme, ATapInTheMarginPagesTheColumn) {
   OpenOn(LongestLesson());
   ASSERT_GT(View().left, 100);
   Tap(10, height_ - 5);
-  int page = View().topLine;
+  int page = View().topRow;
   EXPECT_EQ(page, View().paintedRows - 1);
   Tap(width_ - 10, 5);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
 }
 
 TEST_F(PageAndTheme, TheThemeShownByChoiceStoredValuesAndDesktop) {

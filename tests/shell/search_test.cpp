@@ -89,12 +89,12 @@ TEST_F(Search, FindsAHitAboveTheTopLineLast) {
   std::string pattern = PatternOnlyIn(lesson);  // near the top
   OpenOn(lesson);
   Key(kKeyEnd);
-  ASSERT_GT(View().topLine, 0);
+  ASSERT_GT(View().topRow, 0);
   SetPattern(pattern);
   ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{lesson});
   EXPECT_TRUE(Command(kCommandSearchAgain));
   EXPECT_EQ(g_app.currentLesson, lesson);
-  EXPECT_EQ(View().topLine, 0);
+  EXPECT_EQ(View().topRow, 0);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(View().text + View().highlightStart), pattern.size()), pattern);
 }
 
@@ -102,14 +102,14 @@ TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
   OpenOn(20);
   Key(kKeyDown);
   SetPattern("xxxxzzzz");
-  uint16_t top = View().topLine;
+  uint16_t top = View().topRow;
   EXPECT_TRUE(Command(kCommandSearchAgain));
   ASSERT_EQ(Host().questions.size(), 1u);
   EXPECT_EQ(Host().questions[0].text, u"Not Found!");
   EXPECT_EQ(Host().questions[0].caption, u"Dovrel - 5769 (heb ZOVU)");
   EXPECT_EQ(Host().questions[0].style, kMessageBoxOk);
   EXPECT_EQ(g_app.currentLesson, 20);
-  EXPECT_EQ(View().topLine, top);
+  EXPECT_EQ(View().topRow, top);
   EXPECT_EQ(View().highlightEnd, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Search, SuccessiveRunsStepFromHitToHit) {
     ASSERT_TRUE(Command(kCommandSearchAgain));
     ASSERT_EQ(g_app.currentLesson, lesson);
     seen.push_back(HitAnchor());
-    lastScreen |= View().topLine == View().lastTopLine;
+    lastScreen |= View().topRow == View().lastTopRow;
   }
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(lastScreen);

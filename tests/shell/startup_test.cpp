@@ -117,7 +117,7 @@ TEST_F(Startup, TheStoredRowComesBackAsTheSameTextAtTheTop) {
     StoreSharedOption(u"SurroundingGutter", c.gutter);
     OpenOn(c.lesson);
     ScrollBar(kScrollThumbPosition, c.row);
-    ASSERT_EQ(View().topLine, c.row) << "the lesson runs past the row";
+    ASSERT_EQ(View().topRow, c.row) << "the lesson runs past the row";
     const int text = TopTextOffset(&View());
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE(start);
@@ -125,7 +125,7 @@ TEST_F(Startup, TheStoredRowComesBackAsTheSameTextAtTheTop) {
       ASSERT_TRUE(Stored(u"LastPosition"));
       EXPECT_EQ(Stored(u"LastPosition")->bytes, NumberBytes(c.row));
       Open();
-      EXPECT_EQ(View().topLine, c.row);
+      EXPECT_EQ(View().topRow, c.row);
       EXPECT_EQ(TopTextOffset(&View()), text);
     }
   }

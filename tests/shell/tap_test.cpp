@@ -12,17 +12,17 @@ class Taps : public ShellTest {
     ShellTest::SetUp();
     StoreSharedOption(u"SurroundingGutter", kGutter);
     OpenOn(LongestLesson());
-    ASSERT_GT(View().lastTopLine, kStartRow + 10);
+    ASSERT_GT(View().lastTopRow, kStartRow + 10);
     ASSERT_EQ(View().left, kGutter);
     ASSERT_EQ(View().top, kGutter);
   }
   // The rows a tap moved from kStartRow.
   int RowsMoved(uint32_t flags, int x, int y, int painted) {
     g_app.flags = flags;
-    View().topLine = kStartRow;
+    View().topRow = kStartRow;
     View().paintedRows = painted;
     Tap(x, y);
-    return View().topLine - kStartRow;
+    return View().topRow - kStartRow;
   }
 };
 

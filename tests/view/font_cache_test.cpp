@@ -93,15 +93,15 @@ TEST_F(FontCacheTest, NoMemoryForANodeStillGivesTheKeysFont) {
 
 TEST_F(FontCacheTest, SizeChangeChecksItsArguments) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{0x01, 0, "abc def ghi jkl"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "abc def ghi jkl"}}), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 1);
-  EXPECT_EQ(SetViewSize(view, 40, -1), kViewBadSize);
-  EXPECT_EQ(SetViewSize(view, 0, 40), kViewBadSize);
+  EXPECT_EQ(SetViewSize(view, 40, -1), LayoutResult::kBadSize);
+  EXPECT_EQ(SetViewSize(view, 0, 40), LayoutResult::kBadSize);
   EXPECT_EQ(view->width, 200);
   EXPECT_EQ(view->lineCount, 1);
-  EXPECT_EQ(SetViewSize(view, 40, 40), 0);
+  EXPECT_EQ(SetViewSize(view, 40, 40), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 4);
-  EXPECT_EQ(SetViewSize(nullptr, 40, 40), kViewMissing);
+  EXPECT_EQ(SetViewSize(nullptr, 40, 40), LayoutResult::kNoView);
   EXPECT_EQ(SetViewFont(nullptr, nullptr), kViewMissing);
   EXPECT_EQ(CreateArticleView(nullptr, nullptr, view->font, 10), nullptr);
 }

@@ -36,18 +36,18 @@ TEST_F(HidePoints, LettersAloneInEveryFontBase) {
     SCOPED_TRACE(c.base);
     fontBase = c.base;
     MakeView(200, 100);
-    ASSERT_EQ(Load(kPointed), 0);
+    ASSERT_EQ(Load(kPointed), LayoutResult::kDone);
     std::u16string shown = DrawnUnits();
     if (c.base != kFontBaseOneByte) {
       EXPECT_NE(std::count_if(shown.begin(), shown.end(), IsMarkUnit), 0) << "points drawn while shown";
     }
     uint16_t width = view->lines[0].width;
-    ASSERT_EQ(SetViewHidePoints(view, true), 0);
+    ASSERT_EQ(SetViewHidePoints(view, true), LayoutResult::kDone);
     std::u16string hidden = DrawnUnits();
     EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(), IsMarkUnit), 0);
     EXPECT_EQ(hidden, c.plain);
     EXPECT_EQ(view->lines[0].width, width) << "marks take no width on this surface";
-    ASSERT_EQ(SetViewHidePoints(view, false), 0);
+    ASSERT_EQ(SetViewHidePoints(view, false), LayoutResult::kDone);
     EXPECT_EQ(DrawnUnits(), shown) << "shown again exactly as before";
     DropView();
   }
@@ -55,7 +55,7 @@ TEST_F(HidePoints, LettersAloneInEveryFontBase) {
 
 TEST_F(HidePoints, TheHighlightAndTheTitleBandDrawLettersAloneToo) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{0xDC, 0, "b\x15" "A"}, kPointed[0], kPointed[1]}), 0);
+  ASSERT_EQ(Load({{0xDC, 0, "b\x15" "A"}, kPointed[0], kPointed[1]}), LayoutResult::kDone);
   SetViewHidePoints(view, true);
   view->highlightStart = Offset(1);
   view->highlightEnd = static_cast<uint16_t>(Offset(1) + 4);

@@ -54,7 +54,7 @@ TEST_F(LayoutTest, BreaksAtBlanksAndHyphensAndCutsLongWords) {
   };
   for (const BreakCase& c : cases) {
     MakeView(c.viewWidth, 100);
-    ASSERT_EQ(Load({{c.style, 0, c.text}}), 0) << c.name;
+    ASSERT_EQ(Load({{c.style, 0, c.text}}), LayoutResult::kDone) << c.name;
     ExpectLines(c.name, Offset(0), c.lines);
     DropView();
   }
@@ -66,7 +66,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
                                            {0x61, 3 + 5}};
   for (auto [style, x] : cases) {
     MakeView(80, 100, 10, TestSurfaceMetrics(), 3, 0);
-    ASSERT_EQ(Load({{style, 5, "ab"}}), 0);
+    ASSERT_EQ(Load({{style, 5, "ab"}}), LayoutResult::kDone);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].x, x) << std::hex << int(style);
     DropView();
@@ -75,7 +75,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
 
 TEST_F(LayoutTest, IndentReachingTheViewWidthCountsAsZero) {
   MakeView(40, 100);
-  ASSERT_EQ(Load({{0x01, 40, "ab"}}), 0);
+  ASSERT_EQ(Load({{0x01, 40, "ab"}}), LayoutResult::kDone);
   EXPECT_EQ(view->lines[0].x, 0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(LayoutTest, FirstWordColumnIndentsEveryLine) {
   TestSurfaceMetrics wide;
   wide.maxCharWidth = 12;  // level 2: column 3 * 12 / 2 = 18, lines 5 + 18 in
   MakeView(80, 200, 10, wide);
-  ASSERT_EQ(Load({{0x01, 0x85, "ab cdefg hijk"}, {0x01, 0x87, " lm"}, {0x31, 0x85, "kjih gfedc ba"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0x85, "ab cdefg hijk"}, {0x01, 0x87, " lm"}, {0x31, 0x85, "kjih gfedc ba"}}), LayoutResult::kDone);
   ExpectLines("column", Offset(0), {{0, 5, 23, 40},     // "ab" in the column, "cdefg" after it
                                     {9, 4, 23, 32},     // "hijk" keeps the column's indent
                                     {17, 2, 25, 16}},   // continuation: 23 + (7 - 5), no column
@@ -115,7 +115,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
                                  {0x47, 161, 98, 4}, {0x07, 160, 0, 160}};
   for (const SeparatorCase& c : cases) {
     MakeView(200, 100);
-    ASSERT_EQ(Load({{c.style, c.second, "x"}}), 0);
+    ASSERT_EQ(Load({{c.style, c.second, "x"}}), LayoutResult::kDone);
     ASSERT_EQ(view->lineCount, 1);
     EXPECT_EQ(view->lines[0].x, c.x) << std::hex << int(c.style) << std::dec << " " << int(c.second);
     EXPECT_EQ(view->lines[0].width, c.width) << int(c.second);
@@ -128,7 +128,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
 
 TEST_F(LayoutTest, SeparatorTakesThePreviousParagraphsHeightAndZeroMakesNoRow) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{0x04, 0, "ab"}, {0x07, 0, "x"}, {0x87, 50, "x"}, {0x01, 0, "cd"}}), 0);
+  ASSERT_EQ(Load({{0x04, 0, "ab"}, {0x07, 0, "x"}, {0x87, 50, "x"}, {0x01, 0, "cd"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].height, 12);
@@ -141,7 +141,7 @@ TEST_F(LayoutTest, SeparatorTakesThePreviousParagraphsHeightAndZeroMakesNoRow) {
 
 TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x81, 0, "abc def"}, {0x81, 0, "ghi"}}), 0);
+  ASSERT_EQ(Load({{0x81, 0, "abc def"}, {0x81, 0, "ghi"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].style, 0x01);
@@ -152,53 +152,58 @@ TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
 }
 
 // The gap bit alone must not leave a line with style 0, which would close the
-// table there: the rest would be unshown and out of SetTopLineForOffset's reach.
+// table there: the rest would be unshown and out of SetTopRowForOffset's reach.
 TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
   MakeView(32, 20);
-  ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), 0);
+  ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
   for (const ViewLine& line : lines) EXPECT_NE(line.style, 0) << line.textOffset;
   EXPECT_EQ(lines[1].style, 0x80);
   EXPECT_EQ(view->rowCount, 5);
   EXPECT_EQ(view->lines[4].style, 0);
-  EXPECT_EQ(SetTopLineForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
-  EXPECT_EQ(view->topLine, view->lastTopLine);
-  EXPECT_GT(view->lastTopLine, 0);
+  EXPECT_EQ(SetTopRowForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
+  EXPECT_EQ(view->topRow, view->lastTopRow);
+  EXPECT_GT(view->lastTopRow, 0);
 }
 
+// A refused text is released (the sanitizers see a leak otherwise) and the
+// text shown stays, laid out again: its lines, rows and last top row.
 TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
-  MakeView(100, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), 0);
+  MakeView(100, 20);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}}), LayoutResult::kDone);
+  ASSERT_EQ(view->lastTopRow, 1);
   view->highlightStart = 3;
   view->highlightEnd = 4;
-  uint8_t* old = view->text;
-  uint8_t empty[] = {0, 0, 0, 0};
-  uint8_t blank[] = {0x01, 0, 0, 0x01, 0, 'a', 0, 0};
-  EXPECT_EQ(LoadViewText(view, empty, true), kLayoutRefused);
-  EXPECT_EQ(LoadViewText(view, blank, true), kLayoutRefused);
+  const uint8_t* old = view->text;
+  EXPECT_EQ(LoadViewText(view, OwnedText(std::vector<uint8_t>{0, 0, 0, 0})), LayoutResult::kRefused);
+  EXPECT_EQ(LoadViewText(view, OwnedText(std::vector<uint8_t>{0x01, 0, 0, 0x01, 0, 'a', 0, 0})),
+            LayoutResult::kRefused);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(view->lineCount, 2);
+  EXPECT_EQ(view->lineCount, 3);
+  EXPECT_EQ(view->rowCount, 3);
+  EXPECT_EQ(view->lastTopRow, 1);
   EXPECT_EQ(view->highlightStart, 0);
   EXPECT_EQ(view->highlightEnd, 0);
-  EXPECT_EQ(view->rowCount, 0);
-  EXPECT_EQ(LoadViewText(nullptr, empty, true), kViewMissing);
-  EXPECT_EQ(LoadViewText(view, nullptr, false), kLayoutNoText);
+  EXPECT_EQ(LoadViewText(nullptr, OwnedText(std::vector<uint8_t>{0, 0})), LayoutResult::kNoView);
+  EXPECT_EQ(LayOutViewAgain(view), LayoutResult::kDone);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(LoadViewText(view, nullptr, true), kLayoutNoText);
+  EXPECT_EQ(LoadViewText(view, LessonText()), LayoutResult::kNoText);
   EXPECT_EQ(view->text, nullptr);
+  EXPECT_EQ(view->rowCount, 0);
+  EXPECT_EQ(LayOutViewAgain(view), LayoutResult::kNoText);
 }
 
 TEST_F(LayoutTest, ASingleSeparatorIsOneRuleRow) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x07, 20, ""}}), 0);
+  ASSERT_EQ(Load({{0x07, 20, ""}}), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 1);
   EXPECT_EQ(view->rowCount, 1);
 }
 
 TEST_F(LayoutTest, NotOneCharacterFitsStillTakesOneALine) {
   MakeView(5, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab c"}, {0x31, 0, "\x16" "b\x16" "a"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab c"}, {0x31, 0, "\x16" "b\x16" "a"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 5u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].count, 1) << i;
@@ -213,7 +218,7 @@ TEST_F(LayoutTest, NotOneCharacterFitsStillTakesOneALine) {
 TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
   std::vector<Record> many(300, Record{0x01, 0, "ab"});
   MakeView(100, 100);
-  ASSERT_EQ(Load(many), 0);
+  ASSERT_EQ(Load(many), LayoutResult::kDone);
   EXPECT_EQ(view->lineCount, 300);
   EXPECT_GE(view->lineCapacity, 300);
   EXPECT_EQ(view->lines[300].style, 0);
@@ -222,7 +227,7 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
   MakeView(100, 100);  // capacity 100
   UseStyleFont(view, 1);
   FailViewAllocationsAfter(0);
-  EXPECT_EQ(Load(many), kLayoutNoMemory);
+  EXPECT_EQ(Load(many), LayoutResult::kNoMemory);
   EXPECT_EQ(view->lineCount, 100);
   EXPECT_EQ(view->rowCount, 100);
   EXPECT_EQ(view->lines[100].style, 0);
@@ -231,9 +236,9 @@ TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
 
 TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
   MakeView(40, 100);
-  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba kjih gfedc"}, {0x32, 0x40, "ab cd ef"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "ihg fed cba kjih gfedc"}, {0x32, 0x40, "ab cd ef"}}), LayoutResult::kDone);
   ClearTestSurfaceRecords(surface);
-  ASSERT_EQ(SetViewSize(view, 32, 100), 0);
+  ASSERT_EQ(SetViewSize(view, 32, 100), LayoutResult::kDone);
   EXPECT_GT(view->lineCount, 4);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), 0);
 }
@@ -257,7 +262,7 @@ TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) 
   EXPECT_EQ(view->left, 2);
   EXPECT_EQ(view->width, 100);
   EXPECT_EQ(view->height, 50);
-  EXPECT_EQ(LoadViewText(view, LessonText({{0x01, 0, "ab"}}), true), 0);
+  EXPECT_EQ(LoadViewText(view, OwnedText({{0x01, 0, "ab"}})), LayoutResult::kDone);
   EXPECT_EQ(view->lineCapacity, 128);
   EXPECT_EQ(view->lineCount, 1);
   DestroyArticleView(view);

@@ -59,20 +59,20 @@ TEST(PlaceColumn, LineSpacingRoundsToWholePixels) {
 // A stored margin and column of 0 must leave every line where it always was.
 TEST_F(PageFrameTest, AZeroFrameGivesTodaysLinesExactly) {
   MakeView(300, 200, 16, TestSurfaceMetrics(), 3, 5);
-  ASSERT_EQ(Load(LongLesson()), 0);
+  ASSERT_EQ(Load(LongLesson()), LayoutResult::kDone);
   std::vector<ViewLine> before = Lines();
-  int lastTop = view->lastTopLine;
-  ASSERT_EQ(SetViewFrame(view, PageFrame{0, 12, 0, 100}), 0);
+  int lastTop = view->lastTopRow;
+  ASSERT_EQ(SetViewFrame(view, PageFrame{0, 12, 0, 100}), LayoutResult::kDone);
   EXPECT_TRUE(SameLines(Lines(), before));
-  EXPECT_EQ(view->lastTopLine, lastTop);
+  EXPECT_EQ(view->lastTopRow, lastTop);
   EXPECT_EQ(view->left, 3);
   EXPECT_EQ(view->width, 300);
 }
 
 TEST_F(PageFrameTest, EveryLineStaysInsideItsColumnAndTheColumnFollowsTheFont) {
   MakeView(1000, 400, 16);
-  ASSERT_EQ(Load(LongLesson()), 0);
-  ASSERT_EQ(SetViewFrame(view, PageFrame{100, 0, 40, 0}), 0);
+  ASSERT_EQ(Load(LongLesson()), LayoutResult::kDone);
+  ASSERT_EQ(SetViewFrame(view, PageFrame{100, 0, 40, 0}), LayoutResult::kDone);
   EXPECT_EQ(view->width, 40 * 8);
   EXPECT_EQ(view->left, (1000 - 320) / 2);
   EXPECT_EQ(view->top, 16);
@@ -91,10 +91,10 @@ TEST_F(PageFrameTest, EveryLineStaysInsideItsColumnAndTheColumnFollowsTheFont) {
 
 TEST_F(PageFrameTest, LineSpacingMakesTallerRowsAndFewerOfThemAPage) {
   MakeView(300, 200, 16);
-  ASSERT_EQ(Load(LongLesson()), 0);
+  ASSERT_EQ(Load(LongLesson()), LayoutResult::kDone);
   PaintArticleView(view, true);
   int singleRows = view->paintedRows;
-  ASSERT_EQ(SetViewFrame(view, PageFrame{0, 0, 0, 150}), 0);
+  ASSERT_EQ(SetViewFrame(view, PageFrame{0, 0, 0, 150}), LayoutResult::kDone);
   for (const ViewLine& line : Lines()) EXPECT_EQ(line.height, 24);
   PaintArticleView(view, true);
   EXPECT_EQ(singleRows, 200 / 16);
@@ -104,8 +104,8 @@ TEST_F(PageFrameTest, LineSpacingMakesTallerRowsAndFewerOfThemAPage) {
 // The margins are paper: an erase covers the whole area, not the column only.
 TEST_F(PageFrameTest, PaintingErasesTheMarginsAndDrawsInsideTheColumn) {
   MakeView(400, 300, 16);
-  ASSERT_EQ(Load(LongLesson()), 0);
-  ASSERT_EQ(SetViewFrame(view, PageFrame{100, 0, 20, 0}), 0);
+  ASSERT_EQ(Load(LongLesson()), LayoutResult::kDone);
+  ASSERT_EQ(SetViewFrame(view, PageFrame{100, 0, 20, 0}), LayoutResult::kDone);
   ClearTestSurfaceRecords(surface);
   PaintArticleView(view, true);
   std::vector<TestDrawRecord> fills = Drawn(kDrawFill);

@@ -26,7 +26,7 @@ class PaintTest : public ViewTest {
 
 TEST_F(PaintTest, PaintsOnlyWholeLinesAndCountsTheirRows) {
   MakeView(100, 35);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}}), LayoutResult::kDone);
   Paint();
   ASSERT_FALSE(Drawn().empty());
   EXPECT_EQ(Drawn()[0].kind, kDrawFill);
@@ -46,18 +46,18 @@ TEST_F(PaintTest, PaintsOnlyWholeLinesAndCountsTheirRows) {
 
 TEST_F(PaintTest, TopLineBeyondTheRowsIsPulledBack) {
   MakeView(100, 35);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}, {0x01, 0, "ij"}}), 0);
-  view->topLine = 9;
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}, {0x01, 0, "ij"}}), LayoutResult::kDone);
+  view->topRow = 9;
   Paint();
-  EXPECT_EQ(view->topLine, 2);
+  EXPECT_EQ(view->topRow, 2);
   ASSERT_FALSE(Texts().empty());
   EXPECT_EQ(Texts()[0].units, u"ef");
 }
 
 TEST_F(PaintTest, TopLineOnAGapRowLeavesAnEmptyRow) {
   MakeView(100, 35);
-  ASSERT_EQ(Load({{0x81, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}}), 0);
-  view->topLine = 1;
+  ASSERT_EQ(Load({{0x81, 0, "ab"}, {0x01, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}}), LayoutResult::kDone);
+  view->topRow = 1;
   Paint();
   std::vector<TestDrawRecord> texts = Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -68,7 +68,7 @@ TEST_F(PaintTest, TopLineOnAGapRowLeavesAnEmptyRow) {
 
 TEST_F(PaintTest, SeparatorIsAOnePixelRuleAtMidRow) {
   MakeView(100, 35);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x27, 50, "x"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x27, 50, "x"}}), LayoutResult::kDone);
   Paint();
   std::vector<TestDrawRecord> rules = Drawn(kDrawRectangle);
   ASSERT_EQ(rules.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(PaintTest, SeparatorIsAOnePixelRuleAtMidRow) {
 
 TEST_F(PaintTest, EachStyleDrawsInItsColourAndFont) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x02, 0, "cd"}, {0x0C, 0, "ef"}, {0x0E, 0, "gh"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x02, 0, "cd"}, {0x0C, 0, "ef"}, {0x0E, 0, "gh"}}), LayoutResult::kDone);
   Paint();
   std::vector<TestDrawRecord> texts = Texts();
   ASSERT_EQ(texts.size(), 4u);
@@ -105,7 +105,7 @@ TEST_F(PaintTest, PointedRunPutsEachGlyphInItsLettersCell) {
   MakeView(100, 100);
   // Stored order; on screen from the right: qamats with final kaf, lamed with
   // holam, gimel, holam, bet with qamats.
-  ASSERT_EQ(Load({{0x30, 0, "\x16" "b\x1f" "c\x5a\x10"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0, "\x16" "b\x1f" "c\x5a\x10"}}), LayoutResult::kDone);
   Paint();
   const Unit expected[] = {{0x05B8, 92, 100}, {0x05DA, 92, 100}, {0x05DC, 84, 92}, {0x05B9, 82, 85},
                            {0x05D2, 76, 84},  {0x05B9, 76, 79},  {0x05D1, 68, 76}, {0x05B8, 68, 76}};
@@ -135,7 +135,7 @@ TEST_F(PaintTest, FontBaseDecidesBetweenGlyphsAndStrings) {
     fontBase = c.fontBase;
     MakeView(100, 100);
     SetViewReverse(view, c.reverse);
-    ASSERT_EQ(Load({{0x30, 0, stored}}), 0);
+    ASSERT_EQ(Load({{0x30, 0, stored}}), LayoutResult::kDone);
     Paint();
     std::vector<TestDrawRecord> texts = Texts();
     ASSERT_EQ(texts.size(), c.units.size()) << c.fontBase << " " << c.reverse;
@@ -147,7 +147,7 @@ TEST_F(PaintTest, FontBaseDecidesBetweenGlyphsAndStrings) {
 TEST_F(PaintTest, ColumnWordStandsOnTheOuterSideOfItsColumn) {
   MakeView(100, 100);
   // Reading "x yz" both ways; a level 1 column of 8 pixels.
-  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}, {0x01, 0x40, "x yz"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}, {0x01, 0x40, "x yz"}}), LayoutResult::kDone);
   Paint();
   std::vector<TestDrawRecord> texts = Texts();
   ASSERT_EQ(texts.size(), 5u);
@@ -166,7 +166,7 @@ TEST_F(PaintTest, ColumnWordStandsOnTheOuterSideOfItsColumn) {
 
 TEST_F(PaintTest, HighlightOverTwoLinesBoxesEachLinesPart) {
   MakeView(32, 100);
-  ASSERT_EQ(Load({{0x01, 0, "abcd efgh"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "abcd efgh"}}), LayoutResult::kDone);
   view->highlightStart = Offset(0) + 2;
   view->highlightEnd = Offset(0) + 7;
   Paint();
@@ -192,7 +192,7 @@ TEST_F(PaintTest, HighlightOverTwoLinesBoxesEachLinesPart) {
 
 TEST_F(PaintTest, AHitOnARightToLeftFirstLineLeavesItsColumnWordAlone) {
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}}), LayoutResult::kDone);
   view->highlightStart = Offset(0);
   view->highlightEnd = Offset(0) + 1;
   Paint();
@@ -206,18 +206,18 @@ TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {
   // Both paragraphs read "x yz"; the hit is "x" on the right to left line and
   // "z" on the left to right one, both past the line's offset + count.
   MakeView(100, 100);
-  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}, {0x01, 0x40, "x yz"}}), 0);
+  ASSERT_EQ(Load({{0x30, 0x40, "zy x"}, {0x01, 0x40, "x yz"}}), LayoutResult::kDone);
   const struct {
     uint16_t start;
     int boxLeft;
-    int topLine;
+    int topRow;
   } cases[] = {{uint16_t(Offset(0) + 3), 92, 0}, {uint16_t(Offset(1) + 3), 16, 1}};
   for (const auto& c : cases) {
-    view->topLine = 5;
-    view->lastTopLine = 5;
-    EXPECT_EQ(SetTopLineForOffset(view, c.start), 1) << c.start;
-    EXPECT_EQ(view->topLine, c.topLine) << c.start;
-    view->topLine = 0;
+    view->topRow = 5;
+    view->lastTopRow = 5;
+    EXPECT_EQ(SetTopRowForOffset(view, c.start), 1) << c.start;
+    EXPECT_EQ(view->topRow, c.topRow) << c.start;
+    view->topRow = 0;
     view->highlightStart = c.start;
     view->highlightEnd = c.start + 1;
     Paint();

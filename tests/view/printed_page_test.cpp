@@ -27,7 +27,7 @@ TEST_F(PrintedPage, WholeLinesAPageEachWithItsNumber) {
   MakeView(100, 35);
   ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x81, 0, "cd"}, {0x01, 0, "ef"}, {0x01, 0, "gh"}, {0x01, 0, "ij"},
                   {0x01, 0, "kl"}, {0x01, 0, "mn"}}),
-            0);
+            LayoutResult::kDone);
   std::vector<std::vector<std::u16string>> texts;
   EXPECT_EQ(Starts(&texts), (std::vector<int>{0, 3, 6}));
   ASSERT_EQ(texts.size(), 3u);
@@ -39,7 +39,7 @@ TEST_F(PrintedPage, WholeLinesAPageEachWithItsNumber) {
 
 TEST_F(PrintedPage, ALineTallerThanThePageStillMovesOn) {
   MakeView(100, 5);
-  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "ab"}, {0x01, 0, "cd"}}), LayoutResult::kDone);
   std::vector<std::vector<std::u16string>> texts;
   EXPECT_EQ(Starts(&texts).size(), 2u);
 }

@@ -37,7 +37,7 @@ class Selecting : public ViewTest {
     TestSurfaceMetrics metrics;
     metrics.maxCharWidth = 12;
     MakeView(100, height, 10, metrics);
-    ASSERT_EQ(Load(records), 0);
+    ASSERT_EQ(Load(records), LayoutResult::kDone);
     ASSERT_TRUE(BuildReadingMap(view->text, &map));
   }
 
@@ -118,7 +118,7 @@ TEST_F(Selecting, TheSelectionIsDrawnWhereverItsLinesStand) {
     return out;
   };
   EXPECT_EQ(fills(), (std::vector<std::array<int, 3>>{{36, 0, 52}, {84, 10, 100}}));
-  ScrollViewLines(view, 1, 0, true);
+  ScrollViewRows(view, 1, 0, true);
   EXPECT_EQ(fills(), (std::vector<std::array<int, 3>>{{84, 0, 100}})) << "scrolled a row";
   ClearSelection(view);
   EXPECT_TRUE(fills().empty());

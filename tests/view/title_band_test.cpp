@@ -49,7 +49,7 @@ TEST_F(TitleBandTest, FindsHeadingsByTheirExactStyles) {
 
 TEST_F(TitleBandTest, TwoHeadingsGiveABandTwoRowsHighAboveTheBottom) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{204, 0, "abcd"}, {193, 0, "ab"}, {0x01, 0, "text"}}), 0);
+  ASSERT_EQ(Load({{204, 0, "abcd"}, {193, 0, "ab"}, {0x01, 0, "text"}}), LayoutResult::kDone);
   PaintBand();
   // Band: 32 + 2 * 7 + 8 = 54 wide, left (200 - 54) / 2 = 73, from 100 - 14 - 12 to 98.
   std::vector<TestDrawRecord> rings = Rings();
@@ -87,7 +87,7 @@ TEST_F(TitleBandTest, TheBandNeverHidesTheHitsLine) {
   MakeView(200, 100);
   std::vector<Record> records = {{204, 0, "abcd"}, {193, 0, "ab"}};
   for (int i = 0; i < 12; ++i) records.push_back({0x11, 0, "bcd"});
-  ASSERT_EQ(Load(records), 0);
+  ASSERT_EQ(Load(records), LayoutResult::kDone);
   int bottomBands = 0, topBands = 0;
   for (size_t i = 2; i < records.size(); ++i) {
     uint16_t at = TextOffsetOf(records, i);
@@ -108,14 +108,14 @@ TEST_F(TitleBandTest, TheBandNeverHidesTheHitsLine) {
 
 TEST_F(TitleBandTest, OneHeadingGivesOneRowAndNoneNoBand) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{193, 0, "ab"}, {0x01, 0, "text"}}), 0);
+  ASSERT_EQ(Load({{193, 0, "ab"}, {0x01, 0, "text"}}), LayoutResult::kDone);
   PaintBand();
   ASSERT_EQ(Rings().size(), 5u);
   EXPECT_EQ(Rings()[0].rect.top, 100 - 7 - 12);
   ASSERT_EQ(Drawn(kDrawText).size(), 1u);
   EXPECT_EQ(Drawn(kDrawText)[0].rect.top, 100 - 7 - 12 + 5);
 
-  ASSERT_EQ(Load({{0x01, 0, "text"}}), 0);
+  ASSERT_EQ(Load({{0x01, 0, "text"}}), LayoutResult::kDone);
   PaintBand();
   EXPECT_TRUE(Drawn().empty());
 }
@@ -124,7 +124,7 @@ TEST_F(TitleBandTest, WideHeadingsFillTheViewAndAreCutToIt) {
   MakeView(60, 100);
   // 6 * 8 = 48: band 48 + 22 > 60, so the band is the view; the heading is
   // centred on the inside (50 wide) and overhangs it.
-  ASSERT_EQ(Load({{204, 0, "abcdef"}, {193, 0, "abcdefghij"}}), 0);
+  ASSERT_EQ(Load({{204, 0, "abcdef"}, {193, 0, "abcdefghij"}}), LayoutResult::kDone);
   PaintBand();
   ASSERT_EQ(Rings().size(), 5u);
   EXPECT_EQ(Rings()[0].rect.left, 0);
@@ -138,7 +138,7 @@ TEST_F(TitleBandTest, WideHeadingsFillTheViewAndAreCutToIt) {
 
 TEST_F(TitleBandTest, RightToLeftHeadingsUseTheAppsFontBase) {
   MakeView(200, 100);
-  ASSERT_EQ(Load({{220, 0, "ba"}, {193, 0, "ab"}}), 0);
+  ASSERT_EQ(Load({{220, 0, "ba"}, {193, 0, "ab"}}), LayoutResult::kDone);
   PaintBand();
   std::vector<TestDrawRecord> texts = Drawn(kDrawText);
   ASSERT_EQ(texts.size(), 2u);
@@ -162,7 +162,7 @@ TEST_F(TitleBandTest, HeadingsAreDrawnByCharactersNotByDisplayUnits) {
   for (const Case& c : cases) {
     fontBase = c.fontBase;
     MakeView(c.viewWidth, 100);
-    ASSERT_EQ(Load({{209, 0, c.heading}}), 0);
+    ASSERT_EQ(Load({{209, 0, c.heading}}), LayoutResult::kDone);
     PaintBand();
     std::vector<TestDrawRecord> texts = Drawn(kDrawText);
     ASSERT_EQ(texts.size(), 1u) << c.fontBase;

@@ -33,13 +33,14 @@ inline std::vector<uint8_t> LessonBytes(const std::vector<Record>& records) {
   return bytes;
 }
 
-// A malloc'd copy, as the view takes over lesson texts.
-inline uint8_t* LessonText(const std::vector<Record>& records) {
-  std::vector<uint8_t> bytes = LessonBytes(records);
+// A heap copy the view can own.
+inline LessonText OwnedText(const std::vector<uint8_t>& bytes) {
   auto* text = static_cast<uint8_t*>(std::malloc(bytes.size()));
   std::memcpy(text, bytes.data(), bytes.size());
-  return text;
+  return LessonText(text);
 }
+
+inline LessonText OwnedText(const std::vector<Record>& records) { return OwnedText(LessonBytes(records)); }
 
 // Offset of the text of record `index`.
 inline uint16_t TextOffsetOf(const std::vector<Record>& records, size_t index) {
@@ -76,9 +77,9 @@ class ViewTest : public ::testing::Test {
     ASSERT_NE(view, nullptr);
   }
 
-  int Load(const std::vector<Record>& records) {
+  LayoutResult Load(const std::vector<Record>& records) {
     records_ = records;
-    return LoadViewText(view, LessonText(records), true);
+    return LoadViewText(view, OwnedText(records));
   }
 
   uint16_t Offset(size_t record) const { return TextOffsetOf(records_, record); }

@@ -71,7 +71,7 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
         uint8_t* text = LoadPackedText(lesson, nullptr);
         ASSERT_NE(text, nullptr) << lesson;
         size_t size = TextSize(text);
-        ASSERT_EQ(LoadViewText(page.view, text, true), 0) << lesson << " " << fontBase << " " << width;
+        ASSERT_EQ(LoadViewText(page.view, LessonText(text)), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
         ASSERT_GT(page.view->lineCount, 0);
         for (int i = 0; i < page.view->lineCount; ++i) {
           const ViewLine& line = page.view->lines[i];
@@ -81,11 +81,11 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
           }
         }
         EXPECT_GE(page.view->rowCount, page.view->lineCount);
-        EXPECT_LE(page.view->lastTopLine, page.view->rowCount);
+        EXPECT_LE(page.view->lastTopRow, page.view->rowCount);
         ASSERT_EQ(PaintArticleView(page.view, true), 0);
         EXPECT_GT(page.view->paintedRows, 0);
         EXPECT_TRUE(HasInk(page.Image(), QRect(0, 0, width, kViewHeight)));
-        page.view->topLine = page.view->lastTopLine;
+        page.view->topRow = page.view->lastTopRow;
         EXPECT_EQ(PaintArticleView(page.view, true), 0);
         PaintTitleBand(page.view);
       }
@@ -95,7 +95,7 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
 
 TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
   Page page(240, 1488);
-  ASSERT_EQ(LoadViewText(page.view, LoadPackedText(1, nullptr), true), 0);
+  ASSERT_EQ(LoadViewText(page.view, LessonText(LoadPackedText(1, nullptr))), LayoutResult::kDone);
   // The first line of ordinary text below the headings that is on screen.
   int y = 0;
   const ViewLine* target = nullptr;

@@ -98,7 +98,7 @@ TEST(SearchHighlight, ALeftToRightLineIsBoxedOnItsOwnLettersInEveryFontBase) {
   for (int fontBase : {97, 224, 1488}) {
     SCOPED_TRACE(fontBase);
     Page page(fontBase);
-    ASSERT_EQ(LoadViewText(page.view, LoadPackedText(24, nullptr), true), 0);
+    ASSERT_EQ(LoadViewText(page.view, LessonText(LoadPackedText(24, nullptr))), LayoutResult::kDone);
     const ViewLine* line = page.view->lines;
     while (line->style && (line->style & kStyleRightToLeft)) ++line;
     const char* own = reinterpret_cast<const char*>(page.view->text + line->textOffset);
@@ -121,7 +121,7 @@ TEST(SearchHighlight, ColumnWordsAreBoxedOnlyWhereTheHitAndTheColumnReach) {
   // A left-to-right first word wider than its column, and a right-to-left
   // paragraph (stored order) with a column word.
   std::string rtl = "edcba edcba edcba klm";
-  ASSERT_EQ(LoadViewText(page.view, Text({{0x0180, "Internationalization is long"}, {0x3080, rtl}}), true), 0);
+  ASSERT_EQ(LoadViewText(page.view, LessonText(Text({{0x0180, "Internationalization is long"}, {0x3080, rtl}}))), LayoutResult::kDone);
   const ViewLine& ltr = page.view->lines[0];
   PlacedRun word = PlaceLeftToRightColumnWord(page.view, UseStyleFont(page.view, ltr.style), ltr);
   ASSERT_LT(word.count, 20);  // the column cuts the word
@@ -144,7 +144,7 @@ TEST(SearchHighlight, ATooWideRightToLeftColumnWordStaysInItsCell) {
   // run after the line's stretch, here pointed letters ending the stored text.
   std::string word;
   for (int i = 0; i < 12; ++i) word += std::string{static_cast<char>(22), static_cast<char>('a' + i % 20)};
-  ASSERT_EQ(LoadViewText(page.view, Text({{0x3080, "ba " + word}}), true), 0);
+  ASSERT_EQ(LoadViewText(page.view, LessonText(Text({{0x3080, "ba " + word}}))), LayoutResult::kDone);
   const ViewLine& line = page.view->lines[0];
   ASSERT_GT(line.columnWidth, 0);
   PlacedRun kept = PlaceRightToLeftColumnWord(page.view, line);

@@ -31,7 +31,6 @@ struct TwoViews {
   Surface* image = CreateImageSurface(kWidth, kHeight, 1.0);
   Surface* window = CreateWindowSurface();
   ArticleView* views[2] = {};
-  uint8_t* texts[2] = {};
 
   explicit TwoViews(uint16_t lesson) {
     SetResourceTable(BuiltInResources());
@@ -41,16 +40,11 @@ struct TwoViews {
     Surface* surfaces[2] = {image, window};
     for (int i = 0; i < 2; ++i) {
       views[i] = CreateArticleView(surfaces[i], &area, font, 100);
-      texts[i] = LoadPackedText(lesson, nullptr);
-      LoadViewText(views[i], texts[i], true);
+      LoadViewText(views[i], LessonText(LoadPackedText(lesson, nullptr)));
     }
   }
   ~TwoViews() {
-    for (int i = 0; i < 2; ++i) {
-      bool taken = views[i] && views[i]->text == texts[i];
-      DestroyArticleView(views[i]);
-      if (!taken) std::free(texts[i]);
-    }
+    for (ArticleView* view : views) DestroyArticleView(view);
     DestroyImageSurface(image);
     DestroyImageSurface(window);
   }
@@ -81,7 +75,7 @@ TEST(WindowSurface, ShowsWhatAnImageSurfaceHoldsAndKeepsOnlyWhatCanBeSeen) {
   EXPECT_TRUE(two.SamePicture());
   size_t onePage = KeptSurfaceSteps(two.window);
   EXPECT_GT(onePage, 0u);
-  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewLines(v, 1, 1, true); });
+  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewRows(v, 1, 1, true); });
   EXPECT_TRUE(two.SamePicture());
   EXPECT_LE(KeptSurfaceSteps(two.window), onePage + 4) << "a scrolled page's steps hide the ones before";
   // Drawn over the page, not in place of it: a search hit and the title band.
