@@ -73,14 +73,6 @@ void ToggleFullScreen(ReaderHost& host) {
   if (!on) g_startup.fullScreenLeft = true;
 }
 
-void PrintLesson(AppState& app, ReaderHost& host) {
-  if (app.articleView && app.articleView->text) host.PrintLesson(app);
-}
-
-void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {
-  if (app.articleView && app.articleView->text) host.ExportLessonsAsPdf(app);
-}
-
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {
   if (app.articleView) ScrollView(app, host, direction * PageRows(*app.articleView));
 }

@@ -30,8 +30,6 @@ void ApplyHidePoints(AppState& app, ReaderHost& host);
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
 void ToggleFullScreen(ReaderHost& host);
-void PrintLesson(AppState& app, ReaderHost& host);
-void ExportLessonsAsPdf(AppState& app, ReaderHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/paged_output.h"
 #include "platform/theme_colours.h"
+#include "shell/lesson_ranges.h"
 
 class LearnerYear;
 struct FontDescription;
@@ -12,6 +16,24 @@ struct DayStart;
 struct WindowPlacement;
 struct SearchOutlet;
 struct Surface;
+
+// How a choice of where pages go ended.
+enum class PagesChoice { kCancelled, kChosen, kUnavailable };
+
+// The printer chosen: its pages when kChosen.
+struct PrinterPages {
+  PagesChoice choice = PagesChoice::kCancelled;
+  std::unique_ptr<PagedOutput> pages;
+};
+
+// The lessons and the file chosen for a PDF: the file's pages when kChosen,
+// the system's reason (UTF-8, maybe empty) when kUnavailable.
+struct PdfPages {
+  PagesChoice choice = PagesChoice::kCancelled;
+  LessonRange lessons{};
+  std::unique_ptr<PagedOutput> pages;
+  std::string reason;
+};
 
 // What the reader asks of the window it runs in. The desktop's main window
 // implements it; tests use a fake that records every call.
@@ -50,11 +72,12 @@ struct ReaderHost {
   virtual void CopyText(std::u32string_view text) = 0;
   // Offers the selected text as the primary selection (a middle click pastes it).
   virtual void OfferSelection(std::u32string_view text) = 0;
-  // The desktop's print dialog, then the current lesson onto its pages.
-  virtual void PrintLesson(const AppState& app) = 0;
-  // Asks which lessons (the current one, its week, its month or a range)
-  // and into which file, then writes them as a PDF.
-  virtual void ExportLessonsAsPdf(const AppState& app) = 0;
+  // The desktop's print dialog for a document of that name; the pages of
+  // the printer chosen.
+  virtual PrinterPages ChoosePrinter(std::u16string_view documentName) = 0;
+  // Asks which lessons (`lesson`, its week, its month or a range) and into
+  // which file; that file's pages.
+  virtual PdfPages ChoosePdfFile(uint16_t lesson, int32_t today) = 0;
   // Where the window stands now, for the next start.
   virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
   // The year at a glance over the window; the lesson of the day picked, 0 for none.
