@@ -67,7 +67,7 @@ void ApplyHidePoints(AppState& app, ReaderHost& host) {
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
 }
 
-void ToggleFullScreen(ReaderHost& host) {
+void ToggleFullScreen(FullScreenHost& host) {
   bool on = !host.IsFullScreen();
   host.SetFullScreen(on);
   if (!on) g_startup.fullScreenLeft = true;
