@@ -33,8 +33,8 @@ struct StderrHost final : ReaderHost {
   void SetColourTheme(ColourTheme) override {}
   void CopyText(std::u32string_view) override {}
   void OfferSelection(std::u32string_view) override {}
-  void PrintLesson(const AppState&) override {}
-  void ExportLessonsAsPdf(const AppState&) override {}
+  PrinterPages ChoosePrinter(std::u16string_view) override { return {}; }
+  PdfPages ChoosePdfFile(uint16_t, int32_t) override { return {}; }
   void ReadWindowPlacement(WindowPlacement&) override {}
   uint16_t ChooseFromYear(const LearnerYear&) override { return 0; }
   uint16_t ChooseFromDate(int32_t) override { return 0; }

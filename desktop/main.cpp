@@ -41,5 +41,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dovrel: unknown option '%s'\n%s", options.badOption.c_str(), kUsageLine);
     return 2;
   }
-  return RunReader(options.today ? u"/today" : u"");
+  return RunReader(options.today ? StartOn::kToday : StartOn::kRememberedLesson);
 }

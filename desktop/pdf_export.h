@@ -1,15 +1,14 @@
 #pragma once
 #include <QString>
 
-#include "state/app_state.h"
+#include "shell/host.h"
 
 class QWidget;
 
-// File > Export as PDF: which lessons, then which file (a PDF is suggested
-// by the lessons' numbers), then the lessons written there as the print
-// lays them out. A failure is said in a message box; cancelling either
-// dialog writes nothing.
-void ExportLessonsAsPdf(QWidget* parent, const AppState& app);
+// File > Export as PDF's choices: which lessons around `lesson`, then which
+// file (a PDF is suggested by the lessons' numbers), opened for writing.
+// Cancelling either dialog opens nothing.
+PdfPages ChoosePdfFile(QWidget* parent, uint16_t lesson, int32_t today);
 
 // The file name first offered for lessons first..last.
 QString SuggestedPdfName(int first, int last);

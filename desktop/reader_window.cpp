@@ -13,8 +13,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #include "desktop/about_box.h"
 #include "desktop/font_dialog.h"
@@ -23,7 +21,7 @@
 #include "desktop/full_screen_bars.h"
 #include "desktop/open_in_shell.h"
 #include "desktop/pdf_export.h"
-#include "desktop/printer_loader.h"
+#include "desktop/printer_pages.h"
 #include "desktop/index_dialog.h"
 #include "desktop/interface_theme.h"
 #include "desktop/question_box.h"
@@ -31,13 +29,11 @@
 #include "desktop/search_box.h"
 #include "desktop/text_widget.h"
 #include "desktop/window_geometry.h"
-#include "platform/paged_output_qt.h"
 #include "search/search_again.h"
 #include "shell/commands.h"
 #include "shell/comforts.h"
 #include "shell/lesson_title.h"
 #include "shell/navigation.h"
-#include "shell/printed_lessons.h"
 #include "shell/reader.h"
 #include "shell/startup.h"
 #include "shell/studied.h"
@@ -184,25 +180,11 @@ void ReaderWindow::OfferSelection(std::u32string_view text) {
     clipboard->setText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())), QClipboard::Selection);
 }
 
-// Print Support is loaded with the print module on the first print, so that
-// starting the reader does not pay for it.
-void ReaderWindow::PrintLesson(const AppState& app) {
-  QString reason;
-  if (ChoosePrinterFunction choosePrinter = LoadPrinterChooser(PrinterModuleFolders(), &reason)) {
-    QString name = QString::fromStdU16String(LessonTitle(app.articleView->text, app.hidePoints == 1));
-    std::unique_ptr<QPagedPaintDevice> printer(choosePrinter(this, name));
-    if (!printer) return;  // cancelled
-    std::unique_ptr<PagedOutput> output = OpenDeviceOutput(printer.get());
-    int pages = output ? PrintLessonPages(*output, app.currentLesson, app.font, app.hidePoints == 1) : 0;
-    output.reset();  // the job ends before the printer goes
-    if (pages > 0) return;
-  } else {
-    std::fprintf(stderr, "dovrel: no print module: %s\n", qPrintable(reason));
-  }
-  Ask(TRANSLATABLE("Message", "The lesson could not be printed"), kErrorCaption, kMessageBoxOk | kMessageBoxIconWarning);
+PrinterPages ReaderWindow::ChoosePrinter(std::u16string_view documentName) {
+  return ChoosePrinterPages(this, documentName);
 }
 
-void ReaderWindow::ExportLessonsAsPdf(const AppState& app) { ::ExportLessonsAsPdf(this, app); }
+PdfPages ReaderWindow::ChoosePdfFile(uint16_t lesson, int32_t today) { return ::ChoosePdfFile(this, lesson, today); }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 

@@ -42,8 +42,8 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void SetColourTheme(ColourTheme theme) override;
   void CopyText(std::u32string_view text) override;
   void OfferSelection(std::u32string_view text) override;
-  void PrintLesson(const AppState& app) override;
-  void ExportLessonsAsPdf(const AppState& app) override;
+  PrinterPages ChoosePrinter(std::u16string_view documentName) override;
+  PdfPages ChoosePdfFile(uint16_t lesson, int32_t today) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;
   uint16_t ChooseFromYear(const LearnerYear& year) override;
   uint16_t ChooseFromDate(int32_t today) override;

@@ -35,9 +35,9 @@ void ReportInMessageBox(const char* message) {
 
 }  // namespace
 
-int RunReader(const std::u16string& commandLine) {
+int RunReader(StartOn startOn) {
   SetStoreReporter(ReportInMessageBox);
-  BeginStartup(g_app, commandLine);
+  BeginStartup(g_app, startOn);
   InstanceChannel channel(QString::fromUtf8(kReaderTitle));
   switch (channel.Start(kInstanceWaitMs)) {
     case InstanceChannel::kHandedOver: return 0;

@@ -3,4 +3,4 @@
 #include "dialogs/update_check.h"
 #include "shell/host.h"
 
-void CheckForUpdates(ReaderHost& host) { host.OpenAddress(UpdateAddress()); }
+void CheckForUpdates(AddressHost& host) { host.OpenAddress(UpdateAddress()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-struct ReaderHost;
+struct AddressHost;
 
 // Check For Updates: the update page's address to the desktop's opener.
-void CheckForUpdates(ReaderHost& host);
+void CheckForUpdates(AddressHost& host);

@@ -6,7 +6,7 @@
 #include "shell/host.h"
 #include "view/article_view.h"
 
-int SetMenuCheck(ReaderHost& host, int mode, uint16_t command, int value) {
+int SetMenuCheck(CommandStateHost& host, int mode, uint16_t command, int value) {
   int on = mode == kCheckSet ? (value != 0) : (value == 0);
   host.SetCommandState(command, true, on != 0);
   return on;

@@ -67,18 +67,10 @@ void ApplyHidePoints(AppState& app, ReaderHost& host) {
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
 }
 
-void ToggleFullScreen(ReaderHost& host) {
+void ToggleFullScreen(FullScreenHost& host) {
   bool on = !host.IsFullScreen();
   host.SetFullScreen(on);
   if (!on) g_startup.fullScreenLeft = true;
-}
-
-void PrintLesson(AppState& app, ReaderHost& host) {
-  if (app.articleView && app.articleView->text) host.PrintLesson(app);
-}
-
-void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {
-  if (app.articleView && app.articleView->text) host.ExportLessonsAsPdf(app);
 }
 
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {

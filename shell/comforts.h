@@ -1,6 +1,7 @@
 #pragma once
 #include "state/app_state.h"
 
+struct FullScreenHost;
 struct ReaderHost;
 
 // The View menu's commands and the other desktop comforts. Each leaves the
@@ -29,9 +30,7 @@ void ApplyHidePoints(AppState& app, ReaderHost& host);
 
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
-void ToggleFullScreen(ReaderHost& host);
-void PrintLesson(AppState& app, ReaderHost& host);
-void ExportLessonsAsPdf(AppState& app, ReaderHost& host);
+void ToggleFullScreen(FullScreenHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/paged_output.h"
 #include "platform/theme_colours.h"
+#include "shell/lesson_ranges.h"
 
 class LearnerYear;
 struct FontDescription;
@@ -13,58 +17,131 @@ struct WindowPlacement;
 struct SearchOutlet;
 struct Surface;
 
-// What the reader asks of the window it runs in. The desktop's main window
-// implements it; tests use a fake that records every call.
-struct ReaderHost {
-  virtual ~ReaderHost() = default;
+// How a choice of where pages go ended.
+enum class PagesChoice { kCancelled, kChosen, kUnavailable };
+
+// The printer chosen: its pages when kChosen.
+struct PrinterPages {
+  PagesChoice choice = PagesChoice::kCancelled;
+  std::unique_ptr<PagedOutput> pages;
+};
+
+// The lessons and the file chosen for a PDF: the file's pages when kChosen,
+// the system's reason (UTF-8, maybe empty) when kUnavailable.
+struct PdfPages {
+  PagesChoice choice = PagesChoice::kCancelled;
+  LessonRange lessons{};
+  std::unique_ptr<PagedOutput> pages;
+  std::string reason;
+};
+
+// What the reader asks of the window it runs in, one capability each. The
+// desktop's main window implements them all as ReaderHost; tests use a fake
+// that records every call. The host only carries out and answers: the work
+// stays with the shell.
+
+// The text area: its drawing surface and what is shown around the text.
+struct TextAreaHost {
+  virtual ~TextAreaHost() = default;
   // The text area's drawing surface, as large as the area; none before the
   // window has one.
   virtual Surface* TextSurface() = 0;
   // Shows what the view painted into the surface, now.
   virtual void RepaintNow() = 0;
-  // The vertical scroll bar: range 0..last and the thumb at position.
-  virtual void SetScrollBar(int last, int position) = 0;
-  // Greys or enables a command's menu item and button, and sets its check mark.
-  virtual void SetCommandState(uint16_t command, bool enabled, bool checked) = 0;
-  // A modal message box over the window; returns the MessageBoxAnswer.
-  virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
-  virtual void SetFullScreen(bool on) = 0;
-  // Hands an address to the desktop's opener.
-  virtual void OpenAddress(std::string_view url) = 0;
-  // Runs the font dialog modally over the window on `font`, which it changes
-  // on OK; the DialogResult.
-  virtual int RunFontDialog(FontDescription& font) = 0;
-  // Runs the About box modally over the window.
-  virtual void RunAboutBox() = 0;
-  // Ends the event loop with this exit code once the current handler returns.
-  virtual void Quit(int code) = 0;
-  // Runs the contents dialog over the window; the lesson picked, the current
-  // one for OK, 0 for Cancel.
-  virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
-  // The modal search dialog; a hit it finds goes to `mainWindow`.
-  virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
-  virtual bool IsFullScreen() = 0;
   // The whole window, its text area and the contents list in a theme's colours.
   virtual void SetColourTheme(ColourTheme theme) = 0;
+  // The quiet bar over the text: `count` lessons to catch up; 0 hides it.
+  virtual void ShowCatchUp(int count) = 0;
+};
+
+struct ScrollBarHost {
+  virtual ~ScrollBarHost() = default;
+  // The vertical scroll bar: range 0..last and the thumb at position.
+  virtual void SetScrollBar(int last, int position) = 0;
+};
+
+struct CommandStateHost {
+  virtual ~CommandStateHost() = default;
+  // Greys or enables a command's menu item and button, and sets its check mark.
+  virtual void SetCommandState(uint16_t command, bool enabled, bool checked) = 0;
+};
+
+struct QuestionHost {
+  virtual ~QuestionHost() = default;
+  // A modal message box over the window; returns the MessageBoxAnswer.
+  virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
+};
+
+struct AddressHost {
+  virtual ~AddressHost() = default;
+  // Hands an address to the desktop's opener.
+  virtual void OpenAddress(std::string_view url) = 0;
+};
+
+// Text the shell made readable (Unicode, from textcode/) for other programs.
+struct ClipboardHost {
+  virtual ~ClipboardHost() = default;
   // Puts text on the clipboard.
   virtual void CopyText(std::u32string_view text) = 0;
   // Offers the selected text as the primary selection (a middle click pastes it).
   virtual void OfferSelection(std::u32string_view text) = 0;
-  // The desktop's print dialog, then the current lesson onto its pages.
-  virtual void PrintLesson(const AppState& app) = 0;
-  // Asks which lessons (the current one, its week, its month or a range)
-  // and into which file, then writes them as a PDF.
-  virtual void ExportLessonsAsPdf(const AppState& app) = 0;
+};
+
+// Where printed pages go; the shell lays the lessons onto them.
+struct PagesHost {
+  virtual ~PagesHost() = default;
+  // The desktop's print dialog for a document of that name; the pages of
+  // the printer chosen.
+  virtual PrinterPages ChoosePrinter(std::u16string_view documentName) = 0;
+  // Asks which lessons (`lesson`, its week, its month or a range) and into
+  // which file; that file's pages.
+  virtual PdfPages ChoosePdfFile(uint16_t lesson, int32_t today) = 0;
+};
+
+// The modal dialogs over the window, each returning what was chosen.
+struct DialogHost {
+  virtual ~DialogHost() = default;
+  // The font dialog on `font`, which it changes on OK; the DialogResult.
+  virtual int RunFontDialog(FontDescription& font) = 0;
+  virtual void RunAboutBox() = 0;
+  // The contents dialog; the lesson picked, the current one for OK, 0 for
+  // Cancel.
+  virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
+  // The search dialog; a hit it finds goes to `mainWindow`.
+  virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
+  // The year at a glance; the lesson of the day picked, 0 for none.
+  virtual uint16_t ChooseFromYear(const LearnerYear& year) = 0;
+  // Go to Date, opening on `today` (a day number); the lesson of the date
+  // picked, 0 for Cancel.
+  virtual uint16_t ChooseFromDate(int32_t today) = 0;
+  // Go > Day Begins at Nightfall on `start`, which it changes on OK;
+  // whether it did.
+  virtual bool ChooseDayStart(DayStart& start) = 0;
+};
+
+struct FullScreenHost {
+  virtual ~FullScreenHost() = default;
+  virtual void SetFullScreen(bool on) = 0;
+  virtual bool IsFullScreen() = 0;
+};
+
+// The window's life: where it stands, and the end of the run.
+struct WindowLifeHost {
+  virtual ~WindowLifeHost() = default;
   // Where the window stands now, for the next start.
   virtual void ReadWindowPlacement(WindowPlacement& placement) = 0;
-  // The year at a glance over the window; the lesson of the day picked, 0 for none.
-  virtual uint16_t ChooseFromYear(const LearnerYear& year) = 0;
-  // Go to Date over the window, opening on `today` (a day number); the
-  // lesson of the date picked, 0 for Cancel.
-  virtual uint16_t ChooseFromDate(int32_t today) = 0;
-  // Go > Day Begins at Nightfall over the window, on `start`, which it
-  // changes on OK; whether it did.
-  virtual bool ChooseDayStart(DayStart& start) = 0;
-  // The quiet bar over the text: `count` lessons to catch up; 0 hides it.
-  virtual void ShowCatchUp(int count) = 0;
+  // Ends the event loop with this exit code once the current handler returns.
+  virtual void Quit(int code) = 0;
 };
+
+// Every capability together: what the reader's handlers are given.
+struct ReaderHost : TextAreaHost,
+                    ScrollBarHost,
+                    CommandStateHost,
+                    QuestionHost,
+                    AddressHost,
+                    ClipboardHost,
+                    PagesHost,
+                    DialogHost,
+                    FullScreenHost,
+                    WindowLifeHost {};

@@ -3,6 +3,7 @@
 #include "shell/check_marks.h"
 #include "shell/commands.h"
 #include "shell/font_choice.h"
+#include "shell/host.h"
 #include "shell/navigation.h"
 #include "view/article_view.h"
 #include "view/scroll.h"

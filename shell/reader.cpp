@@ -6,6 +6,7 @@
 #include "shell/about_commands.h"
 #include "shell/check_marks.h"
 #include "shell/comforts.h"
+#include "shell/print_commands.h"
 #include "shell/font_choice.h"
 #include "shell/history.h"
 #include "shell/interface_language.h"

@@ -19,17 +19,9 @@ int32_t SharedOption(const char16_t* name, int32_t defaultValue) {
   return ReadNumberSetting(kSharedOptionsKey, name, defaultValue);
 }
 
-char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool IsTodaySwitch(const std::u16string& line) {
-  static constexpr std::u16string_view kSwitch = u"/today";
-  return line.size() == kSwitch.size() &&
-         std::equal(line.begin(), line.end(), kSwitch.begin(), [](char16_t a, char16_t b) { return LowerAscii(a) == b; });
-}
-
 }  // namespace
 
-void BeginStartup(AppState& app, const std::u16string& commandLine) {
+void BeginStartup(AppState& app, StartOn startOn) {
   ClearAppState(app);
   g_startup = StartupState{};
   g_startup.ignoreActivate = SharedOption(u"IgnoreActivate", 0);
@@ -37,7 +29,7 @@ void BeginStartup(AppState& app, const std::u16string& commandLine) {
   g_startup.searchInputPanel = SharedOption(u"AllowSipInHebrewSearch", 1);
   app.menuBarAtBottom = SharedOption(u"MenuBarOnBottom", 0);
   app.gutter = std::clamp(SharedOption(u"SurroundingGutter", 0), 0, kLargestGutter);
-  app.todaySwitch = IsTodaySwitch(commandLine) ? 1 : 0;
+  app.todaySwitch = startOn == StartOn::kToday ? 1 : 0;
 }
 
 void LoadStartupSettings(AppState& app) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "state/app_state.h"
 
@@ -15,9 +14,12 @@ struct StartupState {
 
 extern StartupState g_startup;
 
+// Which lesson a run opens on: the one the settings remember (picked by hand,
+// or today's), or today's whatever was picked.
+enum class StartOn { kRememberedLesson, kToday };
+
 // The steps before the single-instance check: clears the app state, reads the
-// shared options and notes the today switch ("/today", any letter case, as
-// the whole command line).
-void BeginStartup(AppState& app, const std::u16string& commandLine);
+// shared options and notes the lesson to open on.
+void BeginStartup(AppState& app, StartOn startOn);
 // The steps after it: the settings, then the lesson to show.
 void LoadStartupSettings(AppState& app);

@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
   SetUpReaderApplication(application);
   ExitAfterFirstPaint<TextWidget> exitAfterPaint;
   application.installEventFilter(&exitAfterPaint);
-  return RunReader(u"");
+  return RunReader(StartOn::kRememberedLesson);
 }

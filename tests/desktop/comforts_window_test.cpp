@@ -38,7 +38,7 @@ class ComfortsWindow : public ::testing::Test {
  protected:
   void Open() {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(480, 360);

@@ -67,7 +67,7 @@ void WhenModal(std::function<void(QWidget*)> answer) {
 TEST(ExportFromTheReader, TheMenuItemWritesTheChosenLessons) {
   SetResourceTable(BuiltInResources());
   InstalledMemoryFile settings;
-  BeginStartup(g_app, u"");
+  BeginStartup(g_app, StartOn::kRememberedLesson);
   LoadStartupSettings(g_app);
   auto window = std::make_unique<ReaderWindow>(g_app);
   window->resize(480, 360);

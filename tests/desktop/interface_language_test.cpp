@@ -133,7 +133,7 @@ class HebrewWindow : public Translated {
     ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
     PinLocalDate(LocalDate{2026, 12, 18});
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(410, 360);

@@ -58,7 +58,7 @@ TEST(LatinShortcuts, ANonLatinLetterWithCtrlOrAltIsTheUsKeyInItsPlace) {
 TEST(LatinShortcuts, CtrlWithAHebrewLetterRunsTheLatinKeysCommand) {
   SetResourceTable(BuiltInResources());
   InstalledMemoryFile settings;
-  BeginStartup(g_app, u"");
+  BeginStartup(g_app, StartOn::kRememberedLesson);
   LoadStartupSettings(g_app);
   auto window = std::make_unique<ReaderWindow>(g_app);
   window->Create();

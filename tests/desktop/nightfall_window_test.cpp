@@ -88,7 +88,7 @@ class NightfallWindowTest : public PinnedEvening {
     PinnedEvening::SetUp();
     SetResourceTable(BuiltInResources());
     WriteNumberSetting(u"Nightfall", 1);
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(480, 360);

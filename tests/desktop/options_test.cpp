@@ -14,6 +14,7 @@ TEST(Options, TodayFormsHelpVersionAndUnknownOptions) {
       {{}, Options::kRun, false, ""},
       {{"/today"}, Options::kRun, true, ""},
       {{"/TODAY"}, Options::kRun, true, ""},
+      {{"/ToDay"}, Options::kRun, true, ""},
       {{"--today"}, Options::kRun, true, ""},
       {{"--Today"}, Options::kBadOption, false, "--Today"},
       {{"/today", "more"}, Options::kBadOption, false, "more"},

@@ -36,7 +36,7 @@ class ReaderWindowTest : public ::testing::Test {
   void Open(int menuBarAtBottom = 0, int fullScreen = 0) {
     PinLocalDate(LocalDate{2026, 12, 18});
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     g_app.menuBarAtBottom = menuBarAtBottom;
     g_startup.fullScreen = fullScreen;

@@ -22,7 +22,7 @@ class ScrollBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(480, 360);  // a lesson runs to several pages

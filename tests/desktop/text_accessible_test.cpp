@@ -33,7 +33,7 @@ class TextAccessibleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(480, 360);

@@ -136,7 +136,7 @@ class YearWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, u"");
+    BeginStartup(g_app, StartOn::kRememberedLesson);
     LoadStartupSettings(g_app);
     window_ = std::make_unique<ReaderWindow>(g_app);
     window_->resize(480, 360);

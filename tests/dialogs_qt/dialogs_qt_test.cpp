@@ -151,7 +151,7 @@ TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
   PinLocalDate(LocalDate{2026, 12, 18});
   InstalledMemoryFile settings;
   SetResourceTable(BuiltInResources());
-  BeginStartup(g_app, u"");
+  BeginStartup(g_app, StartOn::kRememberedLesson);
   LoadStartupSettings(g_app);
   ReaderWindow window(g_app);
   window.resize(480, 360);

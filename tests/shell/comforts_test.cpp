@@ -144,14 +144,6 @@ TEST_F(Comforts, CopyHandsTheLessonTextOver) {
   EXPECT_EQ(Host().copies, std::vector<std::u32string>{pointed});
 }
 
-TEST_F(Comforts, PrintAndExportAskTheHostForTheCurrentLesson) {
-  OpenOn(12);
-  EXPECT_TRUE(Command(kCommandPrint));
-  EXPECT_EQ(Host().printed, std::vector<uint16_t>{12});
-  EXPECT_TRUE(Command(kCommandExportPdf));
-  EXPECT_EQ(Host().exported, std::vector<uint16_t>{12});
-}
-
 TEST_F(Comforts, TheWindowsPlaceIsStoredAndReadBack) {
   Open();
   Host().windowPlacement = {-20, 30, 800, 600, 1};

@@ -109,10 +109,10 @@ void ShellTest::TearDown() {
   ForgetSettings();
 }
 
-void ShellTest::Open(const std::u16string& commandLine) {
+void ShellTest::Open(StartOn startOn) {
   if (open_) Close();
   *host_ = FakeHost(surface_);
-  BeginStartup(g_app, commandLine);
+  BeginStartup(g_app, startOn);
   LoadStartupSettings(g_app);
   OnCreate(g_app, *host_, width_, height_);
   OnSize(g_app, *host_, width_, height_);

@@ -9,6 +9,7 @@
 
 #include "platform/resources.h"
 #include "shell/reader.h"
+#include "shell/startup.h"
 #include "state/app_state.h"
 #include "tests/support/fake_host.h"
 #include "view/article_view.h"
@@ -50,7 +51,7 @@ class ShellTest : public ::testing::Test {
   // Start-up as the host runs it, up to the painted window: state cleared,
   // shared options, settings loaded, lesson chosen, the window created,
   // sized and painted.
-  void Open(const std::u16string& commandLine = u"");
+  void Open(StartOn startOn = StartOn::kRememberedLesson);
   // Open on a lesson picked by hand.
   void OpenOn(uint16_t lesson);
   // Ends the run as every way out does; the quit code, or -1 when none.

@@ -19,20 +19,16 @@ class Startup : public ShellTest {
   }
 };
 
-TEST_F(Startup, TodaySwitchIsTheWholeCommandLineIgnoringCase) {
+TEST_F(Startup, TodaySwitchOverridesTheLessonPickedByHand) {
   ASSERT_NE(TodaysLesson(), kPickedLesson);
-  const struct {
-    std::u16string line;
-    bool today;
-  } cases[] = {{u"/today", true},   {u"/TODAY", true}, {u"/ToDay", true}, {u"/today x", false},
-               {u" /today", false}, {u"", false},      {u"today", false}, {u"/today ", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
+  for (StartOn startOn : {StartOn::kToday, StartOn::kRememberedLesson}) {
+    bool today = startOn == StartOn::kToday;
+    SCOPED_TRACE(today ? "today" : "remembered");
     ForgetSettings();
     StorePickedLesson();
-    Open(c.line);
-    EXPECT_EQ(g_app.todaySwitch, c.today ? 1 : 0);
-    EXPECT_EQ(g_app.currentLesson, c.today ? TodaysLesson() : kPickedLesson);
+    Open(startOn);
+    EXPECT_EQ(g_app.todaySwitch, today ? 1 : 0);
+    EXPECT_EQ(g_app.currentLesson, today ? TodaysLesson() : kPickedLesson);
   }
 }
 

@@ -66,8 +66,15 @@ class FakeHost : public ReaderHost {
   void SetColourTheme(ColourTheme theme) override { themes.push_back(theme); }
   void CopyText(std::u32string_view text) override { copies.emplace_back(text); }
   void OfferSelection(std::u32string_view text) override { offered.emplace_back(text); }
-  void PrintLesson(const AppState& app) override { printed.push_back(app.currentLesson); }
-  void ExportLessonsAsPdf(const AppState& app) override { exported.push_back(app.currentLesson); }
+  // Record each request; the pages from the queues, else cancelled.
+  PrinterPages ChoosePrinter(std::u16string_view documentName) override {
+    printed.emplace_back(documentName);
+    return NextOf(printers);
+  }
+  PdfPages ChoosePdfFile(uint16_t lesson, int32_t today) override {
+    exported.push_back({lesson, today});
+    return NextOf(pdfFiles);
+  }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
   // Record the year and today they were opened on; answer from the queues, else 0.
   uint16_t ChooseFromYear(const LearnerYear& year) override;
@@ -104,8 +111,14 @@ class FakeHost : public ReaderHost {
   std::vector<ColourTheme> themes;
   std::vector<std::u32string> copies;
   std::vector<std::u32string> offered;  // as the primary selection
-  std::vector<uint16_t> printed;  // the lesson of each print request
-  std::vector<uint16_t> exported;  // the lesson on screen at each export request
+  std::vector<std::u16string> printed;  // the document name of each print request
+  std::deque<PrinterPages> printers;
+  struct ExportRequest {
+    uint16_t lesson;
+    int32_t today;
+  };
+  std::vector<ExportRequest> exported;
+  std::deque<PdfPages> pdfFiles;
   WindowPlacement windowPlacement{};  // what the window reports at exit
   std::vector<int32_t> yearsOpened;
   std::deque<uint16_t> yearAnswers;
@@ -116,6 +129,13 @@ class FakeHost : public ReaderHost {
   std::vector<DayStart> dayStartsOpenedOn;
 
  private:
+  template <typename T>
+  static T NextOf(std::deque<T>& queue) {
+    if (queue.empty()) return T{};
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+  }
   static uint16_t Next(std::deque<uint16_t>& answers) {
     if (answers.empty()) return 0;
     uint16_t answer = answers.front();
