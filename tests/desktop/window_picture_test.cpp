@@ -33,7 +33,7 @@ TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
   InstalledMemoryFile settings;
   PinLocalDate(LocalDate{2026, 12, 18});
   SetResourceTable(BuiltInResources());
-  BeginStartup(g_app, u"");
+  BeginStartup(g_app, StartOn::kRememberedLesson);
   LoadStartupSettings(g_app);
   ReaderWindow window(g_app);
   window.resize(1280, 683);  // two thirds of a 1280 x 1024 screen's height
