@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the view benchmarks share: the largest lesson of the real cycle and
 // the reading font they lay it out in.

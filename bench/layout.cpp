@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the largest lesson out with the article view, side by side with two
 // peers breaking the same paragraphs into lines of the same width in the same
 // font: QTextLayout as a user would call it (which shapes the text), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step (one row down, as the Down key takes it) through the largest lesson
 // on a 3840 x 2160 window at scale 2: the page painted with erase into the
 // window's steps and played onto the window's pixels. Side by side with what

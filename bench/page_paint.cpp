@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full repaint of the largest lesson's first page through the article
 // view, side by side with its floor: one drawGlyphRun per line of the same
 // glyphs at the same positions, as a recording of the view's own drawing

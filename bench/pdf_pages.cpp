@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing lessons as a PDF: one lesson (63) and the whole cycle's booklet,
 // as the print writes them now (the page's drawing steps onto the PDF's
 // painter: text and shapes), side by side with the way it wrote them before,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One search pass through the whole built-in cycle that finds nothing (every
 // lesson unpacked and searched, as Search Again does), side by side with
 // unpacking the cycle alone. The pass should cost at most twice the unpacking.

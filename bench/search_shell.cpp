@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion's search from the shell, side by side with ripgrep over the
 // cycle's exported text (each lesson as `dovrel-tool lesson` prints it, its
 // points between the letters), whole processes in turn: a word found

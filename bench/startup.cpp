@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's start up to its first painted lesson, side by side with a bare
 // Qt Widgets window up to its first paint and with a QTextBrowser showing
 // the same lesson as HTML: whole processes, in turn, on one X server that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing pointed text through an image surface the way the article view
 // does: every letter and every point alone in its cell, a screenful at a time.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking the real cycle (the 245 built-in lesson resources) with our
 // unpacker, side by side with zlib's inflate of the same texts; and packing
 // them again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the whole-process benchmarks share: a program started, waited for
 // and measured from outside, and the median that they quote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/date_lookup.h"
 
 #include "calendar/cycle_year.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/learner_year.h"
 
 LearnerYear::LearnerYear(const StudiedYear& studied, int32_t today)

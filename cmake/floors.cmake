@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each folder of the core is a library of its own that links only the floors
 # below it. A folder's sources may include headers of its own folder and of
 # the floors it links (directly or through them), nothing else: configuring

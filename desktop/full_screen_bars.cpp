@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/full_screen_bars.h"
 
 #include <QApplication>

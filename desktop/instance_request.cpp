@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/instance_request.h"
 
 InstanceRequest ParseInstanceRequest(std::string_view line) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's entry: the options, the application object, the run.
 #include <QApplication>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's year in the reader's window: the year, Go to Date, the
 // day's start and the catch-up bar.
 #include <QToolBar>

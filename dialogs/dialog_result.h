@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How a modal dialog ended: its OK or Cancel button (or Escape, the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/face_pool.h"
 
 #include "platform/heap.h"

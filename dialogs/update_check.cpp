@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/update_check.h"
 
 #include "dialogs/web_addresses.h"

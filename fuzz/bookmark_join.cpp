@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bookmark section built over any index data and joined in front of it.
 // Input: a count n (at most 64), n lesson numbers (2 bytes each, low first),
 // then the index data.

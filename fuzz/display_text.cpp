@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display conversions in every font base, Reverse on and off: the units
 // end where they say, reversing twice gives them back, and the typed form
 // of a converted text fits its buffer and is 0-terminated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index compiler on any UTF-8: a refusal names a place; what compiles
 // ends in its end marker and prints back as the same source bytes again.
 #include <string>

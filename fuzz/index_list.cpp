@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any index data laid out as the contents list, opened on a lesson, tapped,
 // scrolled, painted and laid out again at a new size keeping its state.
 // Input: width, height, font size, lesson, tap count n, n taps (x, y), then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson compiler on any UTF-8: a refusal names a place in the source;
 // what compiles prints back as source that compiles to the same bytes.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson text laid out, painted, scrolled and highlighted at any offsets.
 // Input: width, height, font size, font base and Reverse, then the text.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matcher with any pattern in any lesson text: a hit lies inside the
 // text, its bytes are the pattern's, and the search from below it goes on.
 // Input: the pattern's length (1 to 63), the start offset, the pattern,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pack, then unpack: the very bytes back, for every text a block can hold.
 #include <cstring>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file parser on any text: what it keeps, written out and read
 // again, is the very same data, and a second write is byte for byte the first.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed-block reader on any bytes: none or a text of exactly U bytes
 // followed by its zeros, and the same answer twice.
 #include <cstring>

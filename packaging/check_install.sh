@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a desktop needs:
 # both programs, the companion's drawing part, the print module, the .desktop file and the metainfo valid
 # (the metainfo without even a pedantic remark), the icon in the hicolor

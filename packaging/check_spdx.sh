@@ -13,6 +13,7 @@ while IFS= read -r -d '' file; do
   [ -f "$file" ] || continue
   head -n 5 "$file" | grep -qF "$line" || { echo "$file"; missing=1; }
 done < <(git ls-files -z --cached --others --exclude-standard -- \
-           '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '*.bash' '*.1.in' 'Makefile' 'scripts/*' '.ci/*')
+           '*.cpp' '*.h' '*.h.in' '*.cmake' '*CMakeLists.txt' '*.sh' '*.bash' '*.py' '*.1.in' 'Makefile' 'scripts/*' \
+           '.ci/*' 'tests/support/on_day.in')
 [ "$missing" -eq 0 ] || echo "check_spdx: the files above lack '$line' in their first 5 lines" >&2
 exit "$missing"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/page_glyph_order_qt.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paint_ops_qt.h"
 
 #include <QGlyphRun>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/about_commands.h"
 
 #include "dialogs/update_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/choose_lesson.h"
 
 #include "index/index_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/font_choice.h"
 
 #include "dialogs/dialog_result.h"

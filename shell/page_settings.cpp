@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/page_settings.h"
 
 #include "shell/check_marks.h"

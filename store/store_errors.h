@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Codes the lesson store writes to a caller's error slot. Callers act on the

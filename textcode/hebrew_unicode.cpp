@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "textcode/hebrew_unicode.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion's drawing part: dovrel-tool hands its drawing commands to
 // this program, so that only they load Qt; and log, whose settings file is
 // read through Qt as the reader reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool lesson / index: the built-in lessons and index printed back in
 // their source formats.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool pack / unpack: bytes to a packed-data resource and back.
 #include <cerrno>
 #include <cstdio>

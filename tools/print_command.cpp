@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool print: lessons as the reader prints them, into a PDF.
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool render: a lesson laid out and painted as the reader shows it,
 // written as a PNG.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool render-index: the contents list as the dialog shows it for a
 // lesson and a bookmark list, after some taps, written as a PNG.
 #include <cstdio>

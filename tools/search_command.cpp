@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool search: where the reader's search finds a pattern in the
 // built-in lessons.
 #include <algorithm>

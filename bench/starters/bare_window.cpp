@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peer of the reader's start: a bare Qt Widgets window with a label, as
 // large as the reader's first window, ended at its first paint.
 #include <QApplication>

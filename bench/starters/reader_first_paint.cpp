@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's own start, as main() makes it, ended at the first paint of
 // the lesson's text widget.
 #include <QApplication>

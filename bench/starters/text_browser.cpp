@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second peer of the reader's start: what a Qt developer would write to
 // show a lesson, a QTextBrowser holding its text as HTML (the file given),
 // in a window as large as the reader's first, ended at the first paint of

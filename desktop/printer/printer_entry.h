@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reader and the print module agree on: the module's one entry
 // point, a printer the user chose in the print dialog over parent, or null

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's only use of Qt Print Support, kept out of the program so that
 // its library is loaded on the first print and not at every start.
 #include <QPagedPaintDevice>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bitmap resources, one image pixel per logical pixel (or per device pixel at
 # the scale they were drawn for): XPM pictures, and PNGs drawn from SVG.
 # 113: the About box's picture, 65 x 72, black and white.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program icon, drawn once in dovrel.svg and drawn into a PNG for each
 # size at build time. The PNGs and the SVG go into the hicolor theme under the
 # desktop entry's icon name. The window's own sizes, those a task bar or a

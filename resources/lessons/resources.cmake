@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lesson cycle: resources/lessons/NNN.txt and resources/index.txt are
 # compiled by dovrel-compile into packed-data resources (lesson N as N + 1000,
 # the index as 32767) and embedded. resources/README.md describes the sources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to Date: civil and Hebrew dates against the schedule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year at a glance: days and their states, the streak and the lessons to catch up.
 #include <gtest/gtest.h>
 

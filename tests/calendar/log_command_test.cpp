@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool log: the year as the year view counts it, and --mark.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today at nightfall, against libhdate's own sunset for a few places and dates.
 #include <gtest/gtest.h>
 

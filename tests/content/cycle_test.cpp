@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson cycle and index as built into the program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text Copy puts on the clipboard: a lesson in reading order, one line a
 // paragraph, with or without its points.
 #include <gtest/gtest.h>

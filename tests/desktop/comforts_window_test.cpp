@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comforts in the real window, offscreen: night colours on screen, the
 // clipboard, Space, Ctrl with the wheel, the right-click menu, the window's
 // place and least size, and the printed PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export as PDF: the range dialog shows and returns the lessons each
 // choice takes, and the menu item writes the chosen lessons to the chosen file.
 #include <gtest/gtest.h>

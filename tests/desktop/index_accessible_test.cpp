@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents list as assistive technology reads it: a tree of months,
 // weeks and lessons, their open and closed states, the cursor's entry
 // focused, and what the keyboard changes told as it happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface in English and in Hebrew: which one the desktop asks for,
 // texts through the translations, and the window laid out right to left.
 #include <gtest/gtest.h>

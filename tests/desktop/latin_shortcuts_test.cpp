@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shortcuts under a keyboard layout without Latin letters: the key events as
 // Qt gives them under a Hebrew-only X layout (the layout's letter, the X key
 // code of the key pressed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go > Day Begins at Nightfall and the window's title for the day it makes today.
 #include <gtest/gtest.h>
 

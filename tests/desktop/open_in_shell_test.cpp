@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An address with no opener to take it is shown, selectable, not dropped.
 #include <gtest/gtest.h>
 

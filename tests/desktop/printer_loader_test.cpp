@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print module is found in the first folder that holds a loadable one
 // with its entry point; the reasons come back when none does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bar beside the text, offscreen: a value set on the bar from
 // outside moves the text, and the trough pages by the rows a page moves.
 #include <gtest/gtest.h>

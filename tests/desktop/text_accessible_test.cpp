@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text area as assistive technology reads it, and selecting in it with
 // the mouse.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's first window on a wide screen, as a picture: the text stands
 // in a centred column, its ink at least the least margin from the text
 // area's edges. With DOVREL_WINDOW_PICTURE set, the window's picture is also
@@ -52,7 +53,9 @@ TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
   // as much paper on either side.
   EXPECT_LT(ink.width(), text.width() * 3 / 4);
   EXPECT_NEAR(ink.left(), text.width() - 1 - ink.right(), text.width() / 20);
-  if (const char* out = std::getenv("DOVREL_WINDOW_PICTURE")) EXPECT_TRUE(window.grab().save(out));
+  if (const char* out = std::getenv("DOVREL_WINDOW_PICTURE")) {
+    EXPECT_TRUE(window.grab().save(out));
+  }
   OnDestroy(g_app, window);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's place, offscreen: a stored place held to the screen's free
 // area, and a hand-over that brings a minimised window back as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year, Go to Date, the catch-up bar and the mouse's back button in the desktop host.
 #include <gtest/gtest.h>
 

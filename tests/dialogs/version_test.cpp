@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version a user sees is the same everywhere: the About box, the
 // --version of both programs, the package.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the reader's text area over AT-SPI, as a screen reader does.
 
 usage: atspi_text.py PID QUERY [ARG]; QUERY is one of

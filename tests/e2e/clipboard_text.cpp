@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the X clipboard's text as UTF-8, for the end-to-end test (which
 // has no clipboard tool of its own); exit status 1 when it holds no text.
 #include <QClipboard>

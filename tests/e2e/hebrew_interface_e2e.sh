@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reader started under a Hebrew desktop: the window right to left, its
 # menu bar at the right end of the bar. A click there opens the File menu,
 # from the right; the window as it stood is kept as a screenshot.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reader's Ctrl shortcuts under a Hebrew-only keyboard layout, with real
 # key presses: Ctrl and the keys of N, D and C (which type mem, gimel and bet
 # there) turn Night Mode on, open the contents and copy the lesson. Then a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reader under a real X server: start on an empty settings store, page and
 # step with real key presses, close, check the stored settings and that the
 # next start shows them; the same after kill -TERM; then check that a second

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Selecting, copying and reading the lesson from outside, in a D-Bus session
 # with the accessibility bus: the text a screen reader reads over AT-SPI is
 # the lesson's copy text; a drag between two letters selects them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how many pixels of the given colour an X window shows, for the
 // end-to-end tests to see what a window draws.
 #include <X11/Xlib.h>

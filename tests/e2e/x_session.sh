@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts, which set `name` (for their messages)
 # and `day` (the date the programs see) first: a private home, settings and
 # runtime folder, removed at exit with every program still running; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The learner's year under a real X server, on a pinned date (18 December
 # 2026, 8 Tevet 5787: lesson 63): a lesson read to its end is stored as
 # studied, dovrel-tool log says so, and after a restart the year view shows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DFLOORS=<floors.cmake> -DWORK=<folder> -P floors_check.cmake
 
 function(write_project low_source)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Out of memory at each request the contents list makes through the
 // program's handler: every refusal reaches the handler (the reader's tells
 // the user, saves and quits), the calls fail cleanly, and the list lays out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program on the single-instance channel, for its tests.
 //   instance_helper serve [hidden]  first copy: a window (hidden: not in
 //       front), then "ready"; prints "today" or "forward" for a hand-over

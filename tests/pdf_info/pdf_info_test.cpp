@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF file's document information and outline, added as an update after
 // the file's own bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's PDF as a viewer reads it: text in embedded faces whose words a
 // text extractor finds, the lesson's title, no page pictures; a booklet with
 // an outline entry for each lesson; the print dialog's page ranges.

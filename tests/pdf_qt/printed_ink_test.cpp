@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page of the PDF, as a viewer renders it, has the ink of the screen's
 // own render of that page at the same scale: the same words in the same
 // places, within antialiasing.

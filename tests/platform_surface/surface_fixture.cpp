@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform_surface/surface_fixture.h"
 
 #include "platform/image_surface_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without a display the reader says so in one line and exits 1, instead of
 // Qt's abort with its advice to reinstall; it writes no settings.
 #include <gtest/gtest.h>

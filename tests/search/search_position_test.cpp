@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/find_in_text.h"
 #include "search/search_again.h"
 #include "tests/view/view_fixture.h"

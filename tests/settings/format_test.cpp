@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's text: every value comes back as stored, and a file
 // edited by hand is read as the registry editor would.
 #include "platform/registry_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run that stores every kind of value leaves the file byte for byte as the
 // committed copy: the store's types, order and layout are the file format.
 #include <fstream>

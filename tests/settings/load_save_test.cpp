@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run reads from the settings store at start and leaves in it at exit.
 #include <cstring>
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store over its file: read once, written once per commit, and
 // what it makes of files that are not quite its own.
 #include "platform/registry_format.h"

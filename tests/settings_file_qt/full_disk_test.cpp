@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that meet a disk with no room left: the settings file stays as it
 // was, byte for byte, the failure is told, and nothing of the attempt is
 // left beside it. Two disks: a small tmpfs of the test's own, where this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the store of the save before or of the
 // one being made, whole: never a mix of two saves or a torn file.
 #include <poll.h>

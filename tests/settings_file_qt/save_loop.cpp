@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the settings store over and over until it is killed: every save sets
 // each value of the settings key to the same new number, so a file holding
 // two saves' values, or part of one, shows at once. It says "saving" on

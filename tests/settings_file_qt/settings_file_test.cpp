@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk, against files and folders a user or an attacker
 // may have left in its place.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom, night mode, full screen, copy, Space paging, resizing, and the
 // comforts' stored values.
 #include "shell/comforts.h"

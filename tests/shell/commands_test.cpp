@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu and the tool buttons as the reader sees them: check marks, the
 // Bookmark question, grey commands, and the ways out.
 #include <set>

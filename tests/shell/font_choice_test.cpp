@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Font command, the first-run font dialog, About and Check For Updates.
 #include "dialogs/update_check.h"
 #include "shell/font_choice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back and Forward through jumps, and the year's commands that jump.
 #include "calendar/hebrew_calendar.h"
 #include "shell/history.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paging and scrolling by keys and by the scroll bar.
 #include "shell/navigation.h"
 #include "tests/shell/shell_fixture.h"

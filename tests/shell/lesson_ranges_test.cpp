@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons an export takes: the lesson, its week by the schedule, its
 // month by the table of contents, or a range typed by hand.
 #include <gtest/gtest.h>

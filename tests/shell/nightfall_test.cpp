@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day that begins at nightfall, through the reader: start, Today, the
 // year, marking, Go to Date, the dialog and its stored values.
 #include <string>

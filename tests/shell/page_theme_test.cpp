@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Page and View > Theme: presets stored and shown, defaults at the
 // first start, and the old NightMode value kept in its meaning.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print and Export as PDF: the host only chooses where the pages go; the
 // lessons are laid out onto them here, and a failure is said here.
 #include "shell/print_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting with the pointer and copying, on the real lessons: what is
 // copied is what the lesson's source says, in its reading order.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the today switch, the shared options, the text area, and the
 // Flags bits a run keeps.
 #include "shell/startup.h"

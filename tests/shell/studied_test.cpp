@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons marked as studied: the stored record, reading to the end, Ctrl+M.
 #include <cstring>
 #include <string>

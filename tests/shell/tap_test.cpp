@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paging by tapping the text, with the gutter strips around it.
 #include "tests/shell/shell_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's title names the lesson and the days it falls on.
 #include <gtest/gtest.h>
 

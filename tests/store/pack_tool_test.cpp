@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the companion's pack and unpack as a user would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every translatable text of the sources has a finished Hebrew translation in
 # translations/dovrel_he.ts: lupdate, run on a copy as `make translations`
 # runs it, must add nothing and leave nothing unfinished.

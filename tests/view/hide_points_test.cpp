@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hide Points: right-to-left text drawn as its letters alone in every font
 // base, the text and its highlight alike.
 #include "textcode/code_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Night mode's colours: every text colour readable on its background.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Margins, a readable column and line spacing around the laid-out text.
 #include "view/page_frame.h"
 #include "view/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface_backend.h"
 #include "view/draw_run.h"
 #include "view/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printed pages: whole lines a page, each page with its text and number, on
 // to the end of the lesson.
 #include "view/printed_page.h"

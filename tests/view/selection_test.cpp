@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting on the page: points of the text area to the lesson's bytes, in
 // reading order, through the runs painting places; and the selection drawn.
 #include <array>

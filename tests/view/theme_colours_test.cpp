@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The themes' colours: every text readable on its ground, on the page and
 // across the interface.
 #include <gtest/gtest.h>

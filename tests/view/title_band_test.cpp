@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface_backend.h"
 #include "view/highlight.h"
 #include "view/title_band.h"

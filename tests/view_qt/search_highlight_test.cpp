@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search highlight against pixels, with the platform's real fonts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-cycle: writes the sample cycle's sources, resources/lessons/NNN.txt
 // and resources/index.txt, from the paragraph bank in tools/cycle/bank.txt.
 // Each lesson draws its own run of paragraphs and formats them its own way,

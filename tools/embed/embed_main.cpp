@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns files into a resource table compiled into the executables.
 // usage: dovrel-embed OUT.cpp FUNCTION TYPE:ID:PATH...
 // FUNCTION names the generated `const ResourceTable* FUNCTION()`.
