@@ -6,31 +6,27 @@
 # usage: hebrew_interface_e2e.sh DOVREL SCREENSHOT.xwd
 set -euo pipefail
 dovrel=$1 screenshot=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME/dovrel" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+name=hebrew_interface_e2e day=2026-12-18
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$XDG_CONFIG_HOME/dovrel"
+unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=he_IL.UTF-8
 # A face stored, so that no font dialog comes first; a window of 800 x 500.
 printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)]\r\n"FontName"="Frank Ruehl CLM"\r\n"WindowWidth"=dword:00000320\r\n"WindowHeight"=dword:000001f4\r\n' \
-  >"$XDG_CONFIG_HOME/dovrel/registry.reg"
+  >"$registry"
 
-fail() { echo "hebrew_interface_e2e: $*" >&2; exit 1; }
-
-"$dovrel" &
-for _ in $(seq 100); do
-  win=$(xdotool search --name " - Dovrel\$" 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "${win:-}" ] || fail "no reader window"
+"${on_day[@]}" "$dovrel" &
+win=$(wait_for_window) || fail "no reader window"
 sleep 1
 xwd -id "$win" -silent >"$screenshot"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 popups() { LC_ALL=C xwininfo -root -children | grep -c '("dovrel" "Dovrel")' || true; }
 before=$(popups)
-xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
-for _ in $(seq 50); do [ "$(popups)" -gt "$before" ] && break; sleep 0.1; done
+# A click the window is not ready for yet is tried again.
+for _ in 1 2 3; do
+  xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
+  for _ in $(seq 30); do [ "$(popups)" -gt "$before" ] && break 2; sleep 0.1; done
+done
 [ "$(popups)" -gt "$before" ] || fail "a click at the right end of the bar opened no menu"
 # The menu hangs from the right: its right edge near the window's.
 menu=$(LC_ALL=C xwininfo -root -children | grep '("dovrel" "Dovrel")' | grep -v " ${WIDTH}x${HEIGHT}+" | head -1)

@@ -5,8 +5,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 // Permissions are the point of some of these tests, and root passes every
 // permission check: run as nobody when started as root.
 int main(int argc, char** argv) {
@@ -15,9 +13,6 @@ int main(int argc, char** argv) {
     const passwd* nobody = getpwnam("nobody");
     if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
       std::fprintf(stderr, "running as root: the permission tests are skipped\n");
-    // A pinned clock's shared state was made by root: the save loops this
-    // starts, run as nobody, could not open it and would die.
-    unsetenv("FAKETIME_SHARED");
   }
   return RUN_ALL_TESTS();
 }
