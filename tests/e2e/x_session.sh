@@ -4,7 +4,20 @@
 # runtime folder, removed at exit with every program still running; the
 # programs run on the pinned day; the helpers that find and focus windows.
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# At exit the programs still running are asked to end, given a few seconds
+# to save what they save, then the folder goes; none of it changes the
+# script's status.
+end_session() {
+  local pids p
+  pids=$(jobs -p)
+  [ -z "$pids" ] || kill $pids 2>/dev/null || true
+  for p in $pids; do
+    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$p" 2>/dev/null || true
+  done
+  rm -rf "$work" 2>/dev/null || true
+}
+trap end_session EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
