@@ -35,7 +35,7 @@ class RecordingBackend final : public SurfaceBackend {
  public:
   std::map<int, GlyphBatch> lines;  // by baseline
 
-  std::unique_ptr<Font> MakeFont(FontSpec spec) override { return std::make_unique<QtFont>(std::move(spec)); }
+  std::unique_ptr<Font> MakeFont(FontRequest request) override { return std::make_unique<QtFont>(std::move(request)); }
   void DrawUnits(const Font& drawn, Colour, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {
     ResolvedFont& font = ResolveFont(drawn);

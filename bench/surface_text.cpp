@@ -40,7 +40,7 @@ void BM_PointedScreen(benchmark::State& state) {
   StartHeadlessApplication();
   double ratio = state.range(0) / 2.0;
   Surface* surface = CreateImageSurface(kWidth, 640, ratio);
-  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{20, 400, false, u"", 1488});
+  std::unique_ptr<Font> font = MakeFont(surface, FontRequest{20, 400, false, u"", 1488});
   int cells = 0;
   for (auto _ : state) cells += DrawScreen(surface, *font);
   state.counters["cells/s"] = benchmark::Counter(cells, benchmark::Counter::kIsRate);
@@ -51,7 +51,7 @@ void BM_PointedScreen(benchmark::State& state) {
 void BM_MeasureLine(benchmark::State& state) {
   StartHeadlessApplication();
   Surface* surface = CreateImageSurface(10, 10, 1.0);
-  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{20, 400, false, u"", 1488});
+  std::unique_ptr<Font> font = MakeFont(surface, FontRequest{20, 400, false, u"", 1488});
   std::vector<char16_t> line;
   for (int i = 0; i < 80; ++i) line.push_back(kLetters[i % 10]);
   for (auto _ : state) {

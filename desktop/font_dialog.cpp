@@ -116,7 +116,7 @@ void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
 
 void FontDialogWindow::SetFieldText(uint16_t, const char16_t* text) { preview_->SetUnits(text); }
 
-void FontDialogWindow::SetFieldFont(uint16_t, const FontSpec* font) { preview_->SetPreviewFont(font); }
+void FontDialogWindow::SetFieldFont(uint16_t, const FontRequest* font) { preview_->SetPreviewFont(font); }
 
 void FontDialogWindow::SetCheck(uint16_t id, bool checked) {
   if (QWidget* button = Control(id)) static_cast<QAbstractButton*>(button)->setChecked(checked);

@@ -26,7 +26,7 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   std::vector<FontFamily> FontFamilies() override;
   void ShowList(uint16_t id, const ChoiceList& list) override;
   void SetFieldText(uint16_t id, const char16_t* text) override;
-  void SetFieldFont(uint16_t id, const FontSpec* font) override;
+  void SetFieldFont(uint16_t id, const FontRequest* font) override;
   void SetCheck(uint16_t id, bool checked) override;
   void SetFocus(uint16_t id) override;
   void EndDialog(int result) override;

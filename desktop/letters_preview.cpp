@@ -32,7 +32,7 @@ std::vector<Cell> CellsOf(const Font& font, const std::u16string& units) {
 
 }  // namespace
 
-LettersPreview::LettersPreview(QWidget* parent) : QWidget(parent), font_(MakeFont(surface_.Get(), FontSpec{})) {
+LettersPreview::LettersPreview(QWidget* parent) : QWidget(parent), font_(MakeFont(surface_.Get(), FontRequest{})) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -44,8 +44,8 @@ void LettersPreview::SetUnits(const char16_t* units) {
   update();
 }
 
-void LettersPreview::SetPreviewFont(const FontSpec* font) {
-  font_ = MakeFont(surface_.Get(), font ? *font : FontSpec{});
+void LettersPreview::SetPreviewFont(const FontRequest* font) {
+  font_ = MakeFont(surface_.Get(), font ? *font : FontRequest{});
   chosen_ = font != nullptr;
   update();
 }

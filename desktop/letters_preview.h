@@ -19,7 +19,7 @@ class LettersPreview final : public QWidget {
 
   void SetUnits(const char16_t* units);
   // None: the default font.
-  void SetPreviewFont(const FontSpec* font);
+  void SetPreviewFont(const FontRequest* font);
   const std::u16string& Units() const { return units_; }
   // None while the default font draws.
   const Font* PreviewFont() const { return chosen_ ? font_.get() : nullptr; }

@@ -38,7 +38,7 @@ int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id) {
 void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item) {
   if (id != kLinkButton) return;
   if (box.linkFont) DrawLinkButton(host, *box.linkFont, surface, item);
-  else DrawLinkButton(host, *MakeFont(surface, FontSpec{}), surface, item);
+  else DrawLinkButton(host, *MakeFont(surface, FontRequest{}), surface, item);
 }
 
 int LinkFontHeight(int pixelsPerInch) { return -10 * pixelsPerInch / 72; }
@@ -53,7 +53,7 @@ std::unique_ptr<Font> SetUpLinkButton(AboutBoxHost& host) {
   }
   if (!face[0]) std::char_traits<char16_t>::copy(face, kLinkFallbackFace, std::size(kLinkFallbackFace));
   if (height == 0) height = LinkFontHeight(VerticalPixelsPerInch(surface));
-  std::unique_ptr<Font> font = MakeFont(surface, FontSpec{height, kFontWeightHeavy, true, face, 97});
+  std::unique_ptr<Font> font = MakeFont(surface, FontRequest{height, kFontWeightHeavy, true, face, 97});
   std::u16string text = LinkTextOf(host);
   host.SetLinkFont(font.get());
   TextExtent extent = font->Extent(text.data(), static_cast<int>(text.size()));

@@ -142,7 +142,7 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
     }
   }
   if (mode != kOnOk) {
-    dialog.previewFont = FontSpec{dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
+    dialog.previewFont = FontRequest{dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
                                   dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase};
     host.SetFieldFont(kPreviewField, &*dialog.previewFont);
     return;

@@ -41,7 +41,7 @@ struct FontDialogHost {
   virtual void ShowList(uint16_t id, const ChoiceList& list) = 0;
   virtual void SetFieldText(uint16_t id, const char16_t* text) = 0;
   // The field draws with a font made from `font`; none: the dialog's own font.
-  virtual void SetFieldFont(uint16_t id, const FontSpec* font) = 0;
+  virtual void SetFieldFont(uint16_t id, const FontRequest* font) = 0;
   virtual void SetCheck(uint16_t id, bool checked) = 0;
   virtual void SetFocus(uint16_t id) = 0;
   virtual void EndDialog(int result) = 0;
@@ -49,7 +49,7 @@ struct FontDialogHost {
 
 struct FontDialog {
   FacePool pool{};
-  std::optional<FontSpec> previewFont;
+  std::optional<FontRequest> previewFont;
   char16_t previewFace[kFaceNameUnits] = {};
   int32_t previewHeight = 0;
   FontDescription* font = nullptr;  // the caller's

@@ -259,14 +259,14 @@ const Font& IndexFontOf(IndexList* list, uint8_t style) {
   if (!record) {
     record = static_cast<IndexFont*>(AllocateOrAbort(sizeof(IndexFont)));
     if (record) {
-      FontSpec spec{StyleFontHeight(list->font.size, key), StyleFontWeight(key), false, list->font.faceName,
+      FontRequest request{StyleFontHeight(list->font.size, key), StyleFontWeight(key), false, list->font.faceName,
                     list->font.fontBase};
-      *record = IndexFont{list->fonts, MakeFont(list->surface, std::move(spec)).release(), key};
+      *record = IndexFont{list->fonts, MakeFont(list->surface, std::move(request)).release(), key};
       list->fonts = record;
     }
   }
   if (record) return *record->font;
-  if (!list->plainFont) list->plainFont = MakeFont(list->surface, FontSpec{}).release();
+  if (!list->plainFont) list->plainFont = MakeFont(list->surface, FontRequest{}).release();
   return *list->plainFont;
 }
 

@@ -62,7 +62,7 @@ class RecordingBackend final : public SurfaceBackend {
 
   bool Ready() const { return keepsSteps_ || !image_.isNull(); }
 
-  std::unique_ptr<Font> MakeFont(FontSpec spec) override { return std::make_unique<QtFont>(std::move(spec)); }
+  std::unique_ptr<Font> MakeFont(FontRequest request) override { return std::make_unique<QtFont>(std::move(request)); }
 
   void DrawUnits(const Font& drawn, Colour textColour, const char16_t* units, int count, const PixelRect& cell,
                  bool centred) override {

@@ -123,7 +123,7 @@ int WidestCharacter(ResolvedFont& font, int fontBase) {
   return widestOwn > 0 ? widestOwn : widest;
 }
 
-std::unique_ptr<ResolvedFont> Resolve(const FontSpec& font) {
+std::unique_ptr<ResolvedFont> Resolve(const FontRequest& font) {
   auto resolved = std::make_unique<ResolvedFont>();
   QString family = InstalledFamilyNamed(QString::fromUtf16(font.face.data(), font.face.size()));
   if (family.isEmpty()) family = DefaultHebrewFamily();
@@ -147,12 +147,12 @@ std::unique_ptr<ResolvedFont> Resolve(const FontSpec& font) {
 
 }  // namespace
 
-QtFont::QtFont(FontSpec spec) : Font(std::move(spec)) {}
+QtFont::QtFont(FontRequest request) : Font(std::move(request)) {}
 
 QtFont::~QtFont() = default;
 
 ResolvedFont& QtFont::Resolved() const {
-  if (!resolved_) resolved_ = Resolve(Spec());
+  if (!resolved_) resolved_ = Resolve(Request());
   return *resolved_;
 }
 
@@ -167,7 +167,7 @@ int QtFont::MeasureUnits(const char16_t* units, int count, int maxWidth, int* fi
 
 ResolvedFont& ResolveFont(const Font& font) {
   if (const auto* own = dynamic_cast<const QtFont*>(&font)) return own->Resolved();
-  static const QtFont defaultFont{FontSpec{}};
+  static const QtFont defaultFont{FontRequest{}};
   return defaultFont.Resolved();
 }
 

@@ -50,7 +50,7 @@ struct ResolvedFont {
 // A font of the Qt surfaces: resolved when it is first measured or drawn.
 class QtFont final : public Font {
  public:
-  explicit QtFont(FontSpec spec);
+  explicit QtFont(FontRequest request);
   ~QtFont() override;
   FontMetrics Metrics() const override;
   ResolvedFont& Resolved() const;

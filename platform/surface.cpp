@@ -27,7 +27,7 @@ TextExtent Font::Extent(const char16_t* units, int count) const {
   return TextExtent{MeasureUnits(units, UnitsLength(units, count), -1, nullptr), Metrics().height};
 }
 
-std::unique_ptr<Font> MakeFont(Surface* surface, FontSpec spec) { return surface->backend->MakeFont(std::move(spec)); }
+std::unique_ptr<Font> MakeFont(Surface* surface, FontRequest request) { return surface->backend->MakeFont(std::move(request)); }
 
 void DrawTextCentred(Surface* surface, const Font& font, Colour colour, const PixelRect& cell,
                      const char16_t* units, int count) {

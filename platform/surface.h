@@ -53,7 +53,7 @@ constexpr int kFontWeightHeavy = 800;
 // the text drawn with it keeps its Hebrew letters (97, 224 or 1488): the
 // widest character is taken over ASCII and those letters alone, so other
 // glyphs of the face never widen a first-word column.
-struct FontSpec {
+struct FontRequest {
   int height = 0;
   int weight = kFontWeightNormal;
   bool underline = false;
@@ -69,7 +69,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  const FontSpec& Spec() const { return spec_; }
+  const FontRequest& Request() const { return request_; }
   virtual FontMetrics Metrics() const = 0;
   // How many of `count` units (up to a NUL) fit within `maxWidth`, and their width.
   TextFit Fit(const char16_t* units, int count, int maxWidth) const;
@@ -77,16 +77,16 @@ class Font {
   TextExtent Extent(const char16_t* units, int count) const;
 
  protected:
-  explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
+  explicit Font(FontRequest request) : request_(std::move(request)) {}
   // Width of all units; how many fit within maxWidth (negative: no limit).
   virtual int MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const = 0;
 
  private:
-  FontSpec spec_;
+  FontRequest request_;
 };
 
 // A font for the surface and those of its kind.
-std::unique_ptr<Font> MakeFont(Surface* surface, FontSpec spec);
+std::unique_ptr<Font> MakeFont(Surface* surface, FontRequest request);
 
 // Units on one line in `colour`, centred horizontally and vertically in
 // `cell`. A lone vowel point is drawn alone, centred by its ink.

@@ -22,7 +22,7 @@ struct Bitmap {
 class SurfaceBackend {
  public:
   virtual ~SurfaceBackend() = default;
-  virtual std::unique_ptr<Font> MakeFont(FontSpec spec) = 0;
+  virtual std::unique_ptr<Font> MakeFont(FontRequest request) = 0;
   // Draws units centred in `cell` (centred) or from its top-left corner.
   virtual void DrawUnits(const Font& font, Colour colour, const char16_t* units, int count, const PixelRect& cell,
                          bool centred) = 0;

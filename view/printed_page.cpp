@@ -14,7 +14,7 @@ void DrawPageNumber(ArticleView* view, int pageNumber) {
   std::u16string number;
   for (char c : std::to_string(pageNumber)) number.push_back(static_cast<char16_t>(c));
   std::unique_ptr<Font> font =
-      MakeFont(view->surface, FontSpec{kPageNumberHeight, kFontWeightNormal, false, view->font.faceName, 97});
+      MakeFont(view->surface, FontRequest{kPageNumberHeight, kFontWeightNormal, false, view->font.faceName, 97});
   int bandTop = view->top + view->height;
   DrawTextCentred(view->surface, *font, MakeColour(0, 0, 0),
                   PixelRect{view->left, bandTop, view->left + view->width, bandTop + kPageNumberBand}, number.data(),

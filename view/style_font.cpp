@@ -16,9 +16,9 @@ constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 
 void MakeNodeFont(ArticleView* view, StyleFont* node) {
-  FontSpec spec{StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false, view->font.faceName,
+  FontRequest request{StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false, view->font.faceName,
                 view->font.fontBase};
-  node->font = MakeFont(view->surface, std::move(spec)).release();
+  node->font = MakeFont(view->surface, std::move(request)).release();
   node->widths[0] = kUnmeasuredMark16;
   node->widths[1] = kUnmeasuredMark17;
 }

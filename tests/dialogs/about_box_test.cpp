@@ -93,10 +93,10 @@ TEST(AboutBox, TheLinkFontIsHeavyUnderlinedAndTenPointsHigh) {
     OnAboutBoxOpen(box, host);
     ASSERT_TRUE(box.linkFont);
     EXPECT_EQ(host.linkFont, box.linkFont.get());
-    EXPECT_EQ(box.linkFont->Spec().height, c.height);
-    EXPECT_EQ(box.linkFont->Spec().weight, 800);
-    EXPECT_TRUE(box.linkFont->Spec().underline);
-    EXPECT_EQ(box.linkFont->Spec().face, c.face);
+    EXPECT_EQ(box.linkFont->Request().height, c.height);
+    EXPECT_EQ(box.linkFont->Request().weight, 800);
+    EXPECT_TRUE(box.linkFont->Request().underline);
+    EXPECT_EQ(box.linkFont->Request().face, c.face);
     // The test surface's units are 8 pixels wide, its fonts as high as asked.
     EXPECT_EQ(host.size, std::make_pair(static_cast<int>(host.text.size()) * 8 + 4, -c.height + 4));
     OnAboutBoxCommand(box, host, kDialogOk);

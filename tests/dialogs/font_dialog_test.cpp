@@ -25,8 +25,8 @@ class FakeFontDialogHost : public FontDialogHost {
   std::vector<FontFamily> FontFamilies() override { return families; }
   void ShowList(uint16_t id, const ChoiceList& list) override { lists[id] = list; }
   void SetFieldText(uint16_t, const char16_t* text) override { previewTexts.emplace_back(text); }
-  void SetFieldFont(uint16_t, const FontSpec* font) override {
-    previewFont = font ? std::optional<FontSpec>(*font) : std::nullopt;
+  void SetFieldFont(uint16_t, const FontRequest* font) override {
+    previewFont = font ? std::optional<FontRequest>(*font) : std::nullopt;
   }
   void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
   void SetFocus(uint16_t id) override { focus = id; }
@@ -36,7 +36,7 @@ class FakeFontDialogHost : public FontDialogHost {
       {u"Sans Latin", false}, {u"frank Hebrew", true}, {u"David Hebrew", true}, {u"Ezra Hebrew", true}};
   std::map<uint16_t, ChoiceList> lists;
   std::vector<std::u16string> previewTexts;
-  std::optional<FontSpec> previewFont;
+  std::optional<FontRequest> previewFont;
   std::map<uint16_t, bool> checks;
   uint16_t focus = 0;
   int result = 0;

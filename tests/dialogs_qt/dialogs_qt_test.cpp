@@ -72,9 +72,9 @@ TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
     ASSERT_TRUE(dialog.SizeList()->currentItem());
     EXPECT_EQ(dialog.SizeList()->currentItem()->text(), QStringLiteral("12"));
     ASSERT_TRUE(dialog.Preview()->PreviewFont()) << "the chosen face from the first moment";
-    EXPECT_EQ(QString::fromStdU16String(dialog.Preview()->PreviewFont()->Spec().face),
+    EXPECT_EQ(QString::fromStdU16String(dialog.Preview()->PreviewFont()->Request().face),
               dialog.FaceList()->item(0)->text());
-    EXPECT_EQ(dialog.Preview()->PreviewFont()->Spec().height, 12);
+    EXPECT_EQ(dialog.Preview()->PreviewFont()->Request().height, 12);
     EXPECT_TRUE(dialog.Preview()->Units().find(u'\u05B8') != std::u16string::npos) << "pointed";
     EXPECT_TRUE(dialog.BaseButton(kBase1488Button)->isChecked());
     EXPECT_EQ(dialog.BaseButton(kBase1488Button)->text().remove('&'), QStringLiteral("Unicode Hebrew (5D0)"));
@@ -97,7 +97,7 @@ TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
 
     dialog.SizeList()->setCurrentRow(dialog.SizeList()->count() - 1);  // "72"
     ASSERT_TRUE(dialog.Preview()->PreviewFont());
-    EXPECT_EQ(dialog.Preview()->PreviewFont()->Spec().height, 72);
+    EXPECT_EQ(dialog.Preview()->PreviewFont()->Request().height, 72);
     dialog.BaseButton(kBase224Button)->click();
     EXPECT_TRUE(dialog.BaseButton(kBase224Button)->isChecked());
     EXPECT_FALSE(dialog.BaseButton(kBase1488Button)->isChecked());
@@ -124,7 +124,7 @@ TEST_F(DialogsQt, TheAboutBoxLinkHandsTheWebsiteToTheOpenerAndOkEndsIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     LinkButton* link = box.Link();
     ASSERT_TRUE(box.LinkFont());
-    EXPECT_TRUE(box.LinkFont()->Spec().underline);
+    EXPECT_TRUE(box.LinkFont()->Request().underline);
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
     QImage shown = link->grab().toImage();
     bool blue = false;

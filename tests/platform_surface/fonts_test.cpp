@@ -52,7 +52,7 @@ TEST(SurfaceDpi, OffscreenScreenHas96LogicalPixelsPerInch) {
 // outlives that one and draws on any other of its kind alike.
 TEST(FontLifetime, FontOutlivesItsSurfaceAndDrawsOnOthersOfItsKind) {
   SurfacePtr maker = MakeSurface(40, 30);
-  FontPtr font = MakeFont(maker.get(), FontSpec{-18, kFontWeightHeavy, false, u"Ezra SIL", 1488});
+  FontPtr font = MakeFont(maker.get(), FontRequest{-18, kFontWeightHeavy, false, u"Ezra SIL", 1488});
   FontPtr same = MakeFont(-18, "Ezra SIL", kFontWeightHeavy);
   maker.reset();
   EXPECT_EQ(font->Metrics().height, same->Metrics().height);

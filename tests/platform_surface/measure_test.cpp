@@ -81,7 +81,7 @@ TEST(FontHeight, MapsHeightsToMetrics) {
   }
   FontPtr byDefault = MakeFont(0, "");
   FontMetrics chosen = byDefault->Metrics();
-  FontMetrics plain = MakeFont(surface.get(), FontSpec{})->Metrics();
+  FontMetrics plain = MakeFont(surface.get(), FontRequest{})->Metrics();
   EXPECT_EQ(chosen.height, plain.height);
   EXPECT_GT(chosen.maxCharWidth, 0);
   EXPECT_LT(chosen.maxCharWidth, chosen.height * 2);
@@ -118,8 +118,8 @@ TEST(FontWidestCharacter, IsTakenOverAsciiAndTheLettersOfTheFontBase) {
     char16_t first, last;  // the letters counted besides ASCII
   } cases[] = {{97, 0x20, 0x7E}, {224, 0xE0, 0xFA}, {1488, 0x05D0, 0x05EA}};
   for (int i = 0; i < 3; ++i) {
-    FontSpec spec{40, kFontWeightNormal, false, face.toStdU16String(), cases[i].fontBase};
-    FontPtr font = MakeFont(surface.get(), spec);
+    FontRequest request{40, kFontWeightNormal, false, face.toStdU16String(), cases[i].fontBase};
+    FontPtr font = MakeFont(surface.get(), request);
     EXPECT_EQ(font->Metrics().maxCharWidth,
               std::max(widest(*font, 0x20, 0x7E), widest(*font, cases[i].first, cases[i].last)))
         << cases[i].fontBase;

@@ -9,7 +9,7 @@ SurfacePtr MakeSurface(int width, int height, double ratio) {
 }
 
 FontPtr MakeFont(int height, const QString& face, int weight, bool underline) {
-  return std::make_unique<QtFont>(FontSpec{height, weight, underline, face.toStdU16String(), 1488});
+  return std::make_unique<QtFont>(FontRequest{height, weight, underline, face.toStdU16String(), 1488});
 }
 
 namespace {

@@ -12,13 +12,13 @@ namespace {
 // Fonts measure on their own and may outlive their surface: the count is shared.
 class TestFont final : public Font {
  public:
-  TestFont(FontSpec spec, const TestSurfaceMetrics& metrics, std::shared_ptr<int> measureCalls)
-      : Font(std::move(spec)), metrics_(metrics), measureCalls_(std::move(measureCalls)) {}
+  TestFont(FontRequest request, const TestSurfaceMetrics& metrics, std::shared_ptr<int> measureCalls)
+      : Font(std::move(request)), metrics_(metrics), measureCalls_(std::move(measureCalls)) {}
 
   FontMetrics Metrics() const override { return FontMetrics{Height(), metrics_.maxCharWidth}; }
 
   int Height() const {
-    int height = Spec().height;
+    int height = Request().height;
     if (height == 0) return metrics_.defaultHeight;
     // The lowest int has no negative; it is as high as the highest.
     if (height == INT32_MIN) return INT32_MAX;
@@ -49,8 +49,8 @@ class TestBackend : public SurfaceBackend {
  public:
   explicit TestBackend(const TestSurfaceMetrics& metrics) : metrics_(metrics) {}
 
-  std::unique_ptr<Font> MakeFont(FontSpec spec) override {
-    return std::make_unique<TestFont>(std::move(spec), metrics_, measureCalls);
+  std::unique_ptr<Font> MakeFont(FontRequest request) override {
+    return std::make_unique<TestFont>(std::move(request), metrics_, measureCalls);
   }
 
   void DrawUnits(const Font& font, Colour colour, const char16_t* units, int count, const PixelRect& cell,
@@ -62,7 +62,7 @@ class TestBackend : public SurfaceBackend {
     r.centred = centred;
     r.colour = colour;
     r.fontHeight = font.Metrics().height;
-    r.fontWeight = font.Spec().weight;
+    r.fontWeight = font.Request().weight;
     records.push_back(r);
   }
 

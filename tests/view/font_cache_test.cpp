@@ -24,9 +24,9 @@ TEST_F(FontCacheTest, HeightAndWeightFollowTheKeyAndSize) {
   };
   for (const HeightCase& c : cases) {
     MakeView(100, 100, c.size);
-    const FontSpec& spec = UseStyleFont(view, c.key).Spec();
-    EXPECT_EQ(spec.height, c.height) << "size " << c.size << " key " << int(c.key);
-    EXPECT_EQ(spec.weight, c.weight) << "size " << c.size << " key " << int(c.key);
+    const FontRequest& request = UseStyleFont(view, c.key).Request();
+    EXPECT_EQ(request.height, c.height) << "size " << c.size << " key " << int(c.key);
+    EXPECT_EQ(request.weight, c.weight) << "size " << c.size << " key " << int(c.key);
     DropView();
   }
 }
@@ -37,8 +37,8 @@ TEST_F(FontCacheTest, OneFontPerKeyMadeOnce) {
   const Font* rightToLeft = &UseStyleFont(view, 0x11);
   EXPECT_EQ(&UseStyleFont(view, 0x81), plain);  // the gap bit is not part of the key
   EXPECT_NE(rightToLeft, plain);
-  EXPECT_EQ(rightToLeft->Spec().height, plain->Spec().height);
-  EXPECT_EQ(rightToLeft->Spec().weight, plain->Spec().weight);
+  EXPECT_EQ(rightToLeft->Request().height, plain->Request().height);
+  EXPECT_EQ(rightToLeft->Request().weight, plain->Request().weight);
 }
 
 TEST(StyleColour, FollowsTheKey) {
@@ -67,7 +67,7 @@ TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
   ClearTestSurfaceRecords(surface);
   UseStyleFont(view, 1);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), kWidthTableSize);
-  EXPECT_EQ(UseStyleFont(view, 1).Spec().height, 20);
+  EXPECT_EQ(UseStyleFont(view, 1).Request().height, 20);
 }
 
 TEST_F(FontCacheTest, ReleasedFontsAreMadeAgainOnNextUse) {
@@ -75,20 +75,20 @@ TEST_F(FontCacheTest, ReleasedFontsAreMadeAgainOnNextUse) {
   UseStyleFont(view, 1);
   EXPECT_EQ(SetViewFont(view, nullptr), 0);
   EXPECT_EQ(view->fontCache->font, nullptr);
-  EXPECT_EQ(UseStyleFont(view, 1).Spec().height, 10);
+  EXPECT_EQ(UseStyleFont(view, 1).Request().height, 10);
 }
 
 TEST_F(FontCacheTest, NoMemoryForANodeStillGivesTheKeysFont) {
   MakeView(100, 100);
   FailViewAllocationsAfter(0);
-  EXPECT_EQ(UseStyleFont(view, 0x04).Spec().height, 12);
+  EXPECT_EQ(UseStyleFont(view, 0x04).Request().height, 12);
   EXPECT_NE(view->widthTable, nullptr);
   EXPECT_EQ(view->widthTable[97 - 16], 8);
   EXPECT_EQ(view->fontNodeFailures, 1u);
   UseStyleFont(view, 0x04);  // the stand-in is found again
   EXPECT_EQ(view->fontNodeFailures, 1u);
   FailViewAllocationsAfter(-1);
-  EXPECT_EQ(UseStyleFont(view, 0x01).Spec().height, 10);
+  EXPECT_EQ(UseStyleFont(view, 0x01).Request().height, 10);
   EXPECT_EQ(view->fontNodeFailures, 1u);
 }
 
