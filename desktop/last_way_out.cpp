@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/single_instance.h"
+#include "search/search_dialog.h"
 #include "shell/host.h"
 #include "shell/settings.h"
 
@@ -26,10 +27,10 @@ struct StderrHost final : ReaderHost {
   void SetFullScreen(bool) override {}
   void OpenAddress(std::string_view) override {}
   void Quit(int) override {}
-  int RunFontDialog(FontDescription&) override { return 2; }
+  FontDialogEnd RunFontDialog(FontDescription&) override { return FontDialogEnd::kCancelled; }
   void RunAboutBox() override {}
   uint16_t ChooseFromIndex(const AppState&) override { return 0; }
-  void OpenSearchDialog(AppState&, SearchOutlet&) override {}
+  SearchChoice ChooseSearch(SearchDialog&) override { return {}; }
   bool IsFullScreen() override { return false; }
   void SetColourTheme(ColourTheme) override {}
   void CopyText(std::u32string_view) override {}

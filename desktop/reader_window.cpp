@@ -147,7 +147,9 @@ void ReaderWindow::SetFullScreen(bool on) {
 
 void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(this, url); }
 
-int ReaderWindow::RunFontDialog(FontDescription& font) { return ::RunFontDialog(this, TextSurface(), font); }
+FontDialogEnd ReaderWindow::RunFontDialog(FontDescription& font) {
+  return ::RunFontDialog(this, TextSurface(), font) == kDialogOk ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
+}
 
 void ReaderWindow::RunAboutBox() { ::RunAboutBox(this); }
 
@@ -159,9 +161,10 @@ void ReaderWindow::Quit(int code) {
 }
 
 uint16_t ReaderWindow::ChooseFromIndex(const AppState& app) { return RunIndexDialogOver(this, text_->size(), app); }
-void ReaderWindow::OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) {
-  SearchBox box(this, app, mainWindow);
+SearchChoice ReaderWindow::ChooseSearch(SearchDialog& dialog) {
+  SearchBox box(this, dialog);
   box.exec();
+  return dialog.choice;
 }
 
 bool ReaderWindow::IsFullScreen() { return isFullScreen(); }

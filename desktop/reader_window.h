@@ -35,10 +35,10 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void SetFullScreen(bool on) override;
   void OpenAddress(std::string_view url) override;
   void Quit(int code) override;
-  int RunFontDialog(FontDescription& font) override;
+  FontDialogEnd RunFontDialog(FontDescription& font) override;
   void RunAboutBox() override;
   uint16_t ChooseFromIndex(const AppState& app) override;
-  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override;
+  SearchChoice ChooseSearch(SearchDialog& dialog) override;
   bool IsFullScreen() override;
   void SetColourTheme(ColourTheme theme) override;
   void CopyText(std::u32string_view text) override;

@@ -14,6 +14,8 @@
 
 #include "desktop/question_box.h"
 #include "desktop/search_results_view.h"
+#include "platform/message_box.h"
+#include "search/search_again.h"
 
 namespace {
 
@@ -67,8 +69,7 @@ QString CountText(const CycleHits& results, bool searched) {
 
 }  // namespace
 
-SearchBox::SearchBox(QWidget* parent, AppState& app, SearchOutlet& mainWindow)
-    : QDialog(parent), model_{app, *this, mainWindow} {
+SearchBox::SearchBox(QWidget* parent, SearchDialog& model) : QDialog(parent), model_(model) {
   setWindowTitle(tr("Find"));
   auto* column = new QVBoxLayout(this);
   auto* title = new QLabel(tr("&Search"), this);
@@ -99,16 +100,16 @@ SearchBox::SearchBox(QWidget* parent, AppState& app, SearchOutlet& mainWindow)
   column->addWidget(keyboard_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   column->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { SearchDialogOk(model_); });
-  connect(buttons, &QDialogButtonBox::rejected, this, [this] { SearchDialogCancel(model_); });
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { SearchDialogOk(model_, *this); });
+  connect(buttons, &QDialogButtonBox::rejected, this, [this] { SearchDialogCancel(model_, *this); });
   auto open = [this](const QModelIndex& index) {
-    if (!ended_) OpenSearchResult(model_, index.row());
+    if (!ended_) OpenSearchResult(model_, *this, index.row());
   };
   connect(results_, &QListView::activated, this, open);
   connect(results_, &QListView::clicked, this, open);
-  OpenSearchDialog(model_);
-  connect(field_, &QLineEdit::textChanged, this, [this] { SearchFieldChanged(model_); });
-  connect(thisLessonOnly_, &QCheckBox::toggled, this, [this](bool on) { SetThisLessonOnly(model_, on); });
+  OpenSearchDialog(model_, *this);
+  connect(field_, &QLineEdit::textChanged, this, [this] { SearchFieldChanged(model_, *this); });
+  connect(thisLessonOnly_, &QCheckBox::toggled, this, [this](bool on) { SetThisLessonOnly(model_, *this, on); });
   field_->setFocus();
 }
 
@@ -126,16 +127,16 @@ QWidget* SearchBox::BuildKeyboard() {
       int key = KeyAtPlace(row, place);
       QPushButton* button = Key(QString(QChar(KeyLabel(key))), side, keyboard);
       button->setAccessibleName(LetterName(key));
-      connect(button, &QPushButton::clicked, this, [this, key] { TypeKeyboardKey(model_, key); });
+      connect(button, &QPushButton::clicked, this, [this, key] { TypeKeyboardKey(model_, *this, key); });
       grid->addWidget(button, row, kKeyColumns - 1 - place);
     }
   QPushButton* erase = Key(tr("Backspace"), side, keyboard);
   erase->setObjectName(QStringLiteral("backspace"));
-  connect(erase, &QPushButton::clicked, this, [this] { EraseKeyboardKey(model_); });
+  connect(erase, &QPushButton::clicked, this, [this] { EraseKeyboardKey(*this); });
   grid->addWidget(erase, kKeyRows, 0, 1, 2);
   QPushButton* space = Key(tr("Space"), side, keyboard);
   space->setObjectName(QStringLiteral("space"));
-  connect(space, &QPushButton::clicked, this, [this] { TypeKeyboardKey(model_, 0); });
+  connect(space, &QPushButton::clicked, this, [this] { TypeKeyboardKey(model_, *this, 0); });
   grid->addWidget(space, kKeyRows, 2, 1, 5);
   return keyboard;
 }
@@ -171,12 +172,9 @@ void SearchBox::ShowResults(const CycleHits& results) {
 }
 
 // "Not Found!" comes under the dialog's own title, not the program's.
-int SearchBox::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
-  std::u16string own = windowTitle().toStdU16String();
-  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
-}
+void SearchBox::SayNotFound() { AskQuestion(this, kNotFoundText, windowTitle().toStdU16String(), kMessageBoxOk); }
 
-void SearchBox::End(int result) {
+void SearchBox::End() {
   ended_ = true;
-  done(result);
+  done(model_.choice.end == SearchDialogEnd::kCancelled ? Rejected : Accepted);
 }

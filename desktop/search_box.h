@@ -17,7 +17,8 @@ class SearchBox final : public QDialog, public SearchDialogHost {
   Q_OBJECT
 
  public:
-  SearchBox(QWidget* parent, AppState& app, SearchOutlet& mainWindow);
+  // Shows `model`, which the dialog's events change, until it is closed.
+  SearchBox(QWidget* parent, SearchDialog& model);
 
   QLineEdit* Field() const { return field_; }
   QWidget* Keyboard() const { return keyboard_; }
@@ -32,13 +33,13 @@ class SearchBox final : public QDialog, public SearchDialogHost {
   void EraseBeforeCaret() override;
   void SelectAllText() override;
   void ShowResults(const CycleHits& results) override;
-  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override;
-  void End(int result) override;
+  void SayNotFound() override;
+  void End() override;
 
  private:
   QWidget* BuildKeyboard();
 
-  SearchDialog model_;
+  SearchDialog& model_;
   QLineEdit* field_;
   QCheckBox* thisLessonOnly_;
   QLabel* count_;

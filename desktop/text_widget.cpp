@@ -106,7 +106,7 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
   }
   uint16_t key = KeyOf(event->key());
   if (key == kKeySpace && (event->modifiers() & Qt::ShiftModifier)) key = kKeyShiftSpace;
-  if (!key || OnKey(app_, host_, key)) event->ignore();
+  if (!key || OnKey(app_, host_, key) == KeyResult::kNotHandled) event->ignore();
 }
 
 // Ctrl+A: the whole lesson selected, so that Copy of a selection needs no

@@ -28,3 +28,16 @@ CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson) {
   }
   return found;
 }
+
+bool HasHitInCycle(const uint8_t* pattern) {
+  if (!pattern || !pattern[0]) return false;
+  for (uint16_t lesson = 1; lesson <= kLessonCount; ++lesson) {
+    uint8_t* text = LoadPackedText(lesson, nullptr);
+    if (!text) continue;
+    int length = 0;
+    bool hit = FindInLessonText(text, pattern, 0, &length, nullptr) != 0;
+    std::free(text);
+    if (hit) return true;
+  }
+  return false;
+}

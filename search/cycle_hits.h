@@ -25,3 +25,6 @@ struct CycleHits {
 // The hits in lessons 1 to 245, or in `onlyLesson` alone when it is not 0. A
 // lesson that cannot be loaded is passed over; an empty pattern finds nothing.
 CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson);
+// Whether the cycle has a hit of a pattern at all: what Search Again finds
+// going once round it.
+bool HasHitInCycle(const uint8_t* pattern);

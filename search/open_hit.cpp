@@ -21,9 +21,9 @@ bool LessonInView(AppState& app, uint16_t lesson) {
 
 }  // namespace
 
-int OpenHit(AppState& app, SearchOutlet& outlet, const SearchHit& hit) {
+bool OpenHit(AppState& app, SearchOutlet& outlet, const SearchHit& hit) {
   ArticleView* view = app.articleView;
-  if (!view || !LessonInView(app, hit.lesson)) return 0;
+  if (!view || !LessonInView(app, hit.lesson)) return false;
   ShowHitInView(app, outlet, hit.anchor, hit.length);
-  return 1;
+  return true;
 }

@@ -39,7 +39,6 @@ void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) { ShowHitInVie
 void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length) {
   ArticleView* view = app.articleView;
   SetTopRowForOffset(view, anchor);
-  outlet.RepaintNow();
   view->highlightStart = static_cast<uint16_t>(anchor - length + 1);
   view->highlightEnd = static_cast<uint16_t>(anchor + 1);
   PaintArticleView(view, true);
@@ -62,14 +61,14 @@ uint16_t CurrentSearchPosition(const ArticleView& view) {
   return static_cast<uint16_t>(end - 1);
 }
 
-int SearchAgain(AppState& app, SearchOutlet& outlet) {
+bool SearchAgain(AppState& app, SearchOutlet& outlet) {
   ArticleView* view = app.articleView;
-  if (!app.searchString[0] || !view) return 0;
+  if (!app.searchString[0] || !view) return false;
   if (view->text) {
     Hit hit = FindIn(app, view->text, CurrentSearchPosition(*view));
     if (hit.anchor) {
       ShowHit(app, outlet, hit);
-      return 1;
+      return true;
     }
   }
   const uint16_t current = app.currentLesson;
@@ -78,10 +77,10 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
       Hit hit = view->text ? FindIn(app, view->text, 0) : Hit{};
       if (!hit.anchor) {
         outlet.SayNotFound();
-        return 0;
+        return false;
       }
       ShowHit(app, outlet, hit);
-      return 1;
+      return true;
     }
     LessonText text(LoadPackedText(i, nullptr));
     if (!text) continue;
@@ -90,6 +89,6 @@ int SearchAgain(AppState& app, SearchOutlet& outlet) {
     ChooseLesson(app, i, 1);
     if (LoadViewText(view, std::move(text)) == LayoutResult::kRefused) continue;
     ShowHit(app, outlet, hit);
-    return 1;
+    return true;
   }
 }

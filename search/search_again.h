@@ -14,17 +14,15 @@ inline constexpr const char16_t* kSearchCaption = kProductCaption;
 // What the search asks of the window it shows its hit in.
 struct SearchOutlet {
   virtual ~SearchOutlet() = default;
-  // Paints the view with erase, shows it and sets the scroll bar.
-  virtual void RepaintNow() = 0;
-  // The hit is painted: the Bookmark check follows the current lesson and
-  // the painted surface is shown.
+  // The view is painted with the hit: the painted surface is shown once, the
+  // scroll bar set, and the Bookmark check follows the current lesson.
   virtual void ShowHit() = 0;
   // "Not Found!" over the window that asked for the search.
   virtual void SayNotFound() = 0;
 };
 
 // Shows a hit in the lesson in the view: its line at the top, the hit
-// boxed, the lesson's headings in the title band.
+// boxed, the lesson's headings in the title band, painted in one go.
 void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length);
 
 // Where the lesson on screen is searched first: after the highlighted hit
@@ -35,6 +33,6 @@ uint16_t CurrentSearchPosition(const ArticleView& view);
 
 // Runs the search string through the cycle from where the reader is: the
 // rest of the lesson on screen, the following lessons wrapping from 245 to 1,
-// and the lesson on screen again from its start. 1 when a hit is shown; 0
-// for an empty search string, no view or nothing found (after "Not Found!").
-int SearchAgain(AppState& app, SearchOutlet& outlet);
+// and the lesson on screen again from its start. Whether a hit is shown:
+// not for an empty search string, no view or nothing found (after "Not Found!").
+bool SearchAgain(AppState& app, SearchOutlet& outlet);

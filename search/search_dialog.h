@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "search/cycle_hits.h"
 #include "search/hit_context.h"
-#include "search/search_again.h"
+#include "search/search_field.h"
 #include "state/app_state.h"
 
 // The search dialog: a field for the search string, an on-screen Hebrew
 // keyboard whose keys type into it, and the list of every hit of what the
-// field holds. Its host turns the dialog's events into these calls and the
-// calls' requests into widget changes.
+// field holds. The shell makes the model from what the reader shows; the host
+// turns the dialog's events into the intents below and their requests into
+// widget changes, and hands back the model's choice when the dialog ends.
 
 struct SearchDialogHost {
   virtual ~SearchDialogHost() = default;
@@ -30,10 +32,25 @@ struct SearchDialogHost {
   virtual void SelectAllText() = 0;
   // The results list and its count, anew.
   virtual void ShowResults(const CycleHits& results) = 0;
-  // A message box over the dialog.
-  virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
-  // Closes the dialog with a result: 1 after OK or an opened hit, 2 after Cancel.
-  virtual void End(int result) = 0;
+  // "Not Found!" in a message box over the dialog.
+  virtual void SayNotFound() = 0;
+  // Closes the dialog: the model's choice is made.
+  virtual void End() = 0;
+};
+
+// What the reader does once the dialog is closed.
+enum class SearchDialogEnd {
+  kCancelled,  // nothing more
+  kSearch,     // Search Again for the search string, when it is not empty
+  kOpenHit,    // shows the hit picked from the list
+};
+
+struct SearchChoice {
+  SearchDialogEnd end = SearchDialogEnd::kCancelled;
+  // The field stored as the search string, by OK (one that found nothing
+  // too) or a row opened; none while the dialog stored nothing.
+  std::optional<SearchString> searchString;
+  SearchHit hit{};  // for kOpenHit
 };
 
 struct FreeDeleter {
@@ -41,15 +58,20 @@ struct FreeDeleter {
 };
 
 struct SearchDialog {
-  AppState& app;
-  SearchDialogHost& host;
-  SearchOutlet& mainWindow;  // where a hit is shown
+  FontDescription font{};        // the field's face and size; its font base places the letters
+  SearchString searchString{};   // the field starts with it; OK stores into it
+  uint16_t currentLesson = 0;    // the lesson "in this lesson only" searches
   CycleHits results{};
   bool thisLessonOnly = false;
   // The lesson text the rows read their context from, the last one asked for.
   uint16_t rowLesson = 0;
   std::unique_ptr<uint8_t, FreeDeleter> rowText{};
+  SearchChoice choice{};
 };
+
+// The dialog over a reader showing `currentLesson` in `font`, with the search
+// string it has (NUL-terminated, at most 33 codes read).
+SearchDialog MakeSearchDialog(const FontDescription& font, const uint8_t* searchString, uint16_t currentLesson);
 
 // The keyboard: three rows of nine letters, each row read from the right,
 // then Backspace and the space bar. The internal code of key k (1 to 27) is
@@ -65,22 +87,22 @@ constexpr int KeyAtPlace(int row, int fromRight) { return row * kKeyColumns + fr
 char16_t KeyLabel(int key);
 
 // The field shows the search string, the list its hits.
-void OpenSearchDialog(SearchDialog& dialog);
-// Key 0 types a blank, keys 1 to 27 their letter in the app's font base.
-void TypeKeyboardKey(SearchDialog& dialog, int key);
-void EraseKeyboardKey(SearchDialog& dialog);
+void OpenSearchDialog(SearchDialog& dialog, SearchDialogHost& host);
+// Key 0 types a blank, keys 1 to 27 their letter in the dialog's font base.
+void TypeKeyboardKey(SearchDialog& dialog, SearchDialogHost& host, int key);
+void EraseKeyboardKey(SearchDialogHost& host);
 // The field changed: direction marks are dropped from it and the list shows
 // every hit of what it holds.
-void SearchFieldChanged(SearchDialog& dialog);
+void SearchFieldChanged(SearchDialog& dialog, SearchDialogHost& host);
 // Every hit in the cycle, or in the lesson on screen alone.
-void SetThisLessonOnly(SearchDialog& dialog, bool on);
+void SetThisLessonOnly(SearchDialog& dialog, SearchDialogHost& host, bool on);
 // The context of row `index` of the results.
 HitContext SearchResultRow(SearchDialog& dialog, int index);
-// Opens the hit of row `index` over the main window and closes the dialog;
-// the field becomes the search string, so Search Again goes on from there.
-void OpenSearchResult(SearchDialog& dialog, int index);
+// Picks the hit of row `index` and closes the dialog; the field becomes the
+// search string, so Search Again goes on from the hit.
+void OpenSearchResult(SearchDialog& dialog, SearchDialogHost& host, int index);
 // Stores the field as the search string (a field left as it was filled
-// keeps the stored codes) and searches; stays open, the text selected, when
-// nothing was found.
-void SearchDialogOk(SearchDialog& dialog);
-void SearchDialogCancel(SearchDialog& dialog);
+// keeps the stored codes) and closes the dialog to search for it; stays open
+// after "Not Found!", the text selected, when the cycle has no hit of it.
+void SearchDialogOk(SearchDialog& dialog, SearchDialogHost& host);
+void SearchDialogCancel(SearchDialog& dialog, SearchDialogHost& host);

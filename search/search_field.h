@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 // search string it came from.
 
 constexpr int kSearchFieldLimit = 33;
+// A search string in the internal code, NUL-terminated.
+using SearchString = std::array<uint8_t, kSearchFieldLimit + 1>;
 
 std::u16string SearchFieldText(const uint8_t* searchString, int fontBase);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/font_choice.h"
 
-#include "dialogs/dialog_result.h"
 #include "dialogs/font_dialog.h"
 #include "shell/comforts.h"
 #include "shell/host.h"
@@ -22,7 +21,7 @@ int TopTextOffset(ArticleView* view) {
 }
 
 void ChooseFont(AppState& app, ReaderHost& host) {
-  if (host.RunFontDialog(app.font) == kDialogOk) ApplyViewFont(app, host);
+  if (host.RunFontDialog(app.font) == FontDialogEnd::kOk) ApplyViewFont(app, host);
 }
 
 void OfferFontOnFirstRun(AppState& app, ReaderHost& host) {

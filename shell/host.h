@@ -15,8 +15,12 @@ struct FontDescription;
 struct AppState;
 struct DayStart;
 struct WindowPlacement;
-struct SearchOutlet;
+struct SearchChoice;
+struct SearchDialog;
 struct Surface;
+
+// How the font dialog ended: OK, or Cancel (Escape, the close button).
+enum class FontDialogEnd { kOk, kCancelled };
 
 // How a choice of where pages go ended.
 enum class PagesChoice { kCancelled, kChosen, kUnavailable };
@@ -102,14 +106,16 @@ struct PagesHost {
 // The modal dialogs over the window, each returning what was chosen.
 struct DialogHost {
   virtual ~DialogHost() = default;
-  // The font dialog on `font`, which it changes on OK; the DialogResult.
-  virtual int RunFontDialog(FontDescription& font) = 0;
+  // The font dialog on `font`, which it changes on OK (and a font base of 0
+  // whatever ends it).
+  virtual FontDialogEnd RunFontDialog(FontDescription& font) = 0;
   virtual void RunAboutBox() = 0;
   // The contents dialog; the lesson picked, the current one for OK, 0 for
   // Cancel.
   virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
-  // The search dialog; a hit it finds goes to `mainWindow`.
-  virtual void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) = 0;
+  // The search dialog on its model, which the dialog's intents change; the
+  // model's choice once it is closed.
+  virtual SearchChoice ChooseSearch(SearchDialog& dialog) = 0;
   // The year at a glance; the lesson of the day picked, 0 for none.
   virtual uint16_t ChooseFromYear(const LearnerYear& year) = 0;
   // Go to Date, opening on `today` (a day number); the lesson of the date

@@ -120,14 +120,14 @@ void OnPaint(AppState& app) {
   if (app.articleView) PaintArticleView(app.articleView, true);
 }
 
-int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
+KeyResult OnKey(AppState& app, ReaderHost& host, uint16_t key) {
   if (key == kKeyEnter) return SearchOnEnter(app, host);
   if (key == kKeySpace || key == kKeyShiftSpace) {
     PageBySpace(app, host, key == kKeySpace ? 1 : -1);
-    return 0;
+    return KeyResult::kHandled;
   }
   ArticleView* view = app.articleView;
-  if (!view) return IsTableKey(key) ? 0 : 1;
+  if (!view) return IsTableKey(key) ? KeyResult::kHandled : KeyResult::kNotHandled;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
   switch (key) {
     case kKeyPrior: ScrollView(app, host, -step); break;
@@ -138,9 +138,9 @@ int OnKey(AppState& app, ReaderHost& host, uint16_t key) {
     case kKeyUp: ScrollView(app, host, -1); break;
     case kKeyRight: StepLesson(app, host, +1); break;
     case kKeyDown: ScrollView(app, host, 1); break;
-    default: return 1;
+    default: return KeyResult::kNotHandled;
   }
-  return 0;
+  return KeyResult::kHandled;
 }
 
 void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb) {

@@ -18,8 +18,10 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height);
 void OnSize(AppState& app, ReaderHost& host, int width, int height);
 // Paints the view into its surface (the host then shows it).
 void OnPaint(AppState& app);
-// 0 for a key of the key table, 1 for any other.
-int OnKey(AppState& app, ReaderHost& host, uint16_t key);
+// Whether a key was the reader's: the keys of the key table are; any other
+// goes back to the host.
+enum class KeyResult { kHandled, kNotHandled };
+KeyResult OnKey(AppState& app, ReaderHost& host, uint16_t key);
 void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb);
 // A click or tap in the text area: the selection goes, the page turns.
 void OnTap(AppState& app, ReaderHost& host, int x, int y);

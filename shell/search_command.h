@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/reader.h"
 #include "state/app_state.h"
 
 struct ReaderHost;
 
 // Search Again (F3, and Enter while there is a search string).
 void RunSearchAgain(AppState& app, ReaderHost& host);
-// 0 for Enter, which the reader always takes.
-int SearchOnEnter(AppState& app, ReaderHost& host);
+// Enter, which the reader always takes.
+KeyResult SearchOnEnter(AppState& app, ReaderHost& host);
 // The search dialog over the main window.
 void RunSearchDialog(AppState& app, ReaderHost& host);

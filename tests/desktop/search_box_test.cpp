@@ -31,13 +31,6 @@
 
 namespace {
 
-struct CountingOutlet final : SearchOutlet {
-  void RepaintNow() override { ++repaints; }
-  void ShowHit() override { ++hits; }
-  void SayNotFound() override {}
-  int repaints = 0, hits = 0;
-};
-
 class SearchBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,9 +53,10 @@ class SearchBoxTest : public ::testing::Test {
     DestroyArticleView(app_.articleView);
     DestroyImageSurface(surface_);
   }
+  // The dialog's model as the reader makes it.
+  SearchDialog Model() { return MakeSearchDialog(app_.font, app_.searchString, app_.currentLesson); }
   AppState app_;
   Surface* surface_ = nullptr;
-  CountingOutlet outlet_;
 };
 
 // "N hits in M lessons" from the companion's list of a word's hits.
@@ -98,9 +92,10 @@ std::pair<int, int> InkColumns(QWidget* field) {
 
 // Keys clicked with the mouse, every one labelled and large enough for it;
 // Backspace erases, the space bar types a blank; the Hebrew word stands at
-// the field's right; OK with Enter ends with the hit in the main window.
+// the field's right; OK with Enter ends with the word to search for.
 TEST_F(SearchBoxTest, TheKeysTypeInReadingOrderAndOkEndsWithTheHit) {
-  SearchBox box(nullptr, app_, outlet_);
+  SearchDialog model = Model();
+  SearchBox box(nullptr, model);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_EQ(box.Field()->maxLength(), 33);
@@ -125,15 +120,17 @@ TEST_F(SearchBoxTest, TheKeysTypeInReadingOrderAndOkEndsWithTheHit) {
   EXPECT_EQ(box.Field()->text(), QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD "));
   QTest::mouseClick(box.Keyboard()->findChild<QPushButton*>(QStringLiteral("backspace")), Qt::LeftButton);
   QTest::keyClick(box.Field(), Qt::Key_Return);
-  EXPECT_EQ(box.result(), 1);
-  EXPECT_STREQ(reinterpret_cast<const char*>(app_.searchString), "nfmz");
-  EXPECT_EQ(outlet_.hits, 1);
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+  EXPECT_EQ(model.choice.end, SearchDialogEnd::kSearch);
+  ASSERT_TRUE(model.choice.searchString);
+  EXPECT_STREQ(reinterpret_cast<const char*>(model.choice.searchString->data()), "nfmz");
 }
 
 // A screen reader finds each key as a button named by its letter, and
 // pressing it through its action types the letter as a click does.
 TEST_F(SearchBoxTest, EachKeyIsAButtonNamedByItsLetterThatTypesIt) {
-  SearchBox box(nullptr, app_, outlet_);
+  SearchDialog model = Model();
+  SearchBox box(nullptr, model);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   QSet<QString> names;
@@ -164,7 +161,8 @@ TEST_F(SearchBoxTest, EachKeyIsAButtonNamedByItsLetterThatTypesIt) {
 // The list counts what it holds and follows "in this lesson only"; the
 // layout fits its smallest size and Tab walks field, check box, list, OK.
 TEST_F(SearchBoxTest, TheListCountsTheHitsAndTheLayoutFits) {
-  SearchBox box(nullptr, app_, outlet_);
+  SearchDialog model = Model();
+  SearchBox box(nullptr, model);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_TRUE(box.Count()->text().isEmpty());
@@ -195,7 +193,8 @@ TEST_F(SearchBoxTest, TheListCountsTheHitsAndTheLayoutFits) {
 
 TEST_F(SearchBoxTest, NotFoundStaysOpenWithTheWordSelected) {
   std::memcpy(app_.searchString, "xxxx", 5);  // four qofs: nowhere in the cycle
-  SearchBox box(nullptr, app_, outlet_);
+  SearchDialog model = Model();
+  SearchBox box(nullptr, model);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   const QString qofs = QString::fromUtf16(u"\u05E7\u05E7\u05E7\u05E7");
@@ -215,6 +214,7 @@ TEST_F(SearchBoxTest, NotFoundStaysOpenWithTheWordSelected) {
   EXPECT_EQ(message, QStringLiteral("Not Found!"));
   EXPECT_TRUE(box.isVisible());
   EXPECT_EQ(box.Field()->selectedText(), qofs);
+  EXPECT_EQ(model.choice.end, SearchDialogEnd::kCancelled) << "nothing chosen yet";
 }
 
 }  // namespace

@@ -75,15 +75,9 @@ class PlainField final : public SearchDialogHost {
   void EraseBeforeCaret() override {}
   void SelectAllText() override {}
   void ShowResults(const CycleHits&) override {}
-  int Ask(std::u16string_view, std::u16string_view, unsigned) override { return 0; }
-  void End(int) override {}
-  std::u16string text;
-};
-
-class NoWindow final : public SearchOutlet {
-  void RepaintNow() override {}
-  void ShowHit() override {}
   void SayNotFound() override {}
+  void End() override {}
+  std::u16string text;
 };
 
 // Codes the field cannot tell apart from others (bytes 224 to 250 beside
@@ -93,15 +87,14 @@ TEST(SearchField, OkOnTheUnchangedFieldKeepsTheStoredCodes) {
   for (int fontBase : {kFontBaseLatin, kFontBaseOneByte, kFontBaseUnicode})
     for (const char* s : stored) {
       SCOPED_TRACE(testing::Message() << fontBase << " " << s);
-      AppState app{};
-      app.font.fontBase = fontBase;
-      std::strcpy(reinterpret_cast<char*>(app.searchString), s);
+      FontDescription font{};
+      font.fontBase = fontBase;
       PlainField field;
-      NoWindow window;
-      SearchDialog dialog{app, field, window};
-      OpenSearchDialog(dialog);
-      SearchDialogOk(dialog);
-      EXPECT_STREQ(reinterpret_cast<const char*>(app.searchString), s);
+      SearchDialog dialog = MakeSearchDialog(font, reinterpret_cast<const uint8_t*>(s), 10);
+      OpenSearchDialog(dialog, field);
+      SearchDialogOk(dialog, field);
+      ASSERT_TRUE(dialog.choice.searchString);
+      EXPECT_STREQ(reinterpret_cast<const char*>(dialog.choice.searchString->data()), s);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "textcode/display_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
-#include "view/paint.h"
 
 namespace {
 
@@ -42,17 +41,11 @@ std::vector<Hit> HitsInLesson(uint16_t lesson, const uint8_t* pattern) {
   return hits;
 }
 
-// The main window as the search sees it: it paints the view.
-class PaintingOutlet final : public SearchOutlet {
+// The main window as the search sees it: the search paints the view.
+class QuietOutlet final : public SearchOutlet {
  public:
-  explicit PaintingOutlet(AppState& app) : app_(app) {}
-  void RepaintNow() override { PaintArticleView(app_.articleView, true); }
   void ShowHit() override {}
-  void SayNotFound() override { ++notFound; }
-  int notFound = 0;
-
- private:
-  AppState& app_;
+  void SayNotFound() override {}
 };
 
 class SearchWalk : public ::testing::Test {
@@ -87,7 +80,7 @@ class SearchWalk : public ::testing::Test {
 
   // One Search Again; the hit it shows.
   Hit Again() {
-    PaintingOutlet outlet(app_);
+    QuietOutlet outlet;
     if (!SearchAgain(app_, outlet)) return {};
     const ArticleView& view = *app_.articleView;
     return {app_.currentLesson, view.highlightEnd - 1, view.highlightEnd - view.highlightStart};

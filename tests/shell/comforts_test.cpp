@@ -100,11 +100,11 @@ TEST_F(Comforts, SpaceAndShiftSpacePageOnAndBack) {
   OpenOn(LongestLesson());
   int page = PageRows(View());
   ASSERT_GT(page, 1);
-  EXPECT_EQ(Key(kKeySpace), 0);
+  EXPECT_EQ(Key(kKeySpace), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, page);
-  EXPECT_EQ(Key(kKeySpace), 0);
+  EXPECT_EQ(Key(kKeySpace), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, 2 * page);
-  EXPECT_EQ(Key(kKeyShiftSpace), 0);
+  EXPECT_EQ(Key(kKeyShiftSpace), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, page);
 }
 

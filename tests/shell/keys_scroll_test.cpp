@@ -58,26 +58,26 @@ TEST_F(Paging, KeyTableMovesByTheKeyPageStep) {
     SCOPED_TRACE(c.name);
     g_app.flags = WithKeyStep(kDefaultFlags, c.stepField);
     Place(c.startRow, c.painted);
-    EXPECT_EQ(Key(c.key), 0);
+    EXPECT_EQ(Key(c.key), KeyResult::kHandled);
     EXPECT_EQ(View().topRow, c.expectedRow);
   }
 }
 
 TEST_F(Paging, EndGoesToTheLastTopLine) {
   Place(0, 9);
-  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, View().lastTopRow);
   EXPECT_EQ(Host().scrollBar.position, View().lastTopRow);
   // At the end nothing moves further.
-  EXPECT_EQ(Key(kKeyEnd), 0);
-  EXPECT_EQ(Key(kKeyNext), 0);
+  EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
+  EXPECT_EQ(Key(kKeyNext), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, View().lastTopRow);
 }
 
 TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
   Place(0, 9);
   View().lastTopRow = 0;
-  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
   EXPECT_EQ(View().topRow, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
   // Letters, F1, Insert, Escape.
   for (uint16_t key : {uint16_t{'A'}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(Key(key), 1);
+    EXPECT_EQ(Key(key), KeyResult::kNotHandled);
     EXPECT_EQ(View().topRow, kStartRow);
     EXPECT_EQ(g_app.currentLesson, lesson);
   }

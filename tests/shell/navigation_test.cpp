@@ -46,7 +46,7 @@ TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
     ASSERT_EQ(OpenLesson(g_app, Host(), c.start), 0);
     View().topRow = 3;
     if (c.byKey)
-      EXPECT_EQ(Key(c.code), 0);
+      EXPECT_EQ(Key(c.code), KeyResult::kHandled);
     else
       EXPECT_TRUE(Command(c.code));
     EXPECT_EQ(g_app.currentLesson, c.expected);
@@ -181,15 +181,15 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   EXPECT_EQ(View().text, nullptr);
 
   // The empty view takes keys, the bar, taps and paints without moving.
-  EXPECT_EQ(Key(kKeyNext), 0);
-  EXPECT_EQ(Key(kKeyEnd), 0);
+  EXPECT_EQ(Key(kKeyNext), KeyResult::kHandled);
+  EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
   ScrollBar(kScrollLineDown);
   Tap(View().left + 5, View().top + 5);
   OnPaint(g_app);
   EXPECT_EQ(View().topRow, 0);
 
   // The next lesson can still be opened.
-  EXPECT_EQ(Key(kKeyRight), 0);
+  EXPECT_EQ(Key(kKeyRight), KeyResult::kHandled);
   EXPECT_EQ(g_app.currentLesson, 101);
   EXPECT_TRUE(ShowsLesson(View(), 101));
 }
@@ -216,9 +216,9 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   EXPECT_TRUE(Host().questions.empty());
   for (uint16_t key : {kKeyNext, kKeyPrior, kKeyHome, kKeyEnd, kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(Key(key), 0);
+    EXPECT_EQ(Key(key), KeyResult::kHandled);
   }
-  EXPECT_EQ(Key('A'), 1);
+  EXPECT_EQ(Key('A'), KeyResult::kNotHandled);
   EXPECT_TRUE(Command(108));
   EXPECT_TRUE(Command(109));
   ScrollBar(kScrollPageDown);

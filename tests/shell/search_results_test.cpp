@@ -51,13 +51,13 @@ class ResultsDialog final : public SearchDialogHost {
   }
   void SelectAllText() override {}
   void ShowResults(const CycleHits& r) override { shown.push_back(r.hits.size()); }
-  int Ask(std::u16string_view, std::u16string_view, unsigned) override { return kAnswerOk; }
-  void End(int r) override { result = r; }
+  void SayNotFound() override {}
+  void End() override { ++ends; }
 
   std::u16string text;
   int textsSet = 0;
   std::vector<size_t> shown;
-  int result = 0;
+  int ends = 0;
 };
 
 class SearchResults : public ShellTest {
@@ -66,16 +66,15 @@ class SearchResults : public ShellTest {
   void InDialog(uint16_t lesson, const std::function<void(SearchDialog&)>& act) {
     Close();
     OpenOn(lesson);
-    Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
-      SearchDialog model{app, dialog_, main};
-      OpenSearchDialog(model);
+    Host().runSearchDialog = [&](SearchDialog& model) {
+      OpenSearchDialog(model, dialog_);
       act(model);
     };
     Command(kCommandSearch);
   }
   void Type(SearchDialog& model, const std::u16string& word) {
     dialog_.text = word;
-    SearchFieldChanged(model);
+    SearchFieldChanged(model, dialog_);
   }
   ResultsDialog dialog_;
 };
@@ -98,7 +97,7 @@ TEST_F(SearchResults, TheListHoldsEveryHitTheCompanionFinds) {
     std::string word = Utf16ToUtf8(c.typed);
     SCOPED_TRACE(word);
     InDialog(64, [&](SearchDialog& model) {
-      if (c.thisLessonOnly) SetThisLessonOnly(model, true);
+      if (c.thisLessonOnly) SetThisLessonOnly(model, dialog_, true);
       Type(model, c.typed);
       std::vector<std::vector<int>> tool = ToolHits(word, c.thisLessonOnly ? 64 : 0);
       EXPECT_EQ(Rows(model.results), tool);
@@ -127,17 +126,17 @@ TEST_F(SearchResults, ARowOpensItsHitAndSearchAgainGoesOnFromIt) {
   std::vector<SearchHit> hits;
   for (int row : {2, 7, 40}) {
     SCOPED_TRACE(row);
-    dialog_.result = 0;
+    dialog_.ends = 0;
     InDialog(64, [&](SearchDialog& model) {
       Type(model, u"\u05E9\u05E4\u05D4");
       hits = model.results.hits;
       HitContext context = SearchResultRow(model, row);
       EXPECT_FALSE(context.title.empty());
       EXPECT_FALSE(context.hit.empty());
-      OpenSearchResult(model, row);
+      OpenSearchResult(model, dialog_, row);
     });
     ASSERT_GT(hits.size(), 41u);
-    EXPECT_EQ(dialog_.result, 1);
+    EXPECT_EQ(dialog_.ends, 1);
     EXPECT_EQ(g_app.currentLesson, hits[row].lesson);
     EXPECT_EQ(View().highlightEnd, hits[row].anchor + 1);
     EXPECT_EQ(View().highlightStart, hits[row].anchor - hits[row].length + 1);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -6,11 +7,13 @@
 
 #include "search/find_in_text.h"
 #include "search/matcher.h"
+#include "search/search_again.h"
 #include "search/search_dialog.h"
 #include "search/search_field.h"
 #include "shell/commands.h"
 #include "store/packed_text.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/test_surface.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST_F(Search, AnEmptySearchStringDoesNothing) {
   OpenOn(10);
   int repaints = Host().repaints;
   EXPECT_TRUE(Command(kCommandSearchAgain));
-  EXPECT_EQ(Key(kKeyEnter), 0);
+  EXPECT_EQ(Key(kKeyEnter), KeyResult::kHandled);
   EXPECT_EQ(Host().repaints, repaints);
   EXPECT_TRUE(Host().questions.empty());
   EXPECT_EQ(g_app.currentLesson, 10);
@@ -114,6 +117,43 @@ TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
   EXPECT_EQ(View().highlightEnd, 0);
 }
 
+// A hit is painted once, boxed and with its band, and shown once: in the
+// lesson on screen and in the next one that has it.
+TEST_F(Search, AHitIsOnePaintOfTheView) {
+  const uint16_t other = 3;
+  struct Case {
+    const char* name;
+    std::string pattern;
+    uint16_t lesson;
+  } cases[] = {{"on screen", "a", 10}, {"another lesson", PatternOnlyIn(other), other}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetSettings();
+    OpenOn(10);
+    SetPattern(c.pattern);
+    Surface* surface = Host().TextSurface();
+    ClearTestSurfaceRecords(surface);
+    int repaints = Host().repaints;
+    EXPECT_TRUE(Command(kCommandSearchAgain));
+    ASSERT_EQ(g_app.currentLesson, c.lesson);
+    EXPECT_EQ(Host().repaints, repaints + 1) << "shown once";
+    const PixelRect& area = View().area;
+    int erases = 0;
+    size_t lastErase = 0;
+    const std::vector<TestDrawRecord>& drawn = TestSurfaceRecords(surface);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      const PixelRect& r = drawn[i].rect;
+      if (drawn[i].kind == kDrawFill && r.left == area.left && r.top == area.top && r.right == area.right &&
+          r.bottom == area.bottom)
+        ++erases, lastErase = i;
+    }
+    EXPECT_EQ(erases, 1) << "painted once";
+    EXPECT_TRUE(std::any_of(drawn.begin() + lastErase, drawn.end(),
+                            [](const TestDrawRecord& d) { return d.kind == kDrawRectangle; }))
+        << "the box and the band on that paint";
+  }
+}
+
 // Every hit of a letter in reading order: records in turn, each from its
 // last stored byte down (right-to-left text is stored reversed).
 std::vector<int> HitsInSearchOrder(const std::vector<uint8_t>& text, uint8_t letter) {
@@ -165,17 +205,14 @@ class KeyTypingDialog final : public SearchDialogHost {
   }
   void ShowResults(const CycleHits& r) override { shownHits = r.hits.size(); }
   void SelectAllText() override { ++selections; }
-  int Ask(std::u16string_view t, std::u16string_view, unsigned) override {
-    messages.emplace_back(t);
-    return kAnswerOk;
-  }
-  void End(int r) override { result = r; }
+  void SayNotFound() override { messages.emplace_back(kNotFoundText); }
+  void End() override { ++ends; }
 
   std::u16string text;
   size_t caret = 0;
   int limit = 0;
   int selections = 0;
-  int result = 0;
+  int ends = 0;
   size_t shownHits = 0;
   std::vector<std::u16string> messages;
 };
@@ -184,19 +221,18 @@ TEST_F(Search, TheDialogSearchesForWhatItsKeysTyped) {
   ASSERT_FALSE(LessonsWith("nfmz").empty());  // shalom, stored reversed
   OpenOn(10);
   KeyTypingDialog dialog;
-  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
-    SearchDialog model{app, dialog, main};
-    OpenSearchDialog(model);
-    for (int key : {26, 13, 6, 15, 1}) TypeKeyboardKey(model, key);
-    EraseKeyboardKey(model);  // the alef
-    SearchDialogOk(model);
+  Host().runSearchDialog = [&](SearchDialog& model) {
+    OpenSearchDialog(model, dialog);
+    for (int key : {26, 13, 6, 15, 1}) TypeKeyboardKey(model, dialog, key);
+    EraseKeyboardKey(dialog);  // the alef
+    SearchDialogOk(model, dialog);
   };
   EXPECT_TRUE(Command(kCommandSearch));
   EXPECT_EQ(Host().searchDialogs, 1);
   EXPECT_EQ(dialog.limit, 33);
   EXPECT_EQ(dialog.text, u"\u05E9\u05DC\u05D5\u05DD");
   EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "nfmz");
-  EXPECT_EQ(dialog.result, 1);
+  EXPECT_EQ(dialog.ends, 1);
   EXPECT_TRUE(dialog.messages.empty());
   std::string folded;
   for (int i = View().highlightStart; i < View().highlightEnd; ++i)
@@ -207,14 +243,13 @@ TEST_F(Search, TheDialogSearchesForWhatItsKeysTyped) {
 TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
   OpenOn(10);
   KeyTypingDialog dialog;
-  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
-    SearchDialog model{app, dialog, main};
-    OpenSearchDialog(model);
+  Host().runSearchDialog = [&](SearchDialog& model) {
+    OpenSearchDialog(model, dialog);
     dialog.SetFieldText(u"xxxxx");
-    SearchDialogOk(model);
+    SearchDialogOk(model, dialog);
   };
   Command(kCommandSearch);
-  EXPECT_EQ(dialog.result, 0);
+  EXPECT_EQ(dialog.ends, 0);
   EXPECT_EQ(dialog.selections, 1);
   EXPECT_EQ(dialog.messages, std::vector<std::u16string>{u"Not Found!"});
   EXPECT_TRUE(Host().questions.empty());  // the message stood over the dialog
@@ -232,10 +267,9 @@ TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
       g_app.flags = reverse ? g_app.flags | kFlagReverse : g_app.flags & ~kFlagReverse;
       SetPattern(stored);
       KeyTypingDialog dialog;
-      Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
-        SearchDialog model{app, dialog, main};
-        OpenSearchDialog(model);
-        SearchDialogOk(model);
+      Host().runSearchDialog = [&](SearchDialog& model) {
+        OpenSearchDialog(model, dialog);
+        SearchDialogOk(model, dialog);
       };
       Command(kCommandSearch);
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_app.searchString)), stored);
@@ -245,13 +279,12 @@ TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
 TEST_F(Search, OkOnAnEmptyFieldClosesWithoutSearching) {
   OpenOn(10);
   KeyTypingDialog dialog;
-  Host().runSearchDialog = [&](AppState& app, SearchOutlet& main) {
-    SearchDialog model{app, dialog, main};
-    OpenSearchDialog(model);
-    SearchDialogOk(model);
+  Host().runSearchDialog = [&](SearchDialog& model) {
+    OpenSearchDialog(model, dialog);
+    SearchDialogOk(model, dialog);
   };
   Command(kCommandSearch);
-  EXPECT_EQ(dialog.result, 1);
+  EXPECT_EQ(dialog.ends, 1);
   EXPECT_TRUE(dialog.messages.empty());
   EXPECT_EQ(g_app.searchString[0], 0);
 }

@@ -105,7 +105,7 @@ TEST_F(Selecting, ADragSelectsInReadingOrderAndATapOrAnotherLessonClearsIt) {
 
   Press(MiddleX(), RowY(3), 2);
   ASSERT_TRUE(HasSelection(&View()));
-  EXPECT_TRUE(Key(kKeyDown) == 0 && HasSelection(&View())) << "scrolling keeps it";
+  EXPECT_TRUE(Key(kKeyDown) == KeyResult::kHandled && HasSelection(&View())) << "scrolling keeps it";
   Key(kKeyRight);
   EXPECT_FALSE(HasSelection(&View())) << "another lesson";
 }

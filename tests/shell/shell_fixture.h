@@ -60,7 +60,7 @@ class ShellTest : public ::testing::Test {
   // Ends an open run, then empties the settings store.
   void ForgetSettings();
 
-  int Key(uint16_t key) { return OnKey(g_app, *host_, key); }
+  KeyResult Key(uint16_t key) { return OnKey(g_app, *host_, key); }
   bool Command(uint16_t command) { return OnCommand(g_app, *host_, command); }
   void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(g_app, *host_, code, thumb); }
   void Tap(int x, int y) { OnTap(g_app, *host_, x, y); }

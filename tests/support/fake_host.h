@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calendar/learner_year.h"
+#include "dialogs/dialog_result.h"
+#include "search/search_dialog.h"
 #include "shell/host.h"
 #include "state/app_state.h"
 
@@ -52,16 +54,17 @@ class FakeHost : public ReaderHost {
   void SetFullScreen(bool on) override { fullScreenRequests.push_back(on); }
   void OpenAddress(std::string_view url) override { addresses.emplace_back(url); }
   void Quit(int code) override { quitCodes.push_back(code); }
-  int RunFontDialog(FontDescription& font) override {
+  FontDialogEnd RunFontDialog(FontDescription& font) override {
     fontDialogs.push_back(font);
-    return fontDialog ? fontDialog(font) : 2;
+    return fontDialog && fontDialog(font) == kDialogOk ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
   }
   void RunAboutBox() override { ++aboutBoxes; }
   // Records the lesson it opened on; answers from indexAnswers, else OK.
   uint16_t ChooseFromIndex(const AppState& app) override;
-  void OpenSearchDialog(AppState& app, SearchOutlet& mainWindow) override {
+  SearchChoice ChooseSearch(SearchDialog& dialog) override {
     ++searchDialogs;
-    if (runSearchDialog) runSearchDialog(app, mainWindow);
+    if (runSearchDialog) runSearchDialog(dialog);
+    return dialog.choice;
   }
   bool IsFullScreen() override { return !fullScreenRequests.empty() && fullScreenRequests.back(); }
   void SetColourTheme(ColourTheme theme) override { themes.push_back(theme); }
@@ -108,7 +111,7 @@ class FakeHost : public ReaderHost {
   std::vector<uint16_t> indexOpenedOn;
   std::deque<uint16_t> indexAnswers;
   int searchDialogs = 0;
-  std::function<void(AppState&, SearchOutlet&)> runSearchDialog;  // what the dialog does, when set
+  std::function<void(SearchDialog&)> runSearchDialog;  // what the dialog does, when set
   std::vector<ColourTheme> themes;
   std::vector<std::u32string> copies;
   std::vector<std::u32string> offered;  // as the primary selection
