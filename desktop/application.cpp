@@ -12,6 +12,7 @@
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
 #include "platform/application_attributes.h"
+#include "state/product_names.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void ReaderApplicationStarted() {
 
 void SetUpReaderApplication(QApplication& application) {
   // No display name: Qt would append it to the window's title.
-  application.setApplicationName("Dovrel");
+  application.setApplicationName(QString::fromUtf16(kProgramName));
   application.setDesktopFileName("dovrel");
   application.setWindowIcon(ProgramIcon());
   InstallLatinShortcuts(application);

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/settings_file_qt.h"
 #include "resources/builtin_resources.h"
+#include "state/product_names.h"
 #include "state/version.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!std::strcmp(argv[i], "--version")) {
-      std::printf("Dovrel %s\n", DOVREL_VERSION);
+      std::printf("%s %s\n", kProgramNameAscii, DOVREL_VERSION);
       return 0;
     }
   }

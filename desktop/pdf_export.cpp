@@ -6,6 +6,7 @@
 
 #include "desktop/export_range_dialog.h"
 #include "platform/paged_output_qt.h"
+#include "state/product_names.h"
 
 QString SuggestedPdfName(int first, int last) {
   if (first == last) return QStringLiteral("lesson-%1.pdf").arg(first);
@@ -22,7 +23,7 @@ PdfPages ChoosePdfFile(QWidget* parent, uint16_t lesson, int32_t today) {
   if (path.isEmpty()) return pdf;
   QByteArray file = path.toLocal8Bit();
   pdf.lessons = *range;
-  pdf.pages = OpenPdfOutput(file.constData(), "Dovrel", &pdf.reason);
+  pdf.pages = OpenPdfOutput(file.constData(), kProgramNameAscii, &pdf.reason);
   pdf.choice = pdf.pages ? PagesChoice::kChosen : PagesChoice::kUnavailable;
   return pdf;
 }

@@ -42,7 +42,6 @@
 #include "textcode/translatable.h"
 #include "view/article_view.h"
 
-const char kReaderTitle[] = "Dovrel - 5769 (heb ZOVU)";
 
 namespace {
 
@@ -53,7 +52,7 @@ constexpr double kMillimetresPerInch = 25.4;
 }  // namespace
 
 ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
-  setWindowTitle(QString::fromUtf8(kReaderTitle));
+  setWindowTitle(QString::fromUtf16(kProductCaption));
   bar_ = BuildCommandBar(this, g_startup.fullScreen != 0, [this](uint16_t command) { RunCommand(command); });
   addToolBar(app_.menuBarAtBottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea, bar_.bar);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu to hide the one bar

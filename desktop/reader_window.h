@@ -6,6 +6,7 @@
 #include "desktop/command_bar.h"
 #include "shell/host.h"
 #include "state/app_state.h"
+#include "state/product_names.h"  // the window's title and the single-instance key
 
 class CatchUpBar;
 class QScrollBar;
@@ -75,6 +76,3 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   bool titledFromNightfall_ = false;
   int quitCode_ = -1;
 };
-
-// The single-instance key, which was the window's title.
-extern const char kReaderTitle[];

@@ -39,7 +39,7 @@ void ReportInMessageBox(const char* message) {
 int RunReader(StartOn startOn) {
   SetStoreReporter(ReportInMessageBox);
   BeginStartup(g_app, startOn);
-  InstanceChannel channel(QString::fromUtf8(kReaderTitle));
+  InstanceChannel channel(QString::fromUtf16(kSingleInstanceKey));
   switch (channel.Start(kInstanceWaitMs)) {
     case InstanceChannel::kHandedOver: return 0;
     case InstanceChannel::kNotAnswering:

@@ -15,11 +15,11 @@
 #include "platform/image_surface.h"
 #include "platform/image_surface_qt.h"
 #include "platform/pdf_document_info.h"
+#include "state/product_names.h"
 
 namespace {
 
 constexpr int kScreenDotsPerInch = 96;
-constexpr char16_t kAuthor[] = u"Dovrel";
 
 // A PDF's file, which remembers why a write failed: the writer closes the
 // file itself, and closing forgets. Unbuffered, so that every failure shows
@@ -79,7 +79,7 @@ class DeviceOutput final : public PagedOutput {
   DeviceOutput(QPagedPaintDevice* device, std::unique_ptr<QPdfWriter> own, std::unique_ptr<PdfFile> file,
                std::u16string creator)
       : file_(std::move(file)), own_(std::move(own)), device_(device), ranges_(device->pageRanges()) {
-    info_.author = kAuthor;
+    info_.author = kProgramName;
     info_.creator = std::move(creator);
   }
   ~DeviceOutput() override {

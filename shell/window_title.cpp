@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/window_title.h"
 
+#include "state/product_names.h"
 #include "view/reading_text.h"
 
 namespace {
 
-constexpr char16_t kProgramName[] = u"Dovrel";
 constexpr char16_t kSeparator[] = u" - ";
 
 // The heading's letters, blanks at either end left off. The lessons' letters
