@@ -76,7 +76,7 @@ Written Write(const QString& path, uint16_t first, uint16_t last, Open open) {
   auto start = std::chrono::steady_clock::now();
   {
     std::unique_ptr<PagedOutput> output = open(path);
-    if (!output || PrintLessons(*output, first, last, kFont, false) <= 0) return Written{0, 0};
+    if (!output || !PrintLessons(*output, first, last, kFont, false)) return Written{0, 0};
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Written{seconds, static_cast<double>(QFileInfo(path).size())};

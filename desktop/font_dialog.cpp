@@ -85,8 +85,9 @@ QListWidget* FontDialogWindow::AddList(uint16_t id) {
   auto* list = new QListWidget(this);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
-    if (id == kFaceList) SelectFace(model_, *this, row);
-    else SelectSize(model_, *this, row);
+    std::optional<int> chosen = row < 0 ? std::nullopt : std::optional<int>(row);  // Qt's -1: none
+    if (id == kFaceList) SelectFace(model_, *this, chosen);
+    else SelectSize(model_, *this, chosen);
   });
   return list;
 }
@@ -110,8 +111,8 @@ void FontDialogWindow::ShowList(uint16_t id, const ChoiceList& list) {
   QSignalBlocker quiet(widget);
   widget->clear();
   for (const std::u16string& entry : list.entries) widget->addItem(QString::fromStdU16String(entry));
-  widget->setCurrentRow(list.selected);
-  if (list.selected >= 0) widget->scrollToItem(widget->item(list.selected), QAbstractItemView::PositionAtCenter);
+  widget->setCurrentRow(list.selected.value_or(-1));
+  if (list.selected) widget->scrollToItem(widget->item(*list.selected), QAbstractItemView::PositionAtCenter);
 }
 
 void FontDialogWindow::SetFieldText(uint16_t, const char16_t* text) { preview_->SetUnits(text); }

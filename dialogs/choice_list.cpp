@@ -21,7 +21,7 @@ bool BeginsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 
 void ClearChoices(ChoiceList& list) {
   list.entries.clear();
-  list.selected = -1;
+  list.selected.reset();
 }
 
 void AddChoice(ChoiceList& list, std::u16string_view text) {
@@ -31,16 +31,16 @@ void AddChoice(ChoiceList& list, std::u16string_view text) {
                           [](std::u16string_view t, const std::u16string& e) { return LessIgnoringCase(t, e); });
   int index = static_cast<int>(at - list.entries.begin());
   list.entries.emplace(at, text);
-  if (list.selected >= index) ++list.selected;
+  if (list.selected && *list.selected >= index) ++*list.selected;
 }
 
-int SelectChoiceByPrefix(ChoiceList& list, std::u16string_view prefix) {
+std::optional<int> SelectChoiceByPrefix(ChoiceList& list, std::u16string_view prefix) {
   for (size_t i = 0; i < list.entries.size(); ++i)
     if (BeginsWithIgnoringCase(list.entries[i], prefix)) return list.selected = static_cast<int>(i);
-  return -1;
+  return std::nullopt;
 }
 
 const std::u16string* SelectedChoice(const ChoiceList& list) {
-  if (list.selected < 0 || list.selected >= static_cast<int>(list.entries.size())) return nullptr;
-  return &list.entries[list.selected];
+  if (!list.selected || *list.selected < 0 || *list.selected >= static_cast<int>(list.entries.size())) return nullptr;
+  return &list.entries[*list.selected];
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +9,14 @@
 // its host. A sorted list inserts each entry in order, ignoring case.
 struct ChoiceList {
   std::vector<std::u16string> entries;
-  int selected = -1;  // -1: none
+  std::optional<int> selected;
   bool sorted = false;
 };
 
 void ClearChoices(ChoiceList& list);
 void AddChoice(ChoiceList& list, std::u16string_view text);
 // Selects the first entry from the top that begins with `prefix`, ignoring
-// case; without one the selection stays. The index, or -1.
-int SelectChoiceByPrefix(ChoiceList& list, std::u16string_view prefix);
+// case; without one the selection stays. The index; none without a match.
+std::optional<int> SelectChoiceByPrefix(ChoiceList& list, std::u16string_view prefix);
 // The selected entry; none without a selection.
 const std::u16string* SelectedChoice(const ChoiceList& list);

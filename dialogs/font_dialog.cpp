@@ -73,6 +73,12 @@ void EndFontDialog(FontDialog& dialog, FontDialogHost& host, int result) {
   host.EndDialog(result);
 }
 
+void SelectIn(ChoiceList& list, FontDialog& dialog, FontDialogHost& host, std::optional<int> index) {
+  if (index && (*index < 0 || *index >= static_cast<int>(list.entries.size()))) return;
+  list.selected = index;
+  UpdateFontChoice(dialog, host, kAfterListChange);
+}
+
 }  // namespace
 
 void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription& font) {
@@ -92,16 +98,12 @@ void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription&
   host.SetFocus(kFaceList);
 }
 
-void SelectFace(FontDialog& dialog, FontDialogHost& host, int index) {
-  if (index < -1 || index >= static_cast<int>(dialog.faces.entries.size())) return;
-  dialog.faces.selected = index;
-  UpdateFontChoice(dialog, host, kAfterListChange);
+void SelectFace(FontDialog& dialog, FontDialogHost& host, std::optional<int> index) {
+  SelectIn(dialog.faces, dialog, host, index);
 }
 
-void SelectSize(FontDialog& dialog, FontDialogHost& host, int index) {
-  if (index < -1 || index >= static_cast<int>(dialog.sizes.entries.size())) return;
-  dialog.sizes.selected = index;
-  UpdateFontChoice(dialog, host, kAfterListChange);
+void SelectSize(FontDialog& dialog, FontDialogHost& host, std::optional<int> index) {
+  SelectIn(dialog.sizes, dialog, host, index);
 }
 
 void SetBase(FontDialog& dialog, FontDialogHost& host, int base) {

@@ -55,7 +55,7 @@ struct FontDialog {
   FontDescription* font = nullptr;  // the caller's
   std::vector<uint8_t> sample;      // the pointed sample, stored order
   std::u16string previewUnits;      // the sample as the font base places it
-  ChoiceList faces{{}, -1, true};
+  ChoiceList faces{{}, std::nullopt, true};
   ChoiceList sizes;
   uint16_t checkedButton = 0;  // 0: none (a stored 97 has no button: it is kept)
 };
@@ -65,9 +65,9 @@ struct FontDialog {
 // selected (the page's size while none is stored) and the preview shows the
 // sample in them.
 void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription& font);
-// Intents. An index outside the list is refused; -1 clears the selection.
-void SelectFace(FontDialog& dialog, FontDialogHost& host, int index);
-void SelectSize(FontDialog& dialog, FontDialogHost& host, int index);
+// Intents. An index outside the list is refused; none clears the selection.
+void SelectFace(FontDialog& dialog, FontDialogHost& host, std::optional<int> index);
+void SelectSize(FontDialog& dialog, FontDialogHost& host, std::optional<int> index);
 // 224 or 1488; any other base is refused.
 void SetBase(FontDialog& dialog, FontDialogHost& host, int base);
 // Stores the choice in the caller's description and ends with kDialogOk.

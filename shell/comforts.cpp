@@ -57,9 +57,9 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
   SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints);
   ArticleView* view = app.articleView;
   if (!view) return;
-  int offset = TopTextOffset(view);
+  std::optional<uint16_t> offset = TopTextOffset(view);
   SetViewHidePoints(view, app.hidePoints == 1);
-  if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
+  if (offset) SetTopRowForOffset(view, *offset);
   RepaintNow(app, host);
 }
 

@@ -12,12 +12,12 @@
 // The font dialog selects the size the page shows while none is stored.
 static_assert(kPageDefaultSize == kZoomDefaultSize);
 
-int TopTextOffset(ArticleView* view) {
-  if (!view->lines || !view->text) return -1;
+std::optional<uint16_t> TopTextOffset(ArticleView* view) {
+  if (!view->lines || !view->text) return std::nullopt;
   const ViewLine* line = FindFirstVisible(view).line;
-  if (!line->style) return -1;
+  if (!line->style) return std::nullopt;
   // A right-to-left line is stored backwards: its first word read ends it.
-  return (line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset;
+  return static_cast<uint16_t>((line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset);
 }
 
 void ChooseFont(AppState& app, ReaderHost& host) {
@@ -33,8 +33,8 @@ void OfferFontOnFirstRun(AppState& app, ReaderHost& host) {
 void ApplyViewFont(AppState& app, ReaderHost& host) {
   ArticleView* view = app.articleView;
   if (!view) return;
-  int offset = TopTextOffset(view);
+  std::optional<uint16_t> offset = TopTextOffset(view);
   SetViewFont(view, &app.font);
-  if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
+  if (offset) SetTopRowForOffset(view, *offset);
   RepaintNow(app, host);
 }

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "state/app_state.h"
 
 struct ArticleView;
@@ -15,5 +18,5 @@ void OfferFontOnFirstRun(AppState& app, ReaderHost& host);
 // text that stood at the top still there (rows change with the font).
 void ApplyViewFont(AppState& app, ReaderHost& host);
 // The offset of the first character read on the line at the top of the
-// page; -1 without a text.
-int TopTextOffset(ArticleView* view);
+// page; none without a text.
+std::optional<uint16_t> TopTextOffset(ArticleView* view);

@@ -40,8 +40,8 @@ bool Show(AppState& app, ReaderHost& host, ReadingPlace place) {
 }  // namespace
 
 ReadingPlace PlaceOf(const AppState& app) {
-  int offset = app.articleView ? TopTextOffset(app.articleView) : -1;
-  return ReadingPlace{app.currentLesson, static_cast<uint16_t>(offset > 0 ? offset : 0)};
+  std::optional<uint16_t> offset = app.articleView ? TopTextOffset(app.articleView) : std::nullopt;
+  return ReadingPlace{app.currentLesson, offset.value_or(0)};
 }
 
 void NoteJump(ReadingHistory& history, ReadingPlace from, ReadingPlace to) {

@@ -58,9 +58,9 @@ bool ChoosePagePreset(AppState& app, ReaderHost& host, uint16_t command) {
       app.*s.field = p.value;
       SetChecks(app, host);
       if (ArticleView* view = app.articleView) {
-        int offset = TopTextOffset(view);
+        std::optional<uint16_t> offset = TopTextOffset(view);
         SetViewFrame(view, PageFrameOf(app));
-        if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
+        if (offset) SetTopRowForOffset(view, *offset);
         RepaintNow(app, host);
       }
       return true;

@@ -43,8 +43,9 @@ void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {
   if (!ShowsALesson(app)) return;
   PdfPages pdf = host.ChoosePdfFile(app.currentLesson, LearnerToday(app));
   if (pdf.choice == PagesChoice::kCancelled) return;
-  int pages = pdf.pages ? PrintLessons(*pdf.pages, pdf.lessons.first, pdf.lessons.last, app.font, app.hidePoints == 1) : -1;
+  std::optional<int> pages;
+  if (pdf.pages) pages = PrintLessons(*pdf.pages, pdf.lessons.first, pdf.lessons.last, app.font, app.hidePoints == 1);
   // A full disk shows only once the file is ended.
   bool written = pdf.pages && pdf.pages->Finish(&pdf.reason);
-  if (pages <= 0 || !written) SayNotWritten(host, pdf.reason);
+  if (!pages || !written) SayNotWritten(host, pdf.reason);
 }

@@ -44,10 +44,15 @@ int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription
   return PrintLesson(output, lesson, font, hidePoints, TitleOf::kDocument);
 }
 
-int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
-  if (first == last) return PrintLessonPages(output, first, font, hidePoints) > 0 ? output.PagesEmitted() : -1;
+std::optional<int> PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font,
+                                bool hidePoints) {
+  if (first == last) {
+    if (PrintLessonPages(output, first, font, hidePoints) <= 0) return std::nullopt;
+    return output.PagesEmitted();
+  }
   output.SetTitle(BookletTitle(first, last));
   for (int lesson = first; lesson <= last; ++lesson)
-    if (PrintLesson(output, static_cast<uint16_t>(lesson), font, hidePoints, TitleOf::kOutlineEntry) <= 0) return -1;
+    if (PrintLesson(output, static_cast<uint16_t>(lesson), font, hidePoints, TitleOf::kOutlineEntry) <= 0)
+      return std::nullopt;
   return output.PagesEmitted();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/paged_output.h"
 #include "state/app_state.h"
@@ -14,7 +15,7 @@
 // laid out (nothing printed then).
 int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints);
 
-// Lessons first..last one after the other: the output's pages, or -1 when a
+// Lessons first..last one after the other: the output's pages; none when a
 // lesson cannot be printed. A booklet of several is titled "Lessons N-M",
 // with an outline entry of each lesson's title at its first page.
-int PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints);
+std::optional<int> PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints);

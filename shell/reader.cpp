@@ -108,9 +108,9 @@ void OnSize(AppState& app, ReaderHost& host, int width, int height) {
   LessTwoGutters(app, width, height);
   ArticleView* view = app.articleView;
   if (view && (view->area.right - view->area.left != width || view->area.bottom - view->area.top != height)) {
-    int offset = TopTextOffset(view);  // rows move with the width; the text stays
+    std::optional<uint16_t> offset = TopTextOffset(view);  // rows move with the width; the text stays
     SetViewSize(view, width, height);
-    if (offset >= 0) SetTopRowForOffset(view, static_cast<uint16_t>(offset));
+    if (offset) SetTopRowForOffset(view, *offset);
     UpdateScrollBar(app, host);
     NoteReadingPlace(app, host);
   }
@@ -192,8 +192,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandExit:
     case kCloseRequest: OnDestroy(app, host); break;
     default:
-      if (int theme = ThemeOfCommand(command); theme >= 0)
-        ChooseTheme(app, host, static_cast<ThemeChoice>(theme));
+      if (std::optional<ThemeChoice> theme = ThemeOfCommand(command))
+        ChooseTheme(app, host, *theme);
       else
         return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command) ||
                ChooseInterfaceLanguage(host, command);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "calendar/hebrew_calendar.h"
 #include "shell/settings_record.h"
@@ -15,11 +16,11 @@ namespace {
 constexpr int kHexDigits = (kCycleLessons + 3) / 4;
 constexpr char kHex[] = "0123456789abcdef";
 
-int HexValue(char c) {
+std::optional<int> HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  return std::nullopt;
 }
 
 bool ParseNumber(std::string_view text, int32_t* value) {
@@ -49,8 +50,9 @@ bool DecodeBits(std::string_view hex, bool (&studied)[kCycleLessons], int* count
   if (hex.size() != kHexDigits) return false;
   *count = 0;
   for (int i = 0; i < kHexDigits; ++i) {
-    int digit = HexValue(hex[i]);
-    if (digit < 0) return false;
+    std::optional<int> value = HexValue(hex[i]);
+    if (!value) return false;
+    const int digit = *value;
     for (int bit = 0; bit < 4; ++bit) {
       bool set = digit & (8 >> bit);
       int lesson = 4 * i + bit;

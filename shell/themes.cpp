@@ -49,8 +49,8 @@ void ToggleNightMode(AppState& app, ReaderHost& host) {
 
 void ApplyTheme(AppState& app, ReaderHost& host) { ShowTheme(app, host); }
 
-int ThemeOfCommand(uint16_t command) {
+std::optional<ThemeChoice> ThemeOfCommand(uint16_t command) {
   for (int t = kThemeDay; t <= kThemeFollowDesktop; ++t)
-    if (kThemeCommands[t] == command) return t;
-  return -1;
+    if (kThemeCommands[t] == command) return static_cast<ThemeChoice>(t);
+  return std::nullopt;
 }

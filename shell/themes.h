@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
+
 #include "platform/theme_colours.h"
 #include "state/app_state.h"
 
@@ -21,5 +23,5 @@ void ChooseTheme(AppState& app, ReaderHost& host, ThemeChoice choice);
 void ToggleNightMode(AppState& app, ReaderHost& host);
 // At start: the theme to the host and the check marks.
 void ApplyTheme(AppState& app, ReaderHost& host);
-// The theme of a command of View > Theme, or -1 for another command.
-int ThemeOfCommand(uint16_t command);
+// The theme of a command of View > Theme; none for another command.
+std::optional<ThemeChoice> ThemeOfCommand(uint16_t command);

@@ -105,13 +105,14 @@ int RunPrintCommand(int argc, char** argv) {
   std::string reason;
   std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(file.WritePath().c_str(), "dovrel-tool print", &reason);
   if (!pdf) return CannotWrite(out, reason);
-  int pages = PrintLessons(*pdf, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints);
-  if (pages < 0) {
+  std::optional<int> pages =
+      PrintLessons(*pdf, static_cast<uint16_t>(o.from), static_cast<uint16_t>(o.to), o.font, o.hidePoints);
+  if (!pages) {
     std::fprintf(stderr, "dovrel-tool print: lessons %d to %d cannot be laid out on pages\n", o.from, o.to);
     return kExitFailed;
   }
   if (!pdf->Finish(&reason)) return CannotWrite(out, reason);
   if (!file.Commit()) return CannotWrite(out, file.Reason());
-  std::printf("%d\n", pages);
+  std::printf("%d\n", *pages);
   return FinishStandardOutput("print");
 }

@@ -153,7 +153,7 @@ TEST_F(ComfortsWindow, TheWindowKeepsALeastSizeAndItsPlaceComesBack) {
 // pages, or -1.
 int WriteLessonsPdf(const char* path, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
   std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(path, nullptr);
-  return pdf ? PrintLessons(*pdf, first, last, font, hidePoints) : -1;
+  return pdf ? PrintLessons(*pdf, first, last, font, hidePoints).value_or(-1) : -1;
 }
 
 // The PDF holds one page for each the layout gives, across lessons too.

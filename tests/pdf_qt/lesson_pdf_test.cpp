@@ -115,7 +115,7 @@ TEST(LessonPdf, ThePrintDialogsPageRangesAreHonoured) {
     printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
     std::unique_ptr<PagedOutput> output = OpenDeviceOutput(&printer);
     ASSERT_TRUE(output);
-    EXPECT_GE(PrintLessons(*output, 59, 62, PinnedFont(), false), 4) << "every page is still laid out";
+    EXPECT_GE(PrintLessons(*output, 59, 62, PinnedFont(), false).value_or(-1), 4) << "every page is still laid out";
   }
   EXPECT_EQ(InfoField(Poppler(QStringLiteral("pdfinfo"), {path}), QStringLiteral("Pages")).toInt(), 2);
   for (int page : {1, 2}) {

@@ -35,7 +35,7 @@ FontDescription PinnedFont(const char16_t* face) {
 int WritePdf(const QString& path, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints) {
   QByteArray file = path.toLocal8Bit();
   std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(file.constData(), "test");
-  return pdf ? PrintLessons(*pdf, first, last, font, hidePoints) : -1;
+  return pdf ? PrintLessons(*pdf, first, last, font, hidePoints).value_or(-1) : -1;
 }
 
 QString Poppler(const QString& tool, const QStringList& arguments) {

@@ -70,10 +70,10 @@ TEST(PrintedInk, APageOfThePdfHasTheInkOfTheScreensRender) {
     std::unique_ptr<PagedOutput> pdf = OpenPdfOutput(file.constData(), "test");
     ASSERT_TRUE(pdf);
     ASSERT_TRUE(pdf->PageSurface(&width, &height));
-    ASSERT_GT(PrintLessons(*pdf, 63, 63, PinnedFont(), false), 0);
+    ASSERT_TRUE(PrintLessons(*pdf, 63, 63, PinnedFont(), false));
   }
   ScreenPages screen(width, height);
-  ASSERT_GT(PrintLessons(screen, 63, 63, PinnedFont(), false), 0);
+  ASSERT_TRUE(PrintLessons(screen, 63, 63, PinnedFont(), false));
   QImage expected = screen.First();
 
   // Where the writer's printable area starts on the paper.

@@ -21,7 +21,7 @@ class Comforts : public ShellTest {
   int OpenDeep() {
     OpenOn(LongestLesson());
     for (int i = 0; i < 4; ++i) Key(kKeyNext);
-    return TopTextOffset(&View());
+    return TopTextOffset(&View()).value_or(-1);
   }
 };
 

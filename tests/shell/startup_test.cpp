@@ -115,7 +115,7 @@ TEST_F(Startup, TheStoredRowComesBackAsTheSameTextAtTheTop) {
     OpenOn(c.lesson);
     ScrollBar(kScrollThumbPosition, c.row);
     ASSERT_EQ(View().topRow, c.row) << "the lesson runs past the row";
-    const int text = TopTextOffset(&View());
+    const std::optional<uint16_t> text = TopTextOffset(&View());
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE(start);
       Close();
