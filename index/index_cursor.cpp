@@ -12,7 +12,9 @@ bool Shown(const IndexLine& row) { return row.style & kIndexVisible; }
 int Indent(const IndexList& list, int row) { return IndexIndent(list, list.rows[row]); }
 bool IsBranch(const IndexList& list, int row) { return list.rows[row].key & kIndexBranchBit; }
 bool IsOpen(const IndexList& list, int row) { return list.rows[row].style & kIndexExpanded; }
-bool IsCursorRow(const IndexList& list, int row) { return row >= 0 && row < IndexRowCount(list) && Shown(list.rows[row]); }
+bool IsCursorRow(const IndexList& list, int row) {
+  return row >= 0 && row < IndexRowCount(list) && Shown(list.rows[row]);
+}
 
 std::optional<int> FirstShownEntry(const IndexList& list) {
   return Shown(list.rows[0]) ? std::optional<int>(0) : NextShownEntry(list, 0);

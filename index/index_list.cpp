@@ -253,8 +253,9 @@ IndexPaint PaintIndexList(IndexList* list, bool erase) {
       DrawGlyph(list, *row, y);
       glyphKey = row->key;
     }
-    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style), list->data.bytes.data() + row->textOffset,
-            row->length, row->x, y, row->width, row->height, list->font.fontBase, false);
+    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style),
+            list->data.bytes.data() + row->textOffset, row->length, row->x, y, row->width, row->height,
+            list->font.fontBase, false);
     y += row->height;
     space -= row->height;
     ++list->rowsPainted;
