@@ -70,7 +70,7 @@ ExportRangeDialog::ExportRangeDialog(QWidget* parent, uint16_t lesson, int32_t t
   Update();
 }
 
-ExportRangeDialog::~ExportRangeDialog() { ReleaseIndexData(index_); }
+ExportRangeDialog::~ExportRangeDialog() = default;
 
 LessonRange ExportRangeDialog::Chosen() const {
   LessonRange typed{static_cast<uint16_t>(from_->value()), static_cast<uint16_t>(to_->value())};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr unsigned char kEntryStateBits = kIndexVisible | kIndexExpanded;
 
-bool HasRows(const IndexList* list) { return list && list->rows && list->rowCount; }
+bool HasRows(const IndexList* list) { return list && !list->rows.empty(); }
 int Indent(const IndexList& list, int row) { return IndexIndent(list, list.rows[row]); }
 
 // The first rows of the entries that hang right under the entry at `parent`
@@ -25,7 +25,7 @@ int Indent(const IndexList& list, int row) { return IndexIndent(list, list.rows[
 std::vector<int> ChildRows(const IndexList& list, int parent) {
   std::vector<int> rows;
   int least = INT_MAX;
-  for (int i = parent < 0 ? 0 : IndexEntryEnd(&list, parent); list.rows[i].style; i = IndexEntryEnd(&list, i)) {
+  for (int i = parent < 0 ? 0 : IndexEntryEnd(&list, parent); i < IndexRowCount(list); i = IndexEntryEnd(&list, i)) {
     int indent = Indent(list, i);
     if (parent >= 0 && indent <= Indent(list, parent)) break;
     if (indent <= least) rows.push_back(i);
@@ -39,9 +39,9 @@ std::vector<int> ChildRows(const IndexList& list, int parent) {
 QString EntryText(const IndexList& list, int row) {
   const IndexData& data = list.data;
   const uint32_t at = list.rows[row].textOffset;
-  for (uint32_t offset = 0, length; (length = IndexRecordLength(data, offset)); offset += length) {
+  for (uint32_t offset = 0, length; (length = IndexRecordLength(data.bytes, offset)); offset += length) {
     if (at < offset + kIndexRecordHead || at >= offset + length) continue;
-    const uint8_t* text = data.bytes + offset + kIndexRecordHead;
+    const uint8_t* text = data.bytes.data() + offset + kIndexRecordHead;
     std::vector<uint8_t> codes(text, text + (length - kIndexRecordHead - 1));
     SwapReadingAndStoredOrder(&codes);
     std::u32string out;
@@ -56,7 +56,7 @@ QString EntryText(const IndexList& list, int row) {
 QRect EntryBox(const IndexList& list, int first) {
   const int end = IndexEntryEnd(&list, first);
   int y = list.top, space = list.height, top = -1, bottom = -1;
-  for (int i = IndexStartRow(list); i < end && list.rows[i].style && list.rows[i].height <= space; ++i) {
+  for (int i = IndexStartRow(list); i < end && list.rows[i].height <= space; ++i) {
     const IndexLine& row = list.rows[i];
     if (!(row.style & kIndexVisible)) continue;
     if (i >= first) {
@@ -99,7 +99,7 @@ class IndexEntryAccessible final : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
     int row = Row();
-    int up = row < 0 ? -1 : ParentEntry(*tree_.List(), row);
+    int up = row < 0 ? -1 : ParentEntry(*tree_.List(), row).value_or(-1);
     return up < 0 ? const_cast<IndexTreeAccessible*>(&tree_) : tree_.Entry(EntryOrdinal(*tree_.List(), up));
   }
   QAccessibleInterface* child(int index) const override {
@@ -153,7 +153,7 @@ class IndexEntryAccessible final : public QAccessibleInterface {
  private:
   int Row() const {
     const IndexList* list = tree_.List();
-    return HasRows(list) ? RowOfEntry(*list, ordinal_) : -1;
+    return HasRows(list) ? RowOfEntry(*list, ordinal_).value_or(-1) : -1;
   }
 
   const IndexTreeAccessible& tree_;
@@ -216,20 +216,21 @@ int IndexTreeAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* IndexTreeAccessible::focusChild() const {
   const IndexList* list = List();
-  return list && list->cursor >= 0 ? Entry(EntryOrdinal(*list, list->cursor)) : nullptr;
+  return list && list->cursor ? Entry(EntryOrdinal(*list, *list->cursor)) : nullptr;
 }
 
 // The entry painted there, however deep it hangs.
 QAccessibleInterface* IndexTreeAccessible::childAt(int x, int y) const {
   const IndexList* list = List();
   QPoint local = Widget()->mapFromGlobal(QPoint(x, y));
-  int row = list && Widget()->rect().contains(local) ? IndexRowAt(list, local.y()) : -1;
-  return row < 0 ? nullptr : Entry(EntryOrdinal(*list, IndexEntryStart(list, row)));
+  std::optional<int> row;
+  if (list && Widget()->rect().contains(local)) row = IndexRowAt(list, local.y());
+  return row ? Entry(EntryOrdinal(*list, IndexEntryStart(list, *row))) : nullptr;
 }
 
 QAccessibleInterface* IndexTreeAccessible::Entry(int ordinal) const {
   const IndexList* list = List();
-  if (!list || ordinal < 0 || RowOfEntry(*list, ordinal) < 0) return nullptr;
+  if (!list || ordinal < 0 || !RowOfEntry(*list, ordinal)) return nullptr;
   if (ordinal >= static_cast<int>(entries_.size())) entries_.resize(ordinal + 1, 0);
   if (!entries_[ordinal])
     entries_[ordinal] = QAccessible::registerAccessibleInterface(new IndexEntryAccessible(*this, ordinal));
@@ -242,11 +243,11 @@ void InstallIndexAccessible() {
   installed = true;
 }
 
-IndexChanges::IndexChanges(IndexListWidget* widget) : widget_(widget), cursor_(-1) {
+IndexChanges::IndexChanges(IndexListWidget* widget) : widget_(widget) {
   const IndexList* list = widget->List();
   if (!QAccessible::isActive() || !HasRows(list)) return;
   cursor_ = list->cursor;
-  for (int i = 0; list->rows[i].style; i = IndexEntryEnd(list, i)) states_.push_back(list->rows[i].style & kEntryStateBits);
+  for (int i = 0; i < IndexRowCount(*list); i = IndexEntryEnd(list, i)) states_.push_back(list->rows[i].style & kEntryStateBits);
 }
 
 IndexChanges::~IndexChanges() {
@@ -254,7 +255,7 @@ IndexChanges::~IndexChanges() {
   if (!QAccessible::isActive() || !HasRows(list)) return;
   IndexTreeAccessible* tree = TreeOf(widget_);
   int n = 0;
-  for (int i = 0; list->rows[i].style && n < static_cast<int>(states_.size()); i = IndexEntryEnd(list, i), ++n) {
+  for (int i = 0; i < IndexRowCount(*list) && n < static_cast<int>(states_.size()); i = IndexEntryEnd(list, i), ++n) {
     unsigned char now = list->rows[i].style & kEntryStateBits, before = states_[n];
     if ((now ^ before) & kIndexExpanded) {
       QAccessible::State changes;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <QAccessibleWidget>
@@ -48,7 +49,7 @@ class IndexChanges {
 
  private:
   IndexListWidget* widget_;
-  int cursor_;
+  std::optional<int> cursor_;
   std::vector<unsigned char> states_;
 };
 

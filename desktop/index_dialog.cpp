@@ -54,18 +54,21 @@ void IndexDialog::SetScrollBar(int last, int position) {
   scrollBar_->setValue(position);
 }
 
-void IndexDialog::EndDialog(int code) { QDialog::done(code == kIndexDialogOk ? Accepted : Rejected); }
+void IndexDialog::EndDialog(IndexDialogCommand command) {
+  QDialog::done(command == IndexDialogCommand::kOk ? Accepted : Rejected);
+}
 
-void IndexDialog::accept() { OnIndexDialogCommand(state_, kIndexDialogOk); }
+void IndexDialog::accept() { OnIndexDialogCommand(state_, IndexDialogCommand::kOk); }
 
-void IndexDialog::reject() { OnIndexDialogCommand(state_, kIndexDialogCancel); }
+void IndexDialog::reject() { OnIndexDialogCommand(state_, IndexDialogCommand::kCancel); }
 
 uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
   static IndexDialogState state;
   ColourTheme theme = ShownTheme(app);
   return RunIndexDialog(state, app, [parent, size, theme](IndexDialogState& s) {
-    IndexDialog dialog(s, parent, size);
-    dialog.SetTheme(theme);
-    dialog.exec();
-  });
+           IndexDialog dialog(s, parent, size);
+           dialog.SetTheme(theme);
+           dialog.exec();
+         })
+      .value_or(0);
 }

@@ -24,7 +24,7 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
   Surface* ListSurface() override;
   void ShowList() override;
   void SetScrollBar(int last, int position) override;
-  void EndDialog(int code) override;
+  void EndDialog(IndexDialogCommand command) override;
 
   // The list area, where clicks and keys go.
   QWidget* List() const;
@@ -41,5 +41,5 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
   QScrollBar* scrollBar_;
 };
 
-// Runs the dialog modally over `parent` at `size`; the model's result.
+// Runs the dialog modally over `parent` at `size`: the lesson chosen, or 0 on Cancel.
 uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app);

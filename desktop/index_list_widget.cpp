@@ -70,7 +70,7 @@ void IndexListWidget::paintEvent(QPaintEvent*) {
 void IndexListWidget::keyPressEvent(QKeyEvent* event) {
   uint16_t key = event->modifiers() & ~Qt::KeypadModifier ? 0 : ModelKey(event->key());
   IndexChanges changes(this);
-  if (!key || OnIndexDialogKey(state_, key)) QWidget::keyPressEvent(event);
+  if (!key || !OnIndexDialogKey(state_, key)) QWidget::keyPressEvent(event);
 }
 
 void IndexListWidget::mousePressEvent(QMouseEvent* event) {

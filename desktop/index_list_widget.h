@@ -15,7 +15,7 @@ class IndexListWidget final : public QWidget {
 
   Surface* ListSurface() const { return surface_; }
   // The laid-out list, or none before the model started.
-  const IndexList* List() const { return state_.list; }
+  const IndexList* List() const { return state_.list.get(); }
   void SetTheme(ColourTheme theme) { theme_ = theme; }
   // The model starts once the widget has its first size.
   void Start(IndexDialogHost& host);

@@ -3,26 +3,18 @@
 // scrolled, painted and laid out again at a new size keeping its state.
 // Input: width, height, font size, lesson, tap count n, n taps (x, y), then
 // the index data.
-#include <cstdlib>
-#include <cstring>
-
 #include "check.h"
 #include "index/index_list.h"
 #include "index/index_tree.h"
-#include "platform/heap.h"
 #include "tests/support/test_surface.h"
 
 namespace {
 
-void CheckRows(const IndexList* list) {
-  for (int i = 0; i < list->rowCount; ++i) {
-    const IndexLine& row = list->rows[i];
-    FUZZ_CHECK(row.style != 0);  // no row closes the table early
-    FUZZ_CHECK(static_cast<uint32_t>(row.textOffset) + row.length <= list->data.size);
-  }
-  FUZZ_CHECK(list->rows[list->rowCount].style == 0);
-  FUZZ_CHECK(list->visibleRows <= list->rowCount);
-  FUZZ_CHECK(list->lastTopRow <= list->visibleRows);
+void CheckRows(const IndexList& list) {
+  for (const IndexLine& row : list.rows)
+    FUZZ_CHECK(static_cast<uint32_t>(row.textOffset) + row.length <= list.data.bytes.size());
+  FUZZ_CHECK(list.visibleRows <= list.rows.size());
+  FUZZ_CHECK(list.lastTopRow <= list.visibleRows);
 }
 
 }  // namespace
@@ -40,33 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.size = data[2] % 48;
   font.fontBase = 1488;
 
-  auto* copy = static_cast<uint8_t*>(std::malloc(length ? length : 1));
-  if (length) std::memcpy(copy, bytes, length);
   Surface* surface = CreateTestSurface();
   PixelRect rect{0, 0, width, height};
-  IndexList* list = CreateIndexList(surface, &rect, font, nullptr, 16);
+  std::unique_ptr<IndexList> list = CreateIndexList(surface, &rect, font, nullptr);
   FUZZ_CHECK(list != nullptr);
-  LayoutResult result = LayOutIndex(list, IndexData{copy, static_cast<uint32_t>(length)}, false);
-  if (result != LayoutResult::kDone) {
-    if (list->data.bytes != copy) std::free(copy);
-  } else {
-    CheckRows(list);
-    OpenToLesson(list, data[3]);
-    CheckRows(list);
+  LayoutResult result = LayOutIndex(list.get(), IndexData{std::vector<uint8_t>(bytes, bytes + length)});
+  if (result == LayoutResult::kDone) {
+    CheckRows(*list);
+    OpenToLesson(list.get(), data[3]);
+    CheckRows(*list);
     for (size_t i = 0; i < taps; ++i) {
-      HitTestIndex(list, data[kHead + 2 * i] * 2, data[kHead + 2 * i + 1] * 2);
-      CheckRows(list);
+      HitTestIndex(list.get(), data[kHead + 2 * i] * 2, data[kHead + 2 * i + 1] * 2);
+      CheckRows(*list);
     }
-    ScrollIndexList(list, data[3] % 7 - 3, 2, true);
-    PaintIndexList(list, true);
-    uint16_t* state = SaveIndexState(list);
-    SetIndexListSize(list, height, width);
-    RestoreIndexState(list, state);
-    ReleaseBlock(state);
-    CheckRows(list);
-    PaintIndexList(list, true);
+    ScrollIndexList(list.get(), data[3] % 7 - 3, IndexRepaint::kAlways, true);
+    PaintIndexList(list.get(), true);
+    std::vector<IndexEntryState> state = SaveIndexState(list.get());
+    SetIndexListSize(list.get(), height, width);
+    RestoreIndexState(list.get(), state);
+    CheckRows(*list);
+    PaintIndexList(list.get(), true);
   }
-  DestroyIndexList(list);
+  list.reset();
   DestroyTestSurface(surface);
   return 0;
 }

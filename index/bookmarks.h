@@ -6,17 +6,16 @@
 #include "state/app_state.h"
 
 // The bookmark list of the app state: lesson numbers in the order they were
-// added, never twice, never 0, closed by a 0 entry.
+// added, never twice, never 0.
 
-// 1 when the current lesson is in the list.
-int IsLessonBookmarked(const AppState& app);
-// Appends the current lesson unless it is there; without memory nothing changes.
+bool IsLessonBookmarked(const AppState& app);
+// Appends the current lesson unless it is there or the list is full.
 void AddBookmark(AppState& app);
 // Takes the current lesson out; the others keep their order.
 void RemoveBookmark(AppState& app);
 // Puts a question to the user and returns the MessageBoxAnswer.
 using Question = std::function<int(std::u16string_view text, std::u16string_view caption, unsigned style)>;
 
-// Adds when `isBookmarked` is 0; otherwise removes, after asking unless the
-// user asked not to be asked again in this run.
-void ToggleBookmark(AppState& app, int isBookmarked, const Question& ask);
+// Adds when the lesson is not bookmarked; otherwise removes, after asking
+// unless the user asked not to be asked again in this run.
+void ToggleBookmark(AppState& app, bool isBookmarked, const Question& ask);

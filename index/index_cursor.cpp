@@ -7,68 +7,76 @@
 
 namespace {
 
-bool HasRows(const IndexList* list) { return list && list->data.bytes && list->rows && list->rowCount; }
+bool HasRows(const IndexList* list) { return list && !list->rows.empty(); }
 bool Shown(const IndexLine& row) { return row.style & kIndexVisible; }
 int Indent(const IndexList& list, int row) { return IndexIndent(list, list.rows[row]); }
 bool IsBranch(const IndexList& list, int row) { return list.rows[row].key & kIndexBranchBit; }
 bool IsOpen(const IndexList& list, int row) { return list.rows[row].style & kIndexExpanded; }
+bool IsCursorRow(const IndexList& list, int row) {
+  return row >= 0 && row < IndexRowCount(list) && Shown(list.rows[row]);
+}
 
-int FirstShownEntry(const IndexList& list) { return Shown(list.rows[0]) ? 0 : NextShownEntry(list, 0); }
+std::optional<int> FirstShownEntry(const IndexList& list) {
+  return Shown(list.rows[0]) ? std::optional<int>(0) : NextShownEntry(list, 0);
+}
 
-int LastShownEntry(const IndexList& list) {
-  int i = list.rowCount - 1;
+std::optional<int> LastShownEntry(const IndexList& list) {
+  int i = IndexRowCount(list) - 1;
   while (i >= 0 && !Shown(list.rows[i])) --i;
-  return i < 0 ? -1 : IndexEntryStart(&list, i);
+  if (i < 0) return std::nullopt;
+  return IndexEntryStart(&list, i);
 }
 
 // The entry `rows` shown rows further on (or back), stopping at the ends.
 int EntryAPageAway(const IndexList& list, int from, int rows) {
   int target = ShownRowsBefore(list, from) + rows;
   for (int at = from;;) {
-    int next = rows > 0 ? NextShownEntry(list, at) : PreviousShownEntry(list, at);
-    if (next < 0) return at;
-    int before = ShownRowsBefore(list, next);
+    std::optional<int> next = rows > 0 ? NextShownEntry(list, at) : PreviousShownEntry(list, at);
+    if (!next) return at;
+    int before = ShownRowsBefore(list, *next);
     if (rows > 0 ? before > target : before < target) return at;
-    at = next;
+    at = *next;
   }
 }
 
-int Moved(IndexList* list, IndexCursorMove move) {
+// Where `move` takes the cursor at `at`, if anywhere; opening and closing
+// happen on the way.
+std::optional<int> Moved(IndexList* list, int at, IndexCursorMove move) {
   const IndexList& l = *list;
-  int at = l.cursor;
   int page = std::max(1, l.rowsPainted - 1);
   switch (move) {
-    case kCursorUp: return PreviousShownEntry(l, at);
-    case kCursorDown: return NextShownEntry(l, at);
-    case kCursorPageUp: return EntryAPageAway(l, at, -page);
-    case kCursorPageDown: return EntryAPageAway(l, at, page);
-    case kCursorHome: return FirstShownEntry(l);
-    case kCursorEnd: return LastShownEntry(l);
-    case kCursorOpen: {
-      if (!IsBranch(l, at)) return -1;
+    case IndexCursorMove::kUp: return PreviousShownEntry(l, at);
+    case IndexCursorMove::kDown: return NextShownEntry(l, at);
+    case IndexCursorMove::kPageUp: return EntryAPageAway(l, at, -page);
+    case IndexCursorMove::kPageDown: return EntryAPageAway(l, at, page);
+    case IndexCursorMove::kHome: return FirstShownEntry(l);
+    case IndexCursorMove::kEnd: return LastShownEntry(l);
+    case IndexCursorMove::kOpen: {
+      if (!IsBranch(l, at)) return std::nullopt;
       if (!IsOpen(l, at)) {
         FlipIndexEntry(list, at);
         return at;
       }
-      int next = NextShownEntry(l, at);
-      return next >= 0 && Indent(l, next) > Indent(l, at) ? next : -1;
+      std::optional<int> next = NextShownEntry(l, at);
+      if (next && Indent(l, *next) > Indent(l, at)) return next;
+      return std::nullopt;
     }
-    case kCursorClose:
+    case IndexCursorMove::kClose:
       if (IsBranch(l, at) && IsOpen(l, at)) {
         FlipIndexEntry(list, at);
         return at;
       }
       return ParentEntry(l, at);
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool CursorFits(const IndexList& list) {
-  int last = IndexEntryEnd(&list, list.cursor) - 1;
+  int last = IndexEntryEnd(&list, *list.cursor) - 1;
   int space = list.height;
-  for (int i = IndexStartRow(list); list.rows[i].style; ++i) {
+  for (int i = IndexStartRow(list); i < IndexRowCount(list); ++i) {
     if (list.rows[i].height > space) return false;
     if (!Shown(list.rows[i])) continue;
     space -= list.rows[i].height;
@@ -77,50 +85,58 @@ bool CursorFits(const IndexList& list) {
   return false;
 }
 
-int NextShownEntry(const IndexList& list, int row) {
+std::optional<int> NextShownEntry(const IndexList& list, int row) {
   int i = IndexEntryEnd(&list, row);
-  while (list.rows[i].style && !Shown(list.rows[i])) ++i;
-  return list.rows[i].style ? i : -1;
+  while (i < IndexRowCount(list) && !Shown(list.rows[i])) ++i;
+  if (i == IndexRowCount(list)) return std::nullopt;
+  return i;
 }
 
-int PreviousShownEntry(const IndexList& list, int row) {
+std::optional<int> PreviousShownEntry(const IndexList& list, int row) {
   int i = IndexEntryStart(&list, row) - 1;
   while (i >= 0 && !Shown(list.rows[i])) --i;
-  return i < 0 ? -1 : IndexEntryStart(&list, i);
+  if (i < 0) return std::nullopt;
+  return IndexEntryStart(&list, i);
 }
 
-int ParentEntry(const IndexList& list, int row) {
+std::optional<int> ParentEntry(const IndexList& list, int row) {
   int indent = Indent(list, row);
   for (int i = IndexEntryStart(&list, row) - 1; i >= 0; --i)
     if (Indent(list, i) < indent) return IndexEntryStart(&list, i);
-  return -1;
+  return std::nullopt;
 }
 
 int ShownRowsBefore(const IndexList& list, int row) {
   int shown = 0;
-  for (int i = 0; i < row && list.rows[i].style; ++i) shown += Shown(list.rows[i]);
+  for (int i = 0; i < row && i < IndexRowCount(list); ++i) shown += Shown(list.rows[i]);
   return shown;
 }
 
 int EntryOrdinal(const IndexList& list, int row) {
   int n = 0;
-  for (int i = 0; i < row && list.rows[i].style; i = IndexEntryEnd(&list, i)) ++n;
+  for (int i = 0; i < row && i < IndexRowCount(list); i = IndexEntryEnd(&list, i)) ++n;
   return n;
 }
 
-int RowOfEntry(const IndexList& list, int ordinal) {
+std::optional<int> RowOfEntry(const IndexList& list, int ordinal) {
   int i = 0;
-  for (int n = 0; n < ordinal && list.rows[i].style; ++n) i = IndexEntryEnd(&list, i);
-  return list.rows[i].style ? i : -1;
+  for (int n = 0; n < ordinal && i < IndexRowCount(list); ++n) i = IndexEntryEnd(&list, i);
+  if (i == IndexRowCount(list)) return std::nullopt;
+  return i;
 }
 
 bool MoveIndexCursor(IndexList* list, IndexCursorMove move) {
   if (!HasRows(list)) return false;
-  const int cursor = list->cursor, top = list->topRow, shown = list->visibleRows;
-  if (cursor < 0 || cursor >= list->rowCount || !Shown(list->rows[cursor])) {
-    list->cursor = IndexEntryStart(list, IndexStartRow(*list));
-    if (!Shown(list->rows[list->cursor])) list->cursor = FirstShownEntry(*list);
-  } else if (int to = Moved(list, move); to >= 0) {
+  const std::optional<int> cursor = list->cursor;
+  const int top = list->topRow, shown = list->visibleRows;
+  if (!cursor || !IsCursorRow(*list, *cursor)) {
+    // The entry at the top of the page, or the first shown one.
+    int start = IndexStartRow(*list);
+    if (start < IndexRowCount(*list) && Shown(list->rows[IndexEntryStart(list, start)]))
+      list->cursor = IndexEntryStart(list, start);
+    else
+      list->cursor = FirstShownEntry(*list);
+  } else if (std::optional<int> to = Moved(list, *cursor, move)) {
     list->cursor = to;
   }
   KeepCursorInView(list);
@@ -128,8 +144,8 @@ bool MoveIndexCursor(IndexList* list, IndexCursorMove move) {
 }
 
 void KeepCursorInView(IndexList* list) {
-  if (!HasRows(list) || list->cursor < 0) return;
-  int before = ShownRowsBefore(*list, list->cursor);
+  if (!HasRows(list) || !list->cursor) return;
+  int before = ShownRowsBefore(*list, *list->cursor);
   if (list->topRow > before) list->topRow = static_cast<uint16_t>(before);
   while (list->topRow < before && !CursorFits(*list)) ++list->topRow;
   // Past the last top row the page would end in blank space.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "index/index_list.h"
 
@@ -8,30 +9,29 @@
 // first row of a shown entry and moves through the shown entries; scrolling
 // follows it.
 
-enum IndexCursorMove : uint8_t {
-  kCursorUp,
-  kCursorDown,
-  kCursorPageUp,
-  kCursorPageDown,
-  kCursorHome,
-  kCursorEnd,
-  kCursorOpen,   // a closed branch opens; in an open one, to its first child
-  kCursorClose,  // an open branch closes; elsewhere, to the branch above
+enum class IndexCursorMove : uint8_t {
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kOpen,   // a closed branch opens; in an open one, to its first child
+  kClose,  // an open branch closes; elsewhere, to the branch above
 };
 
-// The first row of the shown entry after (before) the entry of `row`; -1 when
-// there is none.
-int NextShownEntry(const IndexList& list, int row);
-int PreviousShownEntry(const IndexList& list, int row);
-// The first row of the branch that `row`'s entry hangs under, or -1.
-int ParentEntry(const IndexList& list, int row);
+// The first row of the shown entry after (before) the entry of `row`, if any.
+std::optional<int> NextShownEntry(const IndexList& list, int row);
+std::optional<int> PreviousShownEntry(const IndexList& list, int row);
+// The first row of the branch that `row`'s entry hangs under, if any.
+std::optional<int> ParentEntry(const IndexList& list, int row);
 // Shown rows above `row`: the top row that puts it at the top.
 int ShownRowsBefore(const IndexList& list, int row);
 
 // The entry's place in the list counted in entries, and back; a new layout
 // keeps the entries, not the rows.
 int EntryOrdinal(const IndexList& list, int row);
-int RowOfEntry(const IndexList& list, int ordinal);
+std::optional<int> RowOfEntry(const IndexList& list, int ordinal);
 
 // Moves the cursor (to the first shown entry when it has none) and keeps it
 // in view; whether the cursor, the top row or the shown rows changed. No

@@ -5,21 +5,20 @@
 
 #include "index/index_cursor.h"
 #include "index/index_tree.h"
-#include "platform/heap.h"
 
 namespace {
 
 bool HasList(const IndexDialogState& state) { return state.list && state.host; }
 
 void Paint(IndexDialogState& state) {
-  PaintIndexList(state.list, true);
+  PaintIndexList(state.list.get(), true);
   state.host->ShowList();
 }
 
 // Scrolls with the dialog's rules; the host shows a repaint.
 void Scroll(IndexDialogState& state, int rows) {
   uint16_t top = state.list->topRow;
-  ScrollIndexList(state.list, rows, 1, true);
+  ScrollIndexList(state.list.get(), rows, IndexRepaint::kWhenMoved, true);
   if (state.list->topRow != top) state.host->ShowList();
 }
 
@@ -27,45 +26,43 @@ void Scroll(IndexDialogState& state, int rows) {
 // lesson lies below the first page, its month's heading goes to the top.
 void PlaceCursorOnLesson(IndexList& list, uint16_t lesson) {
   if (lesson) list.markedKey = kIndexLessonBit | lesson;
-  int row = OpenToLesson(&list, lesson);
-  if (row < 0) {
-    MoveIndexCursor(&list, kCursorHome);
+  std::optional<int> row = OpenToLesson(&list, lesson);
+  if (!row) {
+    MoveIndexCursor(&list, IndexCursorMove::kHome);
     return;
   }
   list.cursor = row;
   list.topRow = 0;
-  if (!CursorFits(list)) {
-    int month = ParentEntry(list, row);
-    list.topRow = static_cast<uint16_t>(ShownRowsBefore(list, month < 0 ? row : month));
-  }
+  if (!CursorFits(list))
+    list.topRow = static_cast<uint16_t>(ShownRowsBefore(list, ParentEntry(list, *row).value_or(*row)));
   KeepCursorInView(&list);
 }
 
-int CursorKeyMove(uint16_t key) {
+std::optional<IndexCursorMove> CursorKeyMove(uint16_t key) {
   switch (key) {
-    case kIndexKeyUp: return kCursorUp;
-    case kIndexKeyDown: return kCursorDown;
-    case kIndexKeyPrior: return kCursorPageUp;
-    case kIndexKeyNext: return kCursorPageDown;
-    case kIndexKeyHome: return kCursorHome;
-    case kIndexKeyEnd: return kCursorEnd;
-    case kIndexKeyRight: return kCursorOpen;
-    case kIndexKeyLeft: return kCursorClose;
-    default: return -1;
+    case kIndexKeyUp: return IndexCursorMove::kUp;
+    case kIndexKeyDown: return IndexCursorMove::kDown;
+    case kIndexKeyPrior: return IndexCursorMove::kPageUp;
+    case kIndexKeyNext: return IndexCursorMove::kPageDown;
+    case kIndexKeyHome: return IndexCursorMove::kHome;
+    case kIndexKeyEnd: return IndexCursorMove::kEnd;
+    case kIndexKeyRight: return IndexCursorMove::kOpen;
+    case kIndexKeyLeft: return IndexCursorMove::kClose;
+    default: return std::nullopt;
   }
 }
 
 // Enter: the lesson under the cursor ends the dialog; a branch opens or closes.
 void EnterOnCursor(IndexDialogState& state) {
   IndexList& list = *state.list;
-  if (list.cursor < 0) return;
-  uint16_t key = list.rows[list.cursor].key;
+  if (!list.cursor) return;
+  uint16_t key = list.rows[*list.cursor].key;
   if (key & kIndexLessonBit) {
     state.result = key & kIndexEntryMask;
-    state.host->EndDialog(kIndexDialogOk);
+    state.host->EndDialog(IndexDialogCommand::kOk);
     return;
   }
-  FlipIndexEntry(&list, list.cursor);
+  FlipIndexEntry(&list, *list.cursor);
   KeepCursorInView(&list);
   Paint(state);
   UpdateIndexScrollBar(state);
@@ -87,8 +84,8 @@ int ScrollRequestRows(const IndexList& list, uint16_t code, int thumb) {
 
 }  // namespace
 
-uint16_t RunIndexDialog(IndexDialogState& state, const AppState& app,
-                        const std::function<void(IndexDialogState&)>& runModal) {
+std::optional<uint16_t> RunIndexDialog(IndexDialogState& state, const AppState& app,
+                                       const std::function<void(IndexDialogState&)>& runModal) {
   state = IndexDialogState{};
   state.app = &app;
   state.result = app.currentLesson;
@@ -106,15 +103,11 @@ void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width
 
 void FillIndexDialog(IndexDialogState& state) {
   const AppState& app = *state.app;
-  IndexData data = AddBookmarkSection(FetchIndexData(), app.bookmarkList, app.bookmarkCount);
-  state.list = CreateIndexList(state.surface, &state.listRect, app.font, app.indexGlyphs, kIndexListCapacity);
-  if (!state.list) {
-    ReleaseIndexData(data);
-    return;
-  }
-  // A refused layout leaves the data with us; the list then shows nothing.
-  if (LayOutIndex(state.list, data, false) != LayoutResult::kDone) ReleaseIndexData(data);
-  PlaceCursorOnLesson(*state.list, state.result);
+  state.list = CreateIndexList(state.surface, &state.listRect, app.font, app.indexGlyphs);
+  if (!state.list) return;
+  // Refused data leaves the new list empty: it shows nothing.
+  LayOutIndex(state.list.get(), AddBookmarkSection(FetchIndexData(), app.bookmarks));
+  PlaceCursorOnLesson(*state.list, state.result.value_or(0));
   UpdateIndexScrollBar(state);
 }
 
@@ -127,14 +120,14 @@ void OnIndexDialogSize(IndexDialogState& state, int width, int height) {
   if (!HasList(state)) return;
   IndexList& list = *state.list;
   int top = EntryOrdinal(list, IndexStartRow(list));
-  int cursor = list.cursor < 0 ? -1 : EntryOrdinal(list, list.cursor);
-  uint16_t* snapshot = SaveIndexState(&list);
+  std::optional<int> cursor;
+  if (list.cursor) cursor = EntryOrdinal(list, *list.cursor);
+  const std::vector<IndexEntryState> snapshot = SaveIndexState(&list);
   SetIndexListSize(&list, width, height);
   RestoreIndexState(&list, snapshot);
-  ReleaseBlock(snapshot);
-  int topRow = RowOfEntry(list, top);
-  list.topRow = static_cast<uint16_t>(std::min<int>(topRow < 0 ? 0 : ShownRowsBefore(list, topRow), list.lastTopRow));
-  list.cursor = cursor < 0 ? -1 : RowOfEntry(list, cursor);
+  std::optional<int> topRow = RowOfEntry(list, top);
+  list.topRow = static_cast<uint16_t>(std::min<int>(topRow ? ShownRowsBefore(list, *topRow) : 0, list.lastTopRow));
+  list.cursor = cursor ? RowOfEntry(list, *cursor) : std::nullopt;
   KeepCursorInView(&list);
   Paint(state);
   UpdateIndexScrollBar(state);
@@ -144,22 +137,22 @@ void OnIndexDialogPaint(IndexDialogState& state) {
   if (HasList(state)) Paint(state);
 }
 
-int OnIndexDialogKey(IndexDialogState& state, uint16_t key) {
-  int move = CursorKeyMove(key);
-  if (move < 0 && key != kIndexKeyEnter) return 1;
-  if (!HasList(state)) return 0;
-  if (key == kIndexKeyEnter) {
+bool OnIndexDialogKey(IndexDialogState& state, uint16_t key) {
+  std::optional<IndexCursorMove> move = CursorKeyMove(key);
+  if (!move && key != kIndexKeyEnter) return false;
+  if (!HasList(state)) return true;
+  if (!move) {
     EnterOnCursor(state);
-    return 0;
+    return true;
   }
-  if (MoveIndexCursor(state.list, static_cast<IndexCursorMove>(move))) Paint(state);
+  if (MoveIndexCursor(state.list.get(), *move)) Paint(state);
   UpdateIndexScrollBar(state);
-  return 0;
+  return true;
 }
 
-void OnIndexDialogCommand(IndexDialogState& state, int command) {
-  if (command == kIndexDialogCancel) state.result = 0;
-  if ((command == kIndexDialogOk || command == kIndexDialogCancel) && state.host) state.host->EndDialog(command);
+void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command) {
+  if (command == IndexDialogCommand::kCancel) state.result.reset();
+  if (state.host) state.host->EndDialog(command);
 }
 
 void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb) {
@@ -172,25 +165,28 @@ void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb) {
 
 void OnIndexDialogTap(IndexDialogState& state, int x, int y) {
   if (!HasList(state)) return;
-  int row = IndexRowAt(state.list, y);
-  int32_t hit = HitTestIndex(state.list, x, y);
-  if (hit > 0) {
-    state.result = static_cast<uint16_t>(hit);
-    state.host->EndDialog(kIndexDialogOk);
-  } else if (hit < 0) {
-    if (hit != kIndexBelowRows) {
+  IndexList* list = state.list.get();
+  std::optional<int> row = IndexRowAt(list, y);
+  IndexHit hit = HitTestIndex(list, x, y);
+  switch (hit.kind) {
+    case IndexHit::Kind::kNothing: return;
+    case IndexHit::Kind::kLesson:
+      state.result = hit.number;
+      state.host->EndDialog(IndexDialogCommand::kOk);
+      return;
+    case IndexHit::Kind::kToggled:
       // The cursor follows the click to the branch it opened or closed.
-      state.list->cursor = IndexEntryStart(state.list, row);
-      KeepCursorInView(state.list);
+      list->cursor = IndexEntryStart(list, *row);
+      KeepCursorInView(list);
       Paint(state);
-    }
-    UpdateIndexScrollBar(state);
+      break;
+    case IndexHit::Kind::kBelowRows: break;
   }
+  UpdateIndexScrollBar(state);
 }
 
 void OnIndexDialogDestroy(IndexDialogState& state) {
-  DestroyIndexList(state.list);
-  state.list = nullptr;
+  state.list.reset();
   state.surface = nullptr;
   state.host = nullptr;
 }

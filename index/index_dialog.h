@@ -2,12 +2,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "index/index_list.h"
 #include "state/app_state.h"
 
 // The contents dialog as handlers over a small host: the dialog window that
 // shows the list's surface beside its own vertical scroll bar.
+
+enum class IndexDialogCommand { kOk, kCancel };
 
 struct IndexDialogHost {
   virtual ~IndexDialogHost() = default;
@@ -17,11 +21,9 @@ struct IndexDialogHost {
   virtual void ShowList() = 0;
   // The dialog's scroll bar: range 0..last, the thumb at position.
   virtual void SetScrollBar(int last, int position) = 0;
-  // Ends the modal dialog with kIndexDialogOk or kIndexDialogCancel.
-  virtual void EndDialog(int code) = 0;
+  // Ends the modal dialog.
+  virtual void EndDialog(IndexDialogCommand command) = 0;
 };
-
-enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
 
 // The keys and scroll requests the dialog answers (the reader's own numbers).
 constexpr uint16_t kIndexKeyEnter = 13;
@@ -42,22 +44,20 @@ constexpr uint16_t kIndexScrollThumbTrack = 5;
 constexpr uint16_t kIndexScrollTop = 6;
 constexpr uint16_t kIndexScrollBottom = 7;
 
-constexpr uint16_t kIndexListCapacity = 100;
-
 struct IndexDialogState {
-  uint16_t result;  // the lesson to return; starts as the one it opened with
-  IndexDialogHost* host;
-  Surface* surface;
-  PixelRect listRect;
-  IndexList* list;
-  const AppState* app;  // font, bookmarks and glyphs
+  std::optional<uint16_t> result;  // the lesson to return; starts as the one it opened with
+  IndexDialogHost* host = nullptr;
+  Surface* surface = nullptr;
+  PixelRect listRect{};
+  std::unique_ptr<IndexList> list;
+  const AppState* app = nullptr;  // font, bookmarks and glyphs
 };
 
 // Clears the state, runs the modal dialog through `runModal` (which drives
-// the handlers below until the host ends it) and returns the result: 0 on
+// the handlers below until the host ends it) and returns the result: none on
 // Cancel, the opening lesson on OK, a tapped lesson otherwise.
-uint16_t RunIndexDialog(IndexDialogState& state, const AppState& app,
-                        const std::function<void(IndexDialogState&)>& runModal);
+std::optional<uint16_t> RunIndexDialog(IndexDialogState& state, const AppState& app,
+                                       const std::function<void(IndexDialogState&)>& runModal);
 
 // The list area's size in pixels; the host keeps its scroll bar beside it.
 void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width, int height);
@@ -72,10 +72,10 @@ void OnIndexDialogSize(IndexDialogState& state, int width, int height);
 void OnIndexDialogPaint(IndexDialogState& state);
 // The cursor keys: Up, Down, Page Up, Page Down, Home and End move it; Right
 // opens a branch (or steps into it), Left closes it (or steps out); Enter
-// opens the lesson under it, or opens or closes its branch. 0 for those
-// keys, 1 for any other.
-int OnIndexDialogKey(IndexDialogState& state, uint16_t key);
-void OnIndexDialogCommand(IndexDialogState& state, int command);
+// opens the lesson under it, or opens or closes its branch. Whether the key
+// was one of those.
+bool OnIndexDialogKey(IndexDialogState& state, uint16_t key);
+void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command);
 void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);
 void OnIndexDialogTap(IndexDialogState& state, int x, int y);
 void OnIndexDialogDestroy(IndexDialogState& state);

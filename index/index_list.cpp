@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
-#include "platform/heap.h"
 #include "textcode/code_tables.h"
 #include "view/draw_run.h"
 #include "view/measure.h"
@@ -13,36 +13,11 @@
 
 namespace {
 
-constexpr uint16_t kGrowStep = 128;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kBlueStyle = 0x0C;
 constexpr Colour kMarkColour = MakeColour(255, 240, 170);
 constexpr Colour kCursorColour = MakeColour(204, 224, 255);
 constexpr Colour kCursorFrame = MakeColour(30, 90, 200);
-
-void ReleaseFonts(IndexList* list) {
-  for (IndexFont* f = list->fonts; f;) {
-    IndexFont* next = f->next;
-    delete f->font;
-    ReleaseBlock(f);
-    f = next;
-  }
-  list->fonts = nullptr;
-  delete list->plainFont;
-  list->plainFont = nullptr;
-}
-
-bool GrowRows(IndexList* list) {
-  if (list->capacity > UINT16_MAX - 2 * kGrowStep) return false;
-  size_t count = list->capacity + kGrowStep + 1u;
-  auto* rows = static_cast<IndexLine*>(AllocateOrAbort(count * sizeof(IndexLine)));
-  if (!rows) return false;
-  if (list->rows) std::memcpy(rows, list->rows, list->rowCount * sizeof(IndexLine));
-  ReleaseBlock(list->rows);
-  list->rows = rows;
-  list->capacity = static_cast<uint16_t>(list->capacity + kGrowStep);
-  return true;
-}
 
 // What the layout of one record needs.
 struct RowCutter {
@@ -84,63 +59,58 @@ int CutRow(const RowCutter& c, int start, int* width) {
   return fit;
 }
 
-// Rows of the record at `offset`; false when the row table cannot grow.
-bool LayOutRecord(IndexList* list, const IndexData& data, uint32_t offset, const Font& font) {
+// Rows of the record at `offset` of the list's data.
+void LayOutRecord(IndexList* list, uint32_t offset, const Font& font) {
   int height = font.Metrics().height;
-  const uint8_t* record = data.bytes + offset;
+  const uint8_t* record = list->data.bytes.data() + offset;
   const uint8_t* text = record + kIndexRecordHead;
   int length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
   int indent = record[3] * kIndexIndentStep;
   if (indent >= list->width) indent = 0;
-  auto* copy = static_cast<uint8_t*>(AllocateOrAbort(length + 1u));
-  if (!copy) return false;
-  for (int i = 0; i < length; ++i) copy[i] = text[length - 1 - i];
-  RowCutter cutter{list, font, copy, length, list->width - indent, list->font.fontBase};
-  bool done = true;
+  const std::vector<uint8_t> copy(std::make_reverse_iterator(text + length), std::make_reverse_iterator(text));
+  RowCutter cutter{list, font, copy.data(), length, list->width - indent, list->font.fontBase};
   for (int start = 0; start < length;) {
     if (copy[start] == kBlank) {
       ++start;
       continue;
     }
-    if (list->rowCount == list->capacity && !GrowRows(list)) {
-      done = false;
-      break;
-    }
     int width = 0;
     int count = CutRow(cutter, start, &width);
-    IndexLine& row = list->rows[list->rowCount++];
+    IndexLine& row = list->rows.emplace_back();
     row.textOffset = static_cast<uint16_t>(offset + kIndexRecordHead + length - start - count);
     row.length = static_cast<uint16_t>(count);
     row.width = static_cast<uint16_t>(width);
     row.height = static_cast<uint16_t>(height);
     row.key = IndexKeyAt(record);
-    row.style = record[2] | kIndexRowMark;
+    row.style = record[2];
     row.x = static_cast<uint16_t>(list->left + list->width - indent - width);
     if (row.style & kIndexVisible) ++list->visibleRows;
     start += count;
   }
-  ReleaseBlock(copy);
-  return done;
 }
 
 // Records that sit wholly within 16-bit offsets; a longer run is cut there.
 uint32_t NextRecord(const IndexData& data, uint32_t offset) {
-  uint32_t length = IndexRecordLength(data, offset);
+  uint32_t length = IndexRecordLength(data.bytes, offset);
   return (length && offset + length <= kIndexSizeLimit) ? length : 0;
 }
 
-LayoutResult LayOutRows(IndexList* list, const IndexData& data) {
-  list->rowCount = 0;
-  if ((!list->rows || list->capacity == 0) && !GrowRows(list)) return LayoutResult::kNoMemory;
-  LayoutResult result = LayoutResult::kDone;
-  for (uint32_t offset = 0, length; (length = NextRecord(data, offset)); offset += length) {
-    if (!LayOutRecord(list, data, offset, IndexFontOf(list, data.bytes[offset + 2]))) {
-      result = LayoutResult::kNoMemory;
-      break;
-    }
-  }
-  list->rows[list->rowCount] = IndexLine{};
-  return result;
+// The list's own data laid out for its width, each row in the state the
+// data gives it.
+LayoutResult LayOutHeldData(IndexList* list) {
+  list->rows.clear();
+  list->visibleRows = 0;
+  list->lastTopRow = 0;
+  const IndexData& data = list->data;
+  if (data.bytes.empty()) return LayoutResult::kNoText;
+  for (uint32_t offset = 0, length; (length = NextRecord(data, offset)); offset += length)
+    LayOutRecord(list, offset, IndexFontOf(list, data.bytes[offset + 2]));
+  ComputeIndexLastTop(list);
+  return LayoutResult::kDone;
+}
+
+bool Refused(const IndexData& data) {
+  return !IndexRecordLength(data.bytes, 0) || data.bytes[kIndexRecordHead] == 0;
 }
 
 void DrawGlyph(IndexList* list, const IndexLine& row, int y) {
@@ -159,10 +129,11 @@ struct CursorBand {
 };
 
 std::pair<int, int> CursorRows(const IndexList& list) {
-  if (list.cursor < 0 || list.cursor >= list.rowCount) return {-1, -1};
-  int end = list.cursor;
-  while (list.rows[end].style && list.rows[end].key == list.rows[list.cursor].key) ++end;
-  return {list.cursor, end};
+  if (!list.cursor || *list.cursor < 0 || *list.cursor >= IndexRowCount(list)) return {-1, -1};
+  const int first = *list.cursor;
+  int end = first;
+  while (end < IndexRowCount(list) && list.rows[end].key == list.rows[first].key) ++end;
+  return {first, end};
 }
 
 void FillBand(const IndexList& list, int y, int height, Colour colour) {
@@ -192,12 +163,10 @@ void FrameCursor(const IndexList& list, const CursorBand& cursor) {
 
 }  // namespace
 
-IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                           Bitmap* const* glyphs, uint16_t capacity) {
+std::unique_ptr<IndexList> CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                           Bitmap* const* glyphs) {
   if (!surface) return nullptr;
-  auto* list = static_cast<IndexList*>(AllocateOrAbort(sizeof(IndexList)));
-  if (!list) return nullptr;
-  *list = IndexList{};
+  auto list = std::make_unique<IndexList>();
   list->surface = surface;
   list->font = font;
   if (rect) {
@@ -206,82 +175,45 @@ IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDe
     list->width = rect->right - rect->left;
     list->height = rect->bottom - rect->top;
   }
-  if (glyphs) std::copy(glyphs, glyphs + 3, list->glyphs);
-  if (capacity > 0 && capacity < UINT16_MAX) {
-    list->rows = static_cast<IndexLine*>(AllocateOrAbort((capacity + 1u) * sizeof(IndexLine)));
-    if (list->rows) {
-      list->rows[0] = IndexLine{};
-      list->capacity = capacity;
-    }
-  }
+  if (glyphs) std::copy(glyphs, glyphs + 3, list->glyphs.begin());
   return list;
 }
 
-void DestroyIndexList(IndexList* list) {
-  if (!list) return;
-  ReleaseIndexData(list->data);
-  ReleaseBlock(list->rows);
-  ReleaseFonts(list);
-  ReleaseBlock(list);
-}
-
-LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld) {
+LayoutResult LayOutIndex(IndexList* list, IndexData data) {
   if (!list) return LayoutResult::kNoView;
-  list->visibleRows = 0;
-  list->lastTopRow = 0;
-  if (!data.bytes) {
-    if (releaseOld) ReleaseIndexData(list->data);
-    return LayoutResult::kNoText;
-  }
-  if (!IndexRecordLength(data, 0) || data.bytes[kIndexRecordHead] == 0) return LayoutResult::kRefused;
-  if (releaseOld && list->data.bytes != data.bytes) ReleaseIndexData(list->data);
-  LayoutResult result = LayOutRows(list, data);
-  if (result != LayoutResult::kDone) {
-    list->visibleRows = 0;
-    return result;
-  }
-  list->data = data;
-  ComputeIndexLastTop(list);
-  return LayoutResult::kDone;
+  if (!data.bytes.empty() && Refused(data)) return LayoutResult::kRefused;
+  list->data = std::move(data);
+  return LayOutHeldData(list);
 }
 
 LayoutResult SetIndexListSize(IndexList* list, int width, int height) {
   if (!list) return LayoutResult::kNoView;
   list->width = width;
   list->height = height;
-  return LayOutIndex(list, list->data, false);
+  return LayOutHeldData(list);
 }
 
 const Font& IndexFontOf(IndexList* list, uint8_t style) {
   uint8_t key = style & kIndexFontKeyMask;
-  IndexFont* record = list->fonts;
-  while (record && record->key != key) record = record->next;
-  if (!record) {
-    record = static_cast<IndexFont*>(AllocateOrAbort(sizeof(IndexFont)));
-    if (record) {
-      FontRequest request{StyleFontHeight(list->font.size, key), StyleFontWeight(key), false, list->font.faceName,
-                    list->font.fontBase};
-      *record = IndexFont{list->fonts, MakeFont(list->surface, std::move(request)).release(), key};
-      list->fonts = record;
-    }
-  }
-  if (record) return *record->font;
-  if (!list->plainFont) list->plainFont = MakeFont(list->surface, FontRequest{}).release();
-  return *list->plainFont;
+  std::unique_ptr<Font>& font = list->fonts[key];
+  if (!font)
+    font = MakeFont(list->surface, FontRequest{StyleFontHeight(list->font.size, key), StyleFontWeight(key), false,
+                                               list->font.faceName, list->font.fontBase});
+  return *font;
 }
 
 Colour IndexTextColour(uint8_t style) {
   return (style & kBlueStyle) == kBlueStyle ? MakeColour(0, 0, 255) : MakeColour(0, 0, 0);
 }
 
-int ComputeIndexLastTop(IndexList* list) {
-  if (!list || !list->rows || list->rowCount == 0) return -1;
+std::optional<uint16_t> ComputeIndexLastTop(IndexList* list) {
+  if (!list || list->rows.empty()) return std::nullopt;
   // Nothing shown (a state restored onto other data can close every row):
   // nothing to scroll to.
   if (list->visibleRows == 0) return list->lastTopRow = 0;
   int space = list->height;
   int counted = 0;
-  for (int i = list->rowCount - 1; i >= 0; --i) {
+  for (int i = IndexRowCount(*list) - 1; i >= 0; --i) {
     const IndexLine& row = list->rows[i];
     if (row.height > space) break;
     if (!(row.style & kIndexVisible)) continue;
@@ -294,13 +226,13 @@ int ComputeIndexLastTop(IndexList* list) {
 
 int IndexStartRow(const IndexList& list) {
   int row = 0;
-  for (int passed = 0; passed < list.topRow && list.rows[row].style; ++row)
+  for (int passed = 0; passed < list.topRow && row < IndexRowCount(list); ++row)
     if (list.rows[row].style & kIndexVisible) ++passed;
   return row;
 }
 
-int PaintIndexList(IndexList* list, bool erase) {
-  if (!list || !list->data.bytes || !list->rows) return -1;
+IndexPaint PaintIndexList(IndexList* list, bool erase) {
+  if (!list || list->data.bytes.empty()) return IndexPaint::kNothing;
   list->rowsPainted = 0;
   if (list->topRow > list->visibleRows) list->topRow = list->lastTopRow;
   int start = IndexStartRow(*list);
@@ -312,8 +244,8 @@ int PaintIndexList(IndexList* list, bool erase) {
   int y = list->top;
   int space = list->height;
   uint16_t glyphKey = 0;
-  for (int i = start; list->rows[i].style; ++i) {
-    const IndexLine* row = list->rows + i;
+  for (int i = start; i < IndexRowCount(*list); ++i) {
+    const IndexLine* row = &list->rows[i];
     if (row->height > space) break;
     if (!(row->style & kIndexVisible)) continue;
     MarkRow(*list, *row, i, y, cursor);
@@ -321,23 +253,24 @@ int PaintIndexList(IndexList* list, bool erase) {
       DrawGlyph(list, *row, y);
       glyphKey = row->key;
     }
-    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style), list->data.bytes + row->textOffset,
-            row->length, row->x, y, row->width, row->height, list->font.fontBase, false);
+    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style),
+            list->data.bytes.data() + row->textOffset, row->length, row->x, y, row->width, row->height,
+            list->font.fontBase, false);
     y += row->height;
     space -= row->height;
     ++list->rowsPainted;
   }
   FrameCursor(*list, cursor);
-  return 0;
+  return IndexPaint::kPainted;
 }
 
-int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp) {
-  if (!list) return -1;
+IndexPaint ScrollIndexList(IndexList* list, int rows, IndexRepaint repaint, bool clamp) {
+  if (!list) return IndexPaint::kNothing;
   int top = list->topRow + rows;
   if (top < 0) top = 0;
   else if (clamp || top > list->visibleRows) top = std::min(top, static_cast<int>(list->lastTopRow));
-  if (repaintMode == 1 && top == list->topRow) return 1;
+  if (repaint == IndexRepaint::kWhenMoved && top == list->topRow) return IndexPaint::kNotPainted;
   list->topRow = static_cast<uint16_t>(top);
-  if (repaintMode == 0) return 1;
+  if (repaint == IndexRepaint::kNever) return IndexPaint::kNotPainted;
   return PaintIndexList(list, true);
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "index/index_data.h"
 #include "platform/surface.h"
@@ -16,63 +21,74 @@ constexpr int kIndexGlyphCollapsed = 0;  // in the glyph table: bitmaps 201, 202
 constexpr int kIndexGlyphExpanded = 1;
 constexpr int kIndexGlyphLeaf = 2;
 
-// One row: a contiguous stretch of the stored text. Style 0 marks the end row.
+// One row: a contiguous stretch of the stored text.
 struct IndexLine {
-  uint16_t textOffset;
-  uint16_t length;
-  uint16_t x;
-  uint16_t width;
-  uint16_t height;
-  uint16_t key;
-  uint8_t style;  // its visible and expanded bits change as the user works
+  uint16_t textOffset = 0;
+  uint16_t length = 0;
+  uint16_t x = 0;
+  uint16_t width = 0;
+  uint16_t height = 0;
+  uint16_t key = 0;
+  uint8_t style = 0;  // its visible and expanded bits change as the user works
 };
 
-struct IndexFont {
-  IndexFont* next;
-  Font* font;   // owned
-  uint8_t key;  // style AND 0x1F
-};
-
+// Every row holds at least one character of data below 65,536 bytes, so row
+// numbers and counts of rows fit 16 bits.
 struct IndexList {
-  IndexLine* rows;  // capacity + 1 records, the extra one for the end row
-  Surface* surface;  // not owned
-  IndexData data;    // owned
-  int32_t rowsPainted;
-  FontDescription font;
-  IndexFont* fonts;
-  Font* plainFont;  // owned: the default font, made when no font record can be had
-  int32_t left, top, width, height;
-  uint16_t topRow;
-  uint16_t visibleRows;
-  uint16_t rowCount;
-  uint16_t capacity;
-  uint16_t lastTopRow;
-  Bitmap* glyphs[3];  // not owned; a missing one is left out
-  int32_t cursor = -1;     // the keyboard cursor: the first row of a shown entry, -1 none
-  uint16_t markedKey = 0;  // the current lesson's key: its rows are marked
+  std::vector<IndexLine> rows;
+  Surface* surface = nullptr;  // not owned
+  IndexData data;
+  int32_t rowsPainted = 0;
+  FontDescription font{};
+  std::map<uint8_t, std::unique_ptr<Font>> fonts;  // by font key (style AND 0x1F), made on first use
+  int32_t left = 0, top = 0, width = 0, height = 0;
+  uint16_t topRow = 0;
+  uint16_t visibleRows = 0;
+  uint16_t lastTopRow = 0;
+  std::array<Bitmap*, 3> glyphs{};  // not owned; a missing one is left out
+  std::optional<int> cursor;        // the keyboard cursor: the first row of a shown entry
+  uint16_t markedKey = 0;           // the current lesson's key: its rows are marked
+};
+
+// What a paint or a scroll came to.
+enum class IndexPaint {
+  kPainted,
+  kNotPainted,  // a scroll that only stored its top row, or found it unchanged
+  kNothing,     // no list, or no data to paint
+};
+
+// When a scroll paints.
+enum class IndexRepaint {
+  kNever,      // only stores the top row
+  kWhenMoved,  // paints when the top row changes
+  kAlways,
 };
 
 // None without a surface. `glyphs` (three bitmaps, or none) are borrowed.
-IndexList* CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                           Bitmap* const* glyphs, uint16_t capacity);
-// The list with its data, rows and fonts.
-void DestroyIndexList(IndexList* list);
-// The list takes the data except when it is refused or memory runs out.
-LayoutResult LayOutIndex(IndexList* list, IndexData data, bool releaseOld);
+std::unique_ptr<IndexList> CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                           Bitmap* const* glyphs);
+// Lays the data out and keeps it. Without data the list holds none and
+// shows nothing (kNoText). Data whose first record has no style or no text
+// is refused: the list keeps its data, rows and place, and the refused data
+// is dropped.
+LayoutResult LayOutIndex(IndexList* list, IndexData data);
+// Lays the data the list holds out again for the new size.
 LayoutResult SetIndexListSize(IndexList* list, int width, int height);
-int PaintIndexList(IndexList* list, bool erase);
-// Repaint mode 0 stores only; 1 paints when the top row changes; others always.
-int ScrollIndexList(IndexList* list, int rows, int repaintMode, bool clamp);
-// The font of the style's key, made on first use; the default font when no
-// record for it can be had.
+IndexPaint PaintIndexList(IndexList* list, bool erase);
+IndexPaint ScrollIndexList(IndexList* list, int rows, IndexRepaint repaint, bool clamp);
+// The font of the style's key, made on first use.
 const Font& IndexFontOf(IndexList* list, uint8_t style);
 // Blue for the blue style, else black.
 Colour IndexTextColour(uint8_t style);
-int ComputeIndexLastTop(IndexList* list);
+// The last top row, stored in the list; none (and the stored one kept)
+// without a list or rows.
+std::optional<uint16_t> ComputeIndexLastTop(IndexList* list);
 
 // The level-based indent of a row: where its text ends left of the right edge.
 inline int IndexIndent(const IndexList& list, const IndexLine& row) {
   return list.left + list.width - row.x - row.width;
 }
-// The first row painted: past topRow shown rows (and the hidden ones among them).
+inline int IndexRowCount(const IndexList& list) { return static_cast<int>(list.rows.size()); }
+// The first row painted: past topRow shown rows (and the hidden ones among
+// them); the row count when they are all passed.
 int IndexStartRow(const IndexList& list);

@@ -43,8 +43,8 @@ LessonRange WeekOfLesson(uint16_t lesson, int32_t today) {
 LessonRange MonthOfLesson(const IndexData& index, uint16_t lesson) {
   LessonRange month{0, 0};
   bool holds = false;
-  for (uint32_t at = 0, length; (length = IndexRecordLength(index, at)) != 0; at += length) {
-    const uint8_t* record = index.bytes + at;
+  for (uint32_t at = 0, length; (length = IndexRecordLength(index.bytes, at)) != 0; at += length) {
+    const uint8_t* record = index.bytes.data() + at;
     uint16_t key = IndexKeyAt(record);
     if ((key & kIndexBranchBit) && record[3] == kMonthLevel) {
       if (holds) return month;

@@ -48,29 +48,24 @@ void ReadSearchString(const Settings& s, AppState& app) {
 // A damaged value (odd length, no closing 0, a 0 before its end) is read
 // within its bytes: the count comes from the length and ends at the first 0.
 void ReadBookmarks(const Settings& s, AppState& app) {
-  app.bookmarkList = nullptr;
-  app.bookmarkCount = 0;
+  app.bookmarks.clear();
   if (!s.bookmarks) return;
   const std::vector<uint8_t>& bytes = *s.bookmarks;
   size_t entries = bytes.size() / 2;
-  auto* list = static_cast<uint16_t*>(AllocateOrAbort((entries ? entries : 1) * sizeof(uint16_t)));
-  if (!list) return;
   uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
-  uint16_t n = 0;
-  while (n < count && (list[n] = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8)) != 0) ++n;
-  list[n] = 0;
-  app.bookmarkList = list;
-  app.bookmarkCount = n;
+  for (uint16_t n = 0; n < count; ++n) {
+    uint16_t lesson = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8);
+    if (lesson == 0) break;
+    app.bookmarks.push_back(lesson);
+  }
 }
 
+// The lessons and a closing 0.
 std::vector<uint8_t> BookmarkBytes(const AppState& app) {
-  uint32_t entries = app.bookmarkList ? app.bookmarkCount + 1u : 1u;
-  std::vector<uint8_t> bytes(entries * 2);
-  for (uint32_t i = 0; i < entries; ++i) {
-    uint16_t n = app.bookmarkList && i < app.bookmarkCount ? app.bookmarkList[i] : 0;
-    bytes[2 * i] = n & 0xff;
-    bytes[2 * i + 1] = n >> 8;
-  }
+  std::vector<uint8_t> bytes;
+  for (uint16_t n : app.bookmarks)
+    bytes.insert(bytes.end(), {static_cast<uint8_t>(n & 0xff), static_cast<uint8_t>(n >> 8)});
+  bytes.insert(bytes.end(), 2, 0);
   return bytes;
 }
 
@@ -170,8 +165,7 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
     DestroyArticleView(app.articleView);
     app.articleView = nullptr;
   }
-  std::free(app.bookmarkList);
-  app.bookmarkList = nullptr;
+  app.bookmarks.clear();
   if (write) CommitSettings(host);
   host.Quit(0);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "state/learner_state.h"
 
@@ -48,7 +49,7 @@ constexpr int32_t kComfortNotStored = -1;
 // loading) ends that, so nothing half-loaded or already released is written.
 enum SettingsState : int32_t { kSettingsNotLoaded = 0, kSettingsLoaded = 1, kSettingsEnded = 2 };
 
-// The process-wide state: cleared to zeros at start, filled from the settings
+// The process-wide state: cleared at start, filled from the settings
 // store, written back once at exit.
 struct AppState {
   FontDescription font;
@@ -60,8 +61,7 @@ struct AppState {
   int32_t menuBarAtBottom;  // the bar along the bottom edge, not the top
   int32_t gutter;
   Bitmap* indexGlyphs[3];
-  uint16_t bookmarkCount;
-  uint16_t* bookmarkList;  // heap block of lesson numbers ending in a 0 entry, or none
+  std::vector<uint16_t> bookmarks;  // lesson numbers, none of them 0
   uint16_t bookmarkConfirmationOff;
   int32_t todaySwitch;
   int32_t settingsState;  // SettingsState
@@ -88,7 +88,7 @@ struct AppState {
 // The one instance.
 extern AppState g_app;
 
-// Clears the record to zeros (the first step of start-up).
+// Clears the record: zeros and no bookmarks (the first step of start-up).
 void ClearAppState(AppState& state);
 
 // The Flags and font base a fresh state takes before settings are read.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dovrel-tool render-index: the contents list as the dialog shows it for a
 // lesson and a bookmark list, after some taps, written as a PNG.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,9 +111,21 @@ struct PageHost final : IndexDialogHost {
   Surface* ListSurface() override { return surface; }
   void ShowList() override {}
   void SetScrollBar(int, int) override {}
-  void EndDialog(int) override {}
+  void EndDialog(IndexDialogCommand) override {}
   Surface* surface;
 };
+
+// A tap printed as a number: the lesson, minus the entry toggled, 0 for
+// nothing, the least 32-bit number below the rows.
+int32_t TapCode(const IndexHit& hit) {
+  switch (hit.kind) {
+    case IndexHit::Kind::kLesson: return hit.number;
+    case IndexHit::Kind::kToggled: return -hit.number;
+    case IndexHit::Kind::kBelowRows: return INT32_MIN;
+    case IndexHit::Kind::kNothing: break;
+  }
+  return 0;
+}
 
 int Render(const Options& o) {
   StartHeadlessApplication();
@@ -124,10 +137,7 @@ int Render(const Options& o) {
   AppState app{};
   app.font = o.font;
   app.currentLesson = static_cast<uint16_t>(o.lesson);
-  std::vector<uint16_t> bookmarks = o.bookmarks;
-  bookmarks.push_back(0);
-  app.bookmarkList = bookmarks.data();
-  app.bookmarkCount = static_cast<uint16_t>(o.bookmarks.size());
+  app.bookmarks = o.bookmarks;
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(static_cast<uint16_t>(201 + i));
 
   PageHost host(surface);
@@ -136,7 +146,7 @@ int Render(const Options& o) {
   state.result = app.currentLesson;
   OnIndexDialogInit(state, host, o.width, o.height);
   OnIndexDialogPaint(state);
-  for (auto [x, y] : o.taps) std::printf("%d\n", static_cast<int>(HitTestIndex(state.list, x, y)));
+  for (auto [x, y] : o.taps) std::printf("%d\n", TapCode(HitTestIndex(state.list.get(), x, y)));
   OnIndexDialogPaint(state);
   int status = FinishStandardOutput("render-index");
   if (SaveSurfacePng(surface, o.out) != 0) {

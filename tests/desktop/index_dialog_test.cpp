@@ -17,7 +17,7 @@ namespace {
 // Where the first shown row of a lesson is painted, in the list's pixels.
 QPoint PointOnLesson(const IndexList& list, uint16_t lesson) {
   int y = 0;
-  for (int i = IndexStartRow(list); list.rows[i].style; ++i) {
+  for (int i = IndexStartRow(list); i < IndexRowCount(list); ++i) {
     const IndexLine& row = list.rows[i];
     if (!(row.style & kIndexVisible)) continue;
     if (row.key == 0x4000 + lesson) return QPoint(row.x + 2, y + row.height / 2);
@@ -34,7 +34,7 @@ TEST(IndexDialogHost, AClickOnALessonEndsTheDialogWithIt) {
   IndexDialogState state{};
   bool shown = false;
   int scrollMax = -1;
-  uint16_t result = RunIndexDialog(state, app, [&](IndexDialogState& s) {
+  std::optional<uint16_t> result = RunIndexDialog(state, app, [&](IndexDialogState& s) {
     IndexDialog dialog(s, nullptr, QSize(300, 400));
     QTimer::singleShot(0, &dialog, [&] {
       shown = dialog.isVisible();
@@ -63,7 +63,7 @@ TEST(IndexDialogHost, TheKeyboardAloneWalksToALessonAndOpensIt) {
   IndexDialogState state{};
   QString title;
   bool listHasFocus = false;
-  uint16_t result = RunIndexDialog(state, app, [&](IndexDialogState& s) {
+  std::optional<uint16_t> result = RunIndexDialog(state, app, [&](IndexDialogState& s) {
     IndexDialog dialog(s, nullptr, QSize(320, 360));
     QTimer::singleShot(0, &dialog, [&] {
       title = dialog.windowTitle();

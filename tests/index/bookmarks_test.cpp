@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -19,8 +18,7 @@ class Bookmarks : public ::testing::Test {
     unsigned style;
   };
   void SetUp() override { SetDefaultAppState(app); }
-  void TearDown() override { std::free(app.bookmarkList); }
-  void Toggle(int isBookmarked) {
+  void Toggle(bool isBookmarked) {
     ToggleBookmark(app, isBookmarked, [this](std::u16string_view text, std::u16string_view caption, unsigned style) {
       asked.push_back({std::u16string(text), std::u16string(caption), style});
       int answer = answers.empty() ? kAnswerYes : answers.front();
@@ -32,67 +30,53 @@ class Bookmarks : public ::testing::Test {
     app.currentLesson = lesson;
     AddBookmark(app);
   }
-  std::vector<uint16_t> Entries() const {
-    std::vector<uint16_t> out;
-    if (app.bookmarkList)
-      for (uint16_t i = 0; i <= app.bookmarkCount; ++i) out.push_back(app.bookmarkList[i]);
-    return out;
-  }
   AppState app;
   std::vector<Question> asked;
   std::deque<int> answers;
 };
 
-TEST_F(Bookmarks, AddsInOrderOnceEachWithClosingZero) {
+TEST_F(Bookmarks, AddsInOrderOnceEach) {
   Mark(12);
   Mark(3);
   Mark(12);
-  EXPECT_EQ(Entries(), (std::vector<uint16_t>{12, 3, 0}));
-  EXPECT_EQ(app.bookmarkCount, 2);
+  EXPECT_EQ(app.bookmarks, (std::vector<uint16_t>{12, 3}));
 }
 
 TEST_F(Bookmarks, QueryWithoutListOrLessonIsZero) {
   app.currentLesson = 7;
-  EXPECT_EQ(IsLessonBookmarked(app), 0);
+  EXPECT_FALSE(IsLessonBookmarked(app));
   Mark(7);
-  EXPECT_EQ(IsLessonBookmarked(app), 1);
+  EXPECT_TRUE(IsLessonBookmarked(app));
   app.currentLesson = 0;
-  EXPECT_EQ(IsLessonBookmarked(app), 0);
+  EXPECT_FALSE(IsLessonBookmarked(app));
 }
 
 TEST_F(Bookmarks, RemovingKeepsOthersInOrder) {
   for (uint16_t n : {5, 9, 2}) Mark(n);
   app.currentLesson = 9;
   RemoveBookmark(app);
-  EXPECT_EQ(Entries(), (std::vector<uint16_t>{5, 2, 0}));
+  EXPECT_EQ(app.bookmarks, (std::vector<uint16_t>{5, 2}));
   app.currentLesson = 5;
   RemoveBookmark(app);
   app.currentLesson = 2;
   RemoveBookmark(app);
-  EXPECT_EQ(Entries(), (std::vector<uint16_t>{0}));
-  EXPECT_NE(app.bookmarkList, nullptr);
+  EXPECT_TRUE(app.bookmarks.empty());
   Mark(4);
-  EXPECT_EQ(Entries(), (std::vector<uint16_t>{4, 0}));
+  EXPECT_EQ(app.bookmarks, (std::vector<uint16_t>{4}));
 }
 
 TEST_F(Bookmarks, AFullListStaysAsItIs) {
   // The largest count a stored value can give, none of them the lesson.
-  app.bookmarkList = static_cast<uint16_t*>(std::malloc((UINT16_MAX + 1u) * sizeof(uint16_t)));
-  ASSERT_NE(app.bookmarkList, nullptr);
-  for (uint32_t i = 0; i < UINT16_MAX; ++i) app.bookmarkList[i] = 1000;
-  app.bookmarkList[UINT16_MAX] = 0;
-  app.bookmarkCount = UINT16_MAX;
+  app.bookmarks.assign(UINT16_MAX, 1000);
   Mark(7);
-  EXPECT_EQ(app.bookmarkCount, UINT16_MAX);
-  EXPECT_EQ(app.bookmarkList[0], 1000);
-  EXPECT_EQ(app.bookmarkList[UINT16_MAX], 0);
+  EXPECT_EQ(app.bookmarks, std::vector<uint16_t>(UINT16_MAX, 1000));
 }
 
 TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
   app.currentLesson = 3;
   RemoveBookmark(app);
-  Toggle(1);
-  EXPECT_EQ(app.bookmarkList, nullptr);
+  Toggle(true);
+  EXPECT_TRUE(app.bookmarks.empty());
 }
 
 struct AnswerCase {
@@ -114,13 +98,13 @@ TEST_P(BookmarkQuestion, AnswerDecidesRemovalAndLaterQuestions) {
   EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
   EXPECT_EQ(box.caption, u"Bookmark");
   EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
-  EXPECT_EQ(IsLessonBookmarked(app), c.removed ? 0 : 1);
+  EXPECT_EQ(IsLessonBookmarked(app), !c.removed);
 
   app.currentLesson = 8;
   answers = {kAnswerYes};
-  Toggle(1);
+  Toggle(true);
   EXPECT_EQ(asked.size(), c.asksAgain ? 2u : 1u);
-  EXPECT_EQ(IsLessonBookmarked(app), 0);
+  EXPECT_FALSE(IsLessonBookmarked(app));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BookmarkQuestion,
@@ -129,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, BookmarkQuestion,
 
 TEST_F(Bookmarks, AddingWhenAlreadyMarkedAsksNothing) {
   Mark(10);
-  Toggle(0);
-  EXPECT_EQ(Entries(), (std::vector<uint16_t>{10, 0}));
+  Toggle(false);
+  EXPECT_EQ(app.bookmarks, (std::vector<uint16_t>{10}));
   EXPECT_TRUE(asked.empty());
 }
 

@@ -21,12 +21,8 @@ std::vector<uint8_t> Join(std::vector<std::vector<uint8_t>> parts) {
 }
 
 // The joined data for a bookmark list over kIndex.
-std::vector<uint8_t> WithBookmarks(std::vector<uint16_t> bookmarks, const std::vector<Entry>& index = kIndex) {
-  bookmarks.push_back(0);
-  IndexData data = AddBookmarkSection(IndexOf(index), bookmarks.data(), static_cast<uint16_t>(bookmarks.size() - 1));
-  std::vector<uint8_t> bytes = BytesOf(data);
-  ReleaseIndexData(data);
-  return bytes;
+std::vector<uint8_t> WithBookmarks(const std::vector<uint16_t>& bookmarks, const std::vector<Entry>& index = kIndex) {
+  return AddBookmarkSection(IndexOf(index), bookmarks).bytes;
 }
 
 TEST(BookmarkSection, JoinsInFrontOfTheIndex) {
@@ -53,23 +49,20 @@ TEST(BookmarkSection, JoinsInFrontOfTheIndex) {
 }
 
 TEST(BookmarkSection, NoBookmarksLeaveTheIndexAsItIs) {
-  uint16_t empty[] = {0};
   IndexData index = IndexOf(kIndex);
-  uint8_t* before = index.bytes;
-  EXPECT_EQ(AddBookmarkSection(index, empty, 0).bytes, before) << "count 0 adds not even the heading";
-  IndexData same = AddBookmarkSection(index, nullptr, 3);
-  EXPECT_EQ(same.bytes, before);
-  ReleaseIndexData(same);
+  const uint8_t* before = index.bytes.data();
+  IndexData same = AddBookmarkSection(std::move(index), {});
+  EXPECT_EQ(same.bytes.data(), before) << "no bookmarks add not even the heading, nor copy the index";
+  EXPECT_EQ(same.bytes, IndexBytes(kIndex));
 }
 
 TEST(BookmarkSection, EmptyOrMissingIndex) {
-  uint16_t bookmarks[] = {3, 0};
-  IndexData none = AddBookmarkSection(IndexData{}, bookmarks, 1);
-  EXPECT_EQ(BytesOf(none), Join({Heading(), std::vector<uint8_t>(5, 0)})) << "missing index: the heading alone";
-  ReleaseIndexData(none);
-  IndexData empty = AddBookmarkSection(IndexOf(std::vector<uint8_t>(5, 0)), bookmarks, 1);
-  EXPECT_EQ(BytesOf(empty), Join({Heading(), std::vector<uint8_t>(5, 0)}));
-  ReleaseIndexData(empty);
+  const std::vector<uint16_t> bookmarks = {3};
+  EXPECT_EQ(AddBookmarkSection(IndexData{}, bookmarks).bytes, Join({Heading(), std::vector<uint8_t>(5, 0)}))
+      << "missing index: the heading alone";
+  EXPECT_TRUE(AddBookmarkSection(IndexData{}, {}).bytes.empty()) << "nothing at all: none";
+  EXPECT_EQ(AddBookmarkSection(IndexData{std::vector<uint8_t>(5, 0)}, bookmarks).bytes,
+            Join({Heading(), std::vector<uint8_t>(5, 0)}));
 }
 
 // The sum must stay below 65,536 bytes: a larger one is refused whole, not
@@ -78,20 +71,19 @@ TEST(BookmarkSection, AJoinOf64KiBOrMoreIsRefused) {
   std::vector<Entry> big = {{0x4001, 0x81, 2, std::string(40000, 'a')}, {0x4002, 0x81, 2, std::string(25520, 'b')}};
   std::vector<uint8_t> bytes = IndexBytes(big);
   ASSERT_EQ(bytes.size(), 65535u);  // as large as it may be
-  uint16_t bookmarks[] = {2, 0};
-  IndexData index = IndexOf(bytes);
-  IndexData result = AddBookmarkSection(index, bookmarks, 1);
-  EXPECT_EQ(result.bytes, index.bytes);
-  EXPECT_EQ(BytesOf(result), bytes);
-  ReleaseIndexData(result);
+  const std::vector<uint16_t> bookmarks = {2};
+  IndexData index{bytes};
+  const uint8_t* before = index.bytes.data();
+  IndexData result = AddBookmarkSection(std::move(index), bookmarks);
+  EXPECT_EQ(result.bytes.data(), before) << "the index itself comes back";
+  EXPECT_EQ(result.bytes, bytes);
   auto half = [](size_t text) { return IndexOf(std::vector<Entry>{{1, 0x81, 1, std::string(text, 'a')}}); };
   IndexData first = half(32760), second = half(32761);  // a sum of 65,536 with the marker
-  EXPECT_EQ(JoinIndexData(first, second).bytes, nullptr);
-  EXPECT_EQ(IndexRunLength(first) + IndexRunLength(second), 65531u) << "both inputs kept";
-  ReleaseIndexData(second);
-  IndexData joined = JoinIndexData(first, half(32760));
-  EXPECT_EQ(joined.size, 65535u) << "one byte less is joined";
-  ReleaseIndexData(joined);
+  EXPECT_FALSE(JoinIndexData(first.bytes, second.bytes).has_value());
+  std::optional<IndexData> joined = JoinIndexData(first.bytes, half(32760).bytes);
+  ASSERT_TRUE(joined.has_value()) << "one byte less is joined";
+  EXPECT_EQ(joined->bytes.size(), 65535u);
+  EXPECT_EQ(IndexRunLength(joined->bytes), 65530u);
 }
 
 // Data from elsewhere may end without its marker, even inside a record.
@@ -99,13 +91,11 @@ TEST(IndexWalk, StopsAtTheBufferEnd) {
   std::vector<uint8_t> bytes = IndexBytes({{0x4001, 0x81, 1, "ab"}, {0x4002, 0x81, 1, "cd"}}, false);
   std::vector<uint8_t> cut = IndexBytes({{0x4001, 0x81, 1, "ab"}, {0x4002, 0x81, 1, "cd"}}, false);
   cut.pop_back();  // the last text without its 0
-  IndexData whole{bytes.data(), static_cast<uint32_t>(bytes.size())};
-  IndexData partial{cut.data(), static_cast<uint32_t>(cut.size())};
-  EXPECT_EQ(IndexRunLength(whole), 14u);
-  EXPECT_NE(FindIndexRecord(whole, 0x4002), nullptr);
-  EXPECT_EQ(IndexRunLength(partial), 7u);
-  EXPECT_EQ(FindIndexRecord(partial, 0x4002), nullptr);
-  EXPECT_EQ(FindIndexRecord(IndexData{}, 0x4002), nullptr);
+  EXPECT_EQ(IndexRunLength(bytes), 14u);
+  EXPECT_NE(FindIndexRecord(bytes, 0x4002), nullptr);
+  EXPECT_EQ(IndexRunLength(cut), 7u);
+  EXPECT_EQ(FindIndexRecord(cut, 0x4002), nullptr);
+  EXPECT_EQ(FindIndexRecord({}, 0x4002), nullptr);
 }
 
 }  // namespace

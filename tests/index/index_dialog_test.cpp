@@ -16,12 +16,15 @@ struct FakeDialogHost final : IndexDialogHost {
   Surface* ListSurface() override { return surface; }
   void ShowList() override { ++shown; }
   void SetScrollBar(int last, int position) override { scrollBar = {last, position}; }
-  void EndDialog(int code) override { ended.push_back(code); }
+  void EndDialog(IndexDialogCommand command) override { ended.push_back(command); }
   Surface* surface;
   int shown = 0;
   std::pair<int, int> scrollBar{-1, -1};
-  std::vector<int> ended;
+  std::vector<IndexDialogCommand> ended;
 };
+
+using Ended = std::vector<IndexDialogCommand>;
+constexpr IndexDialogCommand kOk = IndexDialogCommand::kOk, kCancel = IndexDialogCommand::kCancel;
 
 // The dialog over the built-in contents: twelve months, the first expanded.
 class IndexDialogTest : public ::testing::Test {
@@ -51,7 +54,7 @@ class IndexDialogTest : public ::testing::Test {
   IndexList& List() { return *state_.list; }
   // The first shown row of a lesson, or -1.
   int RowOf(uint16_t lesson) {
-    for (int i = 0; i < List().rowCount; ++i)
+    for (int i = 0; i < IndexRowCount(List()); ++i)
       if (List().rows[i].key == 0x4000 + lesson && (List().rows[i].style & kIndexVisible)) return i;
     return -1;
   }
@@ -78,21 +81,20 @@ TEST_F(IndexDialogTest, ResultsOfTheWaysOut) {
     });
   };
   app_.currentLesson = 5;
-  EXPECT_EQ(run([](IndexDialogState& s) { OnIndexDialogCommand(s, kIndexDialogCancel); }), 0);
+  EXPECT_EQ(run([](IndexDialogState& s) { OnIndexDialogCommand(s, kCancel); }), std::nullopt);
   EXPECT_EQ(run([](IndexDialogState& s) {
-              ToggleIndexEntry(s.list, 0);
-              OnIndexDialogCommand(s, kIndexDialogCancel);
+              ToggleIndexEntry(s.list.get(), 0);
+              OnIndexDialogCommand(s, kCancel);
             }),
-            0)
+            std::nullopt)
       << "Cancel whatever was expanded";
-  EXPECT_EQ(run([](IndexDialogState& s) { OnIndexDialogCommand(s, kIndexDialogOk); }), 5) << "OK: the lesson it opened with";
-  EXPECT_EQ(host_.ended, (std::vector<int>{kIndexDialogCancel, kIndexDialogCancel, kIndexDialogOk}));
+  EXPECT_EQ(run([](IndexDialogState& s) { OnIndexDialogCommand(s, kOk); }), 5) << "OK: the lesson it opened with";
+  EXPECT_EQ(host_.ended, (Ended{kCancel, kCancel, kOk}));
   EXPECT_EQ(state_.list, nullptr) << "the list ends with the dialog";
 }
 
 TEST_F(IndexDialogTest, ATapOnALessonEndsWithThatLesson) {
-  app_.bookmarkList = new uint16_t[2]{12, 0};
-  app_.bookmarkCount = 1;
+  app_.bookmarks = {12};
   for (uint16_t lesson : {3, 1, 12}) {  // another, the one shown, the bookmark at the head
     host_.ended.clear();
     Open(1);
@@ -101,14 +103,11 @@ TEST_F(IndexDialogTest, ATapOnALessonEndsWithThatLesson) {
     auto [x, y] = PointOn(row);
     OnIndexDialogTap(state_, x, y);
     EXPECT_EQ(state_.result, lesson);
-    EXPECT_EQ(host_.ended, std::vector<int>{kIndexDialogOk});
+    EXPECT_EQ(host_.ended, Ended{kOk});
     OnIndexDialogDestroy(state_);
   }
   Open(1);
   EXPECT_EQ(RowOf(12), 1) << "bookmarks head the list";
-  delete[] app_.bookmarkList;
-  app_.bookmarkList = nullptr;
-  app_.bookmarkCount = 0;
 }
 
 TEST_F(IndexDialogTest, ABranchTapTogglesAndUpdatesTheScrollRange) {
@@ -121,7 +120,7 @@ TEST_F(IndexDialogTest, ABranchTapTogglesAndUpdatesTheScrollRange) {
 }
 
 // The key of the entry under the cursor.
-uint16_t CursorKey(const IndexList& list) { return list.cursor < 0 ? 0 : list.rows[list.cursor].key; }
+uint16_t CursorKey(const IndexList& list) { return list.cursor ? list.rows[*list.cursor].key : 0; }
 
 // Opened on lesson 64: Tevet open, the lesson marked and under the cursor;
 // then a walk with the keys alone, each step checked against where the
@@ -152,21 +151,21 @@ TEST_F(IndexDialogTest, TheCursorWalksTheTreeWithTheKeys) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(::testing::Message() << "key " << s.key << " to " << std::hex << s.cursor);
-    EXPECT_EQ(OnIndexDialogKey(state_, s.key), 0);
+    EXPECT_TRUE(OnIndexDialogKey(state_, s.key));
     EXPECT_EQ(CursorKey(List()), s.cursor);
     EXPECT_EQ(tevetRows(), s.tevetRows);
     EXPECT_TRUE(CursorFits(List()));
     EXPECT_EQ(host_.scrollBar.second, List().topRow);
   }
   EXPECT_FALSE(List().rows[0].style & kIndexVisible && RowOf(1) >= 0) << "Enter closed Tishrei";
-  EXPECT_EQ(OnIndexDialogKey(state_, 'A'), 1) << "other keys are not the list's";
+  EXPECT_FALSE(OnIndexDialogKey(state_, 'A')) << "other keys are not the list's";
 
-  int before = ShownRowsBefore(List(), List().cursor);
+  int before = ShownRowsBefore(List(), *List().cursor);
   OnIndexDialogKey(state_, kIndexKeyNext);
-  EXPECT_EQ(ShownRowsBefore(List(), List().cursor), before + List().rowsPainted - 1) << "a page less a row";
+  EXPECT_EQ(ShownRowsBefore(List(), *List().cursor), before + List().rowsPainted - 1) << "a page less a row";
   EXPECT_TRUE(host_.ended.empty());
   OnIndexDialogKey(state_, kIndexKeyPrior);
-  EXPECT_EQ(ShownRowsBefore(List(), List().cursor), before);
+  EXPECT_EQ(ShownRowsBefore(List(), *List().cursor), before);
 
   OnIndexDialogKey(state_, kIndexKeyEnd);
   OnIndexDialogKey(state_, kIndexKeyRight);  // Elul opens
@@ -175,9 +174,9 @@ TEST_F(IndexDialogTest, TheCursorWalksTheTreeWithTheKeys) {
   OnIndexDialogKey(state_, kIndexKeyRight);  // that week's first lesson
   uint16_t lesson = CursorKey(List()) & 0x3FFF;
   EXPECT_GT(lesson, 200);
-  EXPECT_EQ(OnIndexDialogKey(state_, kIndexKeyEnter), 0);
+  EXPECT_TRUE(OnIndexDialogKey(state_, kIndexKeyEnter));
   EXPECT_EQ(state_.result, lesson);
-  EXPECT_EQ(host_.ended, std::vector<int>{kIndexDialogOk});
+  EXPECT_EQ(host_.ended, Ended{kOk});
 }
 
 TEST_F(IndexDialogTest, ScrollRequests) {

@@ -2,8 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,7 @@ inline std::vector<uint8_t> IndexBytes(const std::vector<Entry>& entries, bool e
   return bytes;
 }
 
-// A malloc'd copy holding exactly the bytes, as the list takes data over.
-inline IndexData IndexOf(const std::vector<uint8_t>& bytes) {
-  auto* copy = static_cast<uint8_t*>(std::malloc(bytes.size() ? bytes.size() : 1));
-  if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
-  return IndexData{copy, static_cast<uint32_t>(bytes.size())};
-}
-inline IndexData IndexOf(const std::vector<Entry>& entries) { return IndexOf(IndexBytes(entries)); }
-
-inline std::vector<uint8_t> BytesOf(const IndexData& data) {
-  return std::vector<uint8_t>(data.bytes, data.bytes + data.size);
-}
+inline IndexData IndexOf(const std::vector<Entry>& entries) { return IndexData{IndexBytes(entries)}; }
 
 // A list on the fixed-metrics surface with fonts of base size 16 (rows 16
 // pixels high) and stand-in glyphs that the surface records by number.
@@ -50,18 +39,22 @@ class IndexListTest : public ::testing::Test {
  protected:
   void SetUp() override { surface = CreateTestSurface(); }
   void TearDown() override {
-    DestroyIndexList(list);
+    made.reset();
     DestroyTestSurface(surface);
   }
-  void Make(const std::vector<Entry>& entries, int width = 240, int height = 320) {
-    DestroyIndexList(list);
+  // An empty list 240 wide and 320 high with the fixture's font and glyphs.
+  void MakeEmpty(int width = 240, int height = 320) {
     PixelRect rect{0, 0, width, height};
     FontDescription font{};
     font.size = 16;
     font.fontBase = 1488;
-    list = CreateIndexList(surface, &rect, font, glyphTable, 100);
+    made = CreateIndexList(surface, &rect, font, glyphTable);
+    list = made.get();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(LayOutIndex(list, IndexOf(entries), false), LayoutResult::kDone);
+  }
+  void Make(const std::vector<Entry>& entries, int width = 240, int height = 320) {
+    MakeEmpty(width, height);
+    ASSERT_EQ(LayOutIndex(list, IndexOf(entries)), LayoutResult::kDone);
   }
   std::vector<TestDrawRecord> Drawn(TestDrawKind kind) {
     std::vector<TestDrawRecord> out;
@@ -74,7 +67,8 @@ class IndexListTest : public ::testing::Test {
   bool Expanded(int i) const { return Row(i).style & kIndexExpanded; }
 
   Surface* surface = nullptr;
-  IndexList* list = nullptr;
+  std::unique_ptr<IndexList> made;
+  IndexList* list = nullptr;  // the one made
   Bitmap glyphs[3] = {{201, nullptr, 0}, {202, nullptr, 0}, {203, nullptr, 0}};
   Bitmap* glyphTable[3] = {&glyphs[0], &glyphs[1], &glyphs[2]};
 };

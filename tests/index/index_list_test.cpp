@@ -12,28 +12,61 @@ std::string Reversed(std::string s) { return std::string(s.rbegin(), s.rend()); 
 // Stored text of each row, in row order.
 std::vector<std::string> RowTexts(const IndexList* list) {
   std::vector<std::string> out;
-  for (const IndexLine* r = list->rows; r->style; ++r)
-    out.emplace_back(reinterpret_cast<const char*>(list->data.bytes + r->textOffset), r->length);
+  for (const IndexLine& r : list->rows)
+    out.emplace_back(reinterpret_cast<const char*>(list->data.bytes.data() + r.textOffset), r.length);
+  return out;
+}
+
+// What the surface was given, one line a record.
+std::vector<std::string> Picture(Surface* surface) {
+  std::vector<std::string> out;
+  for (const TestDrawRecord& r : TestSurfaceRecords(surface))
+    out.push_back(std::to_string(r.kind) + " " + std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + " " +
+                  std::string(r.units.begin(), r.units.end()) + " " + std::to_string(r.colour) + " " +
+                  std::to_string(r.bitmapId));
   return out;
 }
 
 TEST_F(IndexListTest, LayoutResults) {
+  MakeEmpty();
+  EXPECT_EQ(LayOutIndex(nullptr, IndexOf({{1, 0x81, 1, "a"}})), LayoutResult::kNoView);
+  EXPECT_EQ(LayOutIndex(list, IndexData{}), LayoutResult::kNoText);
+  EXPECT_EQ(PaintIndexList(list, true), IndexPaint::kNothing);
   PixelRect rect{0, 0, 240, 320};
-  FontDescription font{};
-  font.fontBase = 1488;
-  list = CreateIndexList(surface, &rect, font, nullptr, 100);
-  IndexData one = IndexOf(std::vector<Entry>{{1, 0x81, 1, "a"}});
-  EXPECT_EQ(LayOutIndex(nullptr, one, false), LayoutResult::kNoView);
-  ReleaseIndexData(one);
-  EXPECT_EQ(LayOutIndex(list, IndexData{}, true), LayoutResult::kNoText);
-  IndexData noStyle = IndexOf(std::vector<uint8_t>{1, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0});
-  IndexData noText = IndexOf(std::vector<Entry>{{1, 0x81, 1, ""}, {2, 0x81, 1, "b"}});
-  EXPECT_EQ(LayOutIndex(list, noStyle, false), LayoutResult::kRefused);
-  EXPECT_EQ(LayOutIndex(list, noText, false), LayoutResult::kRefused);
-  EXPECT_EQ(list->data.bytes, nullptr) << "refused data stays the caller's";
-  ReleaseIndexData(noStyle);
-  ReleaseIndexData(noText);
-  EXPECT_EQ(CreateIndexList(nullptr, &rect, font, nullptr, 100), nullptr);
+  EXPECT_EQ(CreateIndexList(nullptr, &rect, FontDescription{}, nullptr), nullptr);
+}
+
+// Refused data changes nothing: the list keeps the data, rows and place it
+// had and paints them as before.
+TEST_F(IndexListTest, RefusedDataLeavesTheListAsItWas) {
+  const std::vector<Entry> kept = {{0x4001, 0x81, 1, "a"}, {0x4002, 0x81, 1, "b"}, {0x4003, 0x01, 1, "c"}};
+  Make(kept, 240, 20);
+  list->topRow = 1;
+  PaintIndexList(list, true);
+  const std::vector<std::string> before = Picture(surface);
+  ASSERT_FALSE(before.empty());
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } refused[] = {
+      {"first style byte 0", {1, 0, 0, 1, 'a', 0, 0, 0, 0, 0, 0}},
+      {"first text empty", IndexBytes({{1, 0x81, 1, ""}, {2, 0x81, 1, "b"}})},
+      {"first record cut off", {1, 0, 0x81, 1, 'a'}},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(LayOutIndex(list, IndexData{c.bytes}), LayoutResult::kRefused) << c.name;
+    EXPECT_EQ(list->data.bytes, IndexBytes(kept)) << c.name;
+    EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"a", "b", "c"})) << c.name;
+    EXPECT_EQ(list->visibleRows, 2) << c.name;
+    EXPECT_EQ(list->lastTopRow, 1) << c.name;
+    EXPECT_EQ(list->topRow, 1) << c.name;
+    ClearTestSurfaceRecords(surface);
+    PaintIndexList(list, true);
+    EXPECT_EQ(Picture(surface), before) << c.name;
+  }
+  EXPECT_EQ(LayOutIndex(list, IndexData{}), LayoutResult::kNoText);
+  EXPECT_TRUE(list->rows.empty()) << "no data: nothing left to show";
+  EXPECT_EQ(list->visibleRows, 0);
 }
 
 // Rows are cut at blanks in reading order; each is one stretch of the stored
@@ -62,7 +95,7 @@ TEST_F(IndexListTest, EntriesBreakIntoRowsAtBlanks) {
     for (const std::string& r : c.rows) expected.push_back(Reversed(r));
     EXPECT_EQ(texts, expected) << c.name;
     int indent = (c.level * 13 < c.width) ? c.level * 13 : 0;
-    for (int i = 1; i < list->rowCount; ++i) {
+    for (int i = 1; i < IndexRowCount(*list); ++i) {
       EXPECT_EQ(IndexIndent(*list, Row(i)), indent) << c.name;
       EXPECT_LE(Row(i).width, c.width - indent) << c.name;
     }
@@ -85,7 +118,7 @@ TEST_F(IndexListTest, IndentsAndTheLevel20Case) {
 // row; which glyph follows the branch and expanded bits.
 TEST_F(IndexListTest, GlyphsBesideTheFirstRowInView) {
   Make({{0x8001, 0xC1, 1, Reversed("aaaa bbbb")}, {0x8002, 0x81, 1, "c"}, {0x4003, 0x81, 1, "d"}}, 60);
-  ASSERT_EQ(list->rowCount, 4);
+  ASSERT_EQ(IndexRowCount(*list), 4);
   PaintIndexList(list, true);
   std::vector<TestDrawRecord> glyphs = Drawn(kDrawBitmap);
   ASSERT_EQ(glyphs.size(), 3u);
@@ -140,12 +173,19 @@ TEST_F(IndexListTest, LastTopRowAndScrolling) {
   };
   list->topRow = 0;
   for (Step s : std::vector<Step>{{-1, 0}, {+1, 1}, {+5, 2}, {-5, 0}}) {
-    ScrollIndexList(list, s.rows, 1, true);
+    ScrollIndexList(list, s.rows, IndexRepaint::kWhenMoved, true);
     EXPECT_EQ(list->topRow, s.top) << "by " << s.rows;
   }
   ClearTestSurfaceRecords(surface);
-  EXPECT_EQ(ScrollIndexList(list, -1, 1, true), 1);
+  EXPECT_EQ(ScrollIndexList(list, -1, IndexRepaint::kWhenMoved, true), IndexPaint::kNotPainted);
   EXPECT_TRUE(TestSurfaceRecords(surface).empty()) << "an unchanged top row paints nothing";
+  EXPECT_EQ(ScrollIndexList(list, 1, IndexRepaint::kNever, true), IndexPaint::kNotPainted);
+  EXPECT_EQ(list->topRow, 1);
+  EXPECT_TRUE(TestSurfaceRecords(surface).empty()) << "only stored";
+  EXPECT_EQ(ScrollIndexList(list, 0, IndexRepaint::kAlways, true), IndexPaint::kPainted);
+  EXPECT_FALSE(TestSurfaceRecords(surface).empty());
+  EXPECT_EQ(ScrollIndexList(nullptr, 1, IndexRepaint::kAlways, true), IndexPaint::kNothing);
+  list->topRow = 0;
 
   list->topRow = 9;  // beyond the shown rows, as after a collapse
   PaintIndexList(list, true);
@@ -154,16 +194,18 @@ TEST_F(IndexListTest, LastTopRowAndScrolling) {
   Make(five, 240, 320);
   EXPECT_EQ(list->lastTopRow, 0);
   ClearTestSurfaceRecords(surface);
-  ScrollIndexList(list, 1, 1, true);
+  ScrollIndexList(list, 1, IndexRepaint::kWhenMoved, true);
   EXPECT_EQ(list->topRow, 0);
   EXPECT_TRUE(TestSurfaceRecords(surface).empty());
 }
 
 TEST_F(IndexListTest, ANewSizeLaysOutAgainFromTheData) {
   Make({{0x4001, 0x81, 1, Reversed("aaaa bbbb cccc")}}, 240);
-  EXPECT_EQ(list->rowCount, 1);
+  EXPECT_EQ(IndexRowCount(*list), 1);
+  const uint8_t* held = list->data.bytes.data();
   EXPECT_EQ(SetIndexListSize(list, 60, 100), LayoutResult::kDone);
-  EXPECT_EQ(list->rowCount, 3);
+  EXPECT_EQ(list->data.bytes.data(), held) << "laid out from the data it holds, not a copy";
+  EXPECT_EQ(IndexRowCount(*list), 3);
   EXPECT_EQ(list->visibleRows, 3);
   EXPECT_EQ(SetIndexListSize(nullptr, 60, 100), LayoutResult::kNoView);
 }

@@ -51,10 +51,7 @@ TEST_F(GoldenFile, EveryValueIsWrittenAsBefore) {
   g_app.lineSpacing = 150;
   g_app.window = WindowPlacement{-8, 20, 800, 600, 1};
   g_app.dayStart = DayStart{1, 1, 317680, 352137, 120, 19};
-  static uint16_t bookmarks[] = {3, 200, 0};
-  g_app.bookmarkList = static_cast<uint16_t*>(std::malloc(sizeof bookmarks));
-  std::copy(std::begin(bookmarks), std::end(bookmarks), g_app.bookmarkList);
-  g_app.bookmarkCount = 2;
+  g_app.bookmarks = {3, 200};
   g_app.studied.studiedOn[0] = g_app.studied.studiedOn[245 - 1];
   g_app.studied.kept = 1;
   ASSERT_EQ(Save(), 1);

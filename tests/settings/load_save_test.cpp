@@ -14,13 +14,6 @@ namespace {
 
 std::u16string FaceName() { return std::u16string(g_app.font.faceName); }
 
-std::vector<uint16_t> BookmarkEntries() {
-  std::vector<uint16_t> out;
-  if (g_app.bookmarkList)
-    for (uint16_t i = 0; i <= g_app.bookmarkCount; ++i) out.push_back(g_app.bookmarkList[i]);
-  return out;
-}
-
 using Settings = SettingsTest;
 
 TEST_F(Settings, FirstRunStartsFromDefaultsAndSavesWhatItHasInOneWrite) {
@@ -31,7 +24,7 @@ TEST_F(Settings, FirstRunStartsFromDefaultsAndSavesWhatItHasInOneWrite) {
   EXPECT_EQ(g_app.flags, kDefaultFlags);
   EXPECT_EQ(g_app.currentLesson, 0);
   EXPECT_EQ(g_app.searchString[0], 0);
-  EXPECT_EQ(g_app.bookmarkList, nullptr);
+  EXPECT_TRUE(g_app.bookmarks.empty());
   EXPECT_EQ(file_.replaces, 0) << "nothing is written while the program runs";
 
   g_app.currentLesson = 17;
@@ -132,39 +125,34 @@ TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
 
 TEST_F(Settings, BookmarksAreStoredInOrderAndReadBack) {
   Load();
-  static uint16_t list[] = {12, 3, 0};
-  g_app.bookmarkList = static_cast<uint16_t*>(std::malloc(sizeof list));
-  std::memcpy(g_app.bookmarkList, list, sizeof list);
-  g_app.bookmarkCount = 2;
+  g_app.bookmarks = {12, 3};
   Save();
-  EXPECT_EQ(g_app.bookmarkList, nullptr);
+  EXPECT_TRUE(g_app.bookmarks.empty());
   EXPECT_EQ(Stored(u"Bookmarks"), (Bytes{0x0C, 0x00, 0x03, 0x00, 0x00, 0x00}));
   Load();
-  EXPECT_EQ(g_app.bookmarkCount, 2);
-  EXPECT_EQ(BookmarkEntries(), (std::vector<uint16_t>{12, 3, 0}));
+  EXPECT_EQ(g_app.bookmarks, (std::vector<uint16_t>{12, 3}));
 }
 
 TEST_F(Settings, StoredBookmarkValuesAreReadWithinTheirBytes) {
   const struct {
     const char* name;
     Bytes stored;
-    std::vector<uint16_t> entries;  // with the closing 0
+    std::vector<uint16_t> entries;
     Bytes written;                  // at the next exit
   } cases[] = {
-      {"two zero bytes: a list of none", {0, 0}, {0}, {0, 0}},
-      {"empty value", {}, {0}, {0, 0}},
-      {"one byte", {0x0C}, {0}, {0, 0}},
-      {"odd length", {0x0C, 0, 0x03, 0, 0}, {12, 0}, {0x0C, 0, 0, 0}},
-      {"no closing 0", {0x0C, 0, 0x03, 0}, {12, 0}, {0x0C, 0, 0, 0}},
-      {"a 0 before the end", {0x0C, 0, 0, 0, 0x03, 0, 0, 0}, {12, 0}, {0x0C, 0, 0, 0}},
-      {"a clean list of three", {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}, {5, 245, 1, 0}, {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}},
+      {"two zero bytes: a list of none", {0, 0}, {}, {0, 0}},
+      {"empty value", {}, {}, {0, 0}},
+      {"one byte", {0x0C}, {}, {0, 0}},
+      {"odd length", {0x0C, 0, 0x03, 0, 0}, {12}, {0x0C, 0, 0, 0}},
+      {"no closing 0", {0x0C, 0, 0x03, 0}, {12}, {0x0C, 0, 0, 0}},
+      {"a 0 before the end", {0x0C, 0, 0, 0, 0x03, 0, 0, 0}, {12}, {0x0C, 0, 0, 0}},
+      {"a clean list of three", {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}, {5, 245, 1}, {0x05, 0, 0xF5, 0, 0x01, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Store(u"Bookmarks", kRegistryBytes, c.stored);
     Load();
-    ASSERT_NE(g_app.bookmarkList, nullptr);
-    EXPECT_EQ(BookmarkEntries(), c.entries);
+    EXPECT_EQ(g_app.bookmarks, c.entries);
     Save();
     EXPECT_EQ(Stored(u"Bookmarks"), c.written);
   }
@@ -187,23 +175,6 @@ TEST_F(Settings, OutOfMemoryTellsTheUserThenSavesAndQuits) {
   EXPECT_EQ(file_.replaces, 2) << "the fixture's store and the abort's save";
   EXPECT_EQ(Stored(u"Flags"), NumberBytes(kDefaultFlags | kFlagReverse));
   EXPECT_EQ(Save(), 0) << "the way out after the abort saves nothing more";
-}
-
-TEST_F(Settings, OutOfMemoryWhileLoadingLeavesTheStoreAsItWas) {
-  Store(u"Bookmarks", kRegistryBytes, {12, 0, 3, 0, 0, 0});
-  StoreNumber(u"Lesson", 50);
-  const std::string before = *file_.text;
-  InstallAbortHandler(g_app, host_);
-  installed_.Restart();
-  ClearAppState(g_app);
-  FailAllocationsAfter(0);
-  LoadSettings(g_app);
-  FailAllocationsAfter(-1);
-  ASSERT_FALSE(host_.questions.empty()) << "every refused request tells the user";
-  for (const FakeHost::Question& q : host_.questions) EXPECT_EQ(q.text, u"There is not enough memory, aborting");
-  EXPECT_EQ(host_.quitCodes.size(), host_.questions.size());
-  EXPECT_EQ(Save(), 0);
-  EXPECT_EQ(*file_.text, before);
 }
 
 // A run whose values cannot reach the file says so once on stderr and once

@@ -92,7 +92,7 @@ TEST_F(SettingsStore, ABadLineIsSkippedAndEveryGoodValueKept) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("line 5 skipped"), std::string::npos) << said;
     EXPECT_EQ(g_app.flags, 4u);
-    EXPECT_EQ(g_app.bookmarkCount, 2);
+    EXPECT_EQ(g_app.bookmarks.size(), 2u);
     EXPECT_EQ(g_app.currentLesson, 0);
     EXPECT_EQ(file_.copies, std::vector<std::string>{original});
     Save();
@@ -108,7 +108,7 @@ TEST_F(SettingsStore, ValuesMayBeFollowedByAComment) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(g_app.currentLesson, 100);
   EXPECT_EQ(std::u16string(g_app.font.faceName), u"Serif");
-  EXPECT_EQ(g_app.bookmarkCount, 2);
+  EXPECT_EQ(g_app.bookmarks.size(), 2u);
   EXPECT_TRUE(file_.copies.empty());
 }
 

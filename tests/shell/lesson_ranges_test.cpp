@@ -28,7 +28,7 @@ TEST(LessonRanges, AWeekIsTheLessonsReadFromSundayToSaturday) {
 TEST(LessonRanges, AMonthIsItsBranchOfTheContents) {
   const ResourceTable* previous = SetResourceTable(BuiltInResources());
   IndexData index = FetchIndexData();
-  ASSERT_TRUE(index.bytes);
+  ASSERT_FALSE(index.bytes.empty());
   LessonRange tevet = MonthOfLesson(index, 63);
   EXPECT_LE(tevet.first, 63);
   EXPECT_GE(tevet.last, 63);
@@ -38,8 +38,7 @@ TEST(LessonRanges, AMonthIsItsBranchOfTheContents) {
   EXPECT_EQ(MonthOfLesson(index, 1).first, 1);
   LessonRange kislev = MonthOfLesson(index, static_cast<uint16_t>(tevet.first - 1));
   EXPECT_GT(kislev.last - kislev.first, 10) << "a month with weeks of its own is still one month";
-  EXPECT_EQ(MonthOfLesson(IndexData{nullptr, 0}, 7), (LessonRange{7, 7})) << "no contents: the lesson alone";
-  ReleaseIndexData(index);
+  EXPECT_EQ(MonthOfLesson(IndexData{}, 7), (LessonRange{7, 7})) << "no contents: the lesson alone";
   SetResourceTable(previous);
 }
 
@@ -49,8 +48,8 @@ TEST(LessonRanges, TypedLessonsAreChecked) {
     bool good;
   } cases[] = {{1, 245, true}, {63, 63, true}, {0, 5, false}, {5, 4, false}, {200, 246, false}, {-1, -1, false}};
   for (const auto& c : cases) EXPECT_EQ(IsLessonRange(c.from, c.to), c.good) << c.from << " to " << c.to;
-  EXPECT_EQ(ChosenLessons(RangeChoice::kTyped, 63, 0, IndexData{nullptr, 0}, LessonRange{5, 9}), (LessonRange{5, 9}));
-  EXPECT_EQ(ChosenLessons(RangeChoice::kThisLesson, 63, 0, IndexData{nullptr, 0}, LessonRange{5, 9}),
+  EXPECT_EQ(ChosenLessons(RangeChoice::kTyped, 63, 0, IndexData{}, LessonRange{5, 9}), (LessonRange{5, 9}));
+  EXPECT_EQ(ChosenLessons(RangeChoice::kThisLesson, 63, 0, IndexData{}, LessonRange{5, 9}),
             (LessonRange{63, 63}));
 }
 
