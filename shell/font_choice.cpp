@@ -14,9 +14,10 @@
 static_assert(kPageDefaultSize == kZoomDefaultSize);
 
 int TopTextOffset(ArticleView* view) {
-  if (!view->lines || !view->text) return -1;
-  const ViewLine* line = FindFirstVisible(view).line;
-  if (!line->style) return -1;
+  if (!view->text) return -1;
+  VisibleStart start = FindFirstVisible(view);
+  if (start.line == start.end) return -1;
+  const ViewLine* line = start.line;
   // A right-to-left line is stored backwards: its first word read ends it.
   return (line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset;
 }

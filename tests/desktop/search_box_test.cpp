@@ -53,15 +53,17 @@ class SearchBoxTest : public ::testing::Test {
     app_.currentLesson = 10;
     surface_ = CreateImageSurface(240, 300, 1.0);
     PixelRect rect{0, 0, 240, 300};
-    app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
+    view_ = CreateArticleView(surface_, &rect, app_.font, 100);
+    app_.articleView = view_.get();
     LoadViewText(app_.articleView, LessonText(LoadPackedText(10, nullptr)));
   }
   void TearDown() override {
-    DestroyArticleView(app_.articleView);
+    view_.reset();
     DestroyImageSurface(surface_);
   }
   AppState app_;
   Surface* surface_ = nullptr;
+  std::unique_ptr<ArticleView> view_;
   CountingOutlet outlet_;
 };
 
