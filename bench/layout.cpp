@@ -54,7 +54,7 @@ struct Bench {
   int lesson = 0;
   LessonText text;
   Surface* surface = nullptr;
-  ArticleView* view = nullptr;
+  std::unique_ptr<ArticleView> view;
 
   explicit Bench(int width) {
     StartHeadlessApplication();
@@ -66,20 +66,20 @@ struct Bench {
     view = CreateArticleView(surface, &rect, BenchFont(), 100);
   }
   ~Bench() {
-    DestroyArticleView(view);
+    view.reset();
     DestroyImageSurface(surface);
   }
 };
 
 void BM_ViewLayout(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
-  if (!bench.text || LoadViewText(bench.view, std::move(bench.text)) != LayoutResult::kDone) {
+  if (!bench.text || LoadViewText(bench.view.get(), std::move(bench.text)) != LayoutResult::kDone) {
     state.SkipWithError("no lesson to lay out");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(LayOutViewAgain(bench.view));
+  for (auto _ : state) benchmark::DoNotOptimize(LayOutViewAgain(bench.view.get()));
   state.counters["lesson"] = bench.lesson;
-  state.counters["lines"] = bench.view->lineCount;
+  state.counters["lines"] = bench.view->lines.size();
   state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
 }
 

@@ -56,8 +56,9 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   Surface* window = CreateWindowSurface();
   ResizeImageSurface(window, kWidth, kHeight, kScale);
   PixelRect area{0, 0, kWidth, kHeight};
-  ArticleView* view = CreateArticleView(window, &area, BenchFont(), 100);
-  if (!view || !text || LoadViewText(view, LessonText(text)) != LayoutResult::kDone || PaintArticleView(view, true) != 0) {
+  std::unique_ptr<ArticleView> view = CreateArticleView(window, &area, BenchFont(), 100);
+  if (!view || !text || LoadViewText(view.get(), LessonText(text)) != LayoutResult::kDone ||
+      PaintArticleView(view.get(), true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;
   }
@@ -71,7 +72,8 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   int peerRow = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (ScrollViewRows(view, 1, 1, true) == 1) ScrollViewRows(view, -view->topRow, 1, true);  // at the end, back to the top
+    if (ScrollViewRows(*view, 1, Repaint::kWhenMoved, true) == ScrollOutcome::kUnmoved)
+      ScrollViewRows(*view, -view->topRow, Repaint::kWhenMoved, true);  // at the end, back to the top
     {
       QPainter painter(&shown);
       PaintWindowSurface(window, painter, ColourTheme::kDay);
@@ -101,7 +103,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
     shown.save(QString::fromLocal8Bit(keep) + QStringLiteral("/lesson_step_ours.png"));
     peer.save(QString::fromLocal8Bit(keep) + QStringLiteral("/lesson_step_peer.png"));
   }
-  DestroyArticleView(view);
+  view.reset();
   DestroyImageSurface(window);
 }
 

@@ -53,16 +53,13 @@ class RecordingBackend final : public SurfaceBackend {
 };
 
 // The view owns a copy of the text.
-ArticleView* ViewOn(Surface* surface, int width, int height, const uint8_t* text) {
+std::unique_ptr<ArticleView> ViewOn(Surface* surface, int width, int height, const uint8_t* text) {
   PixelRect rect{0, 0, width, height};
-  ArticleView* view = CreateArticleView(surface, &rect, BenchFont(), 100);
+  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, BenchFont(), 100);
   size_t size = TextSize(text) + kTextTailZeros;
   auto* copy = static_cast<uint8_t*>(std::malloc(size));
   std::memcpy(copy, text, size);
-  if (view && LoadViewText(view, LessonText(copy)) != LayoutResult::kDone) {
-    DestroyArticleView(view);
-    return nullptr;
-  }
+  if (view && LoadViewText(view.get(), LessonText(copy)) != LayoutResult::kDone) return nullptr;
   return view;
 }
 
@@ -74,11 +71,11 @@ void BM_PagePaint(benchmark::State& state) {
   int lesson = 0;
   uint8_t* text = LargestLesson(&lesson);
   Surface* surface = CreateImageSurface(width, height, 1.0);
-  ArticleView* view = text ? ViewOn(surface, width, height, text) : nullptr;
+  std::unique_ptr<ArticleView> view = text ? ViewOn(surface, width, height, text) : nullptr;
   RecordingBackend recorder;
   Surface recording{&recorder};
-  ArticleView* recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
-  if (!view || !recorded || PaintArticleView(recorded, true) != 0) {
+  std::unique_ptr<ArticleView> recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
+  if (!view || !recorded || PaintArticleView(recorded.get(), true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;
   }
@@ -96,7 +93,7 @@ void BM_PagePaint(benchmark::State& state) {
   double viewSeconds = 0, floorSeconds = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    PaintArticleView(view, true);
+    PaintArticleView(view.get(), true);
     benchmark::DoNotOptimize(ImageOfSurface(surface).constBits());  // every glyph drawn
     auto middle = Clock::now();
     {
@@ -117,8 +114,8 @@ void BM_PagePaint(benchmark::State& state) {
   state.counters["view_us"] = 1e6 * viewSeconds / n;
   state.counters["floor_us"] = 1e6 * floorSeconds / n;
   state.counters["ratio"] = viewSeconds / floorSeconds;
-  DestroyArticleView(recorded);
-  DestroyArticleView(view);
+  recorded.reset();
+  view.reset();
   DestroyImageSurface(surface);
   std::free(text);
 }

@@ -29,15 +29,12 @@ size_t TextEnd(const uint8_t* text) {
 
 void CheckLines(const ArticleView* view, size_t end) {
   int rows = 0;
-  for (int i = 0; i < view->lineCount; ++i) {
-    const ViewLine& line = view->lines[i];
-    FUZZ_CHECK(line.style != 0);  // no line closes the table early
+  for (const ViewLine& line : view->lines) {
     FUZZ_CHECK(line.textOffset + line.count <= end);
     FUZZ_CHECK(line.count == 0 || view->text[line.textOffset + line.count - 1] != 0);
     rows += RowsOf(line);
   }
-  FUZZ_CHECK(view->lines[view->lineCount].style == 0);
-  FUZZ_CHECK(view->lineCount == 0 || !(view->lines[view->lineCount - 1].style & kStyleGap));
+  FUZZ_CHECK(view->lines.empty() || !(view->lines.back().style & kStyleGap));
   FUZZ_CHECK(rows == view->rowCount);
   FUZZ_CHECK(view->lastTopRow <= view->rowCount);
 }
@@ -61,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Surface* surface = CreateTestSurface();
   PixelRect rect{0, 0, width, height};
-  ArticleView* view = CreateArticleView(surface, &rect, font, 16);
-  FUZZ_CHECK(view != nullptr);
+  std::unique_ptr<ArticleView> owned = CreateArticleView(surface, &rect, font, 16);
+  FUZZ_CHECK(owned != nullptr);
+  ArticleView* view = owned.get();
   SetViewReverse(view, reverse);
   LayoutResult result = LoadViewText(view, LessonText(text));
   if (result != LayoutResult::kDone) {
@@ -72,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t end = TextEnd(text);
     CheckLines(view, end);
     // Every line can be scrolled to by its own offset.
-    for (int i = 0; i < view->lineCount; ++i) {
-      FUZZ_CHECK(SetTopRowForOffset(view, view->lines[i].textOffset) == 1);
+    for (const ViewLine& line : view->lines) {
+      FUZZ_CHECK(SetTopRowForOffset(view, line.textOffset));
       FUZZ_CHECK(view->topRow <= view->lastTopRow);
     }
     view->topRow = static_cast<uint16_t>(seed % (view->lastTopRow + 1));
@@ -82,13 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PaintArticleView(view, true);
     PaintSearchHighlight(view);
     // A step down may pass the last top row, never the last row.
-    ScrollViewRows(view, (seed & 1) ? 3 : -3, 1, true);
+    ScrollViewRows(*view, (seed & 1) ? 3 : -3, Repaint::kWhenMoved, true);
     FUZZ_CHECK(view->topRow <= view->rowCount);
     // A new width lays the same text out again in place.
     FUZZ_CHECK(SetViewSize(view, width / 2 + 8, height) == LayoutResult::kDone);
     CheckLines(view, end);
   }
-  DestroyArticleView(view);
+  owned.reset();
   DestroyTestSurface(surface);
   return 0;
 }

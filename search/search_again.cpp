@@ -47,10 +47,9 @@ void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int len
 }
 
 uint16_t CurrentSearchPosition(const ArticleView& view) {
-  const ViewLine* line = view.lines;
-  int rows = 0;
-  while (line && line->style && rows < view.topRow) rows += RowsOf(*line++);
-  if (!line || !line->style) return kPastTheEnd;
+  const size_t first = EntryAtRow(ViewLineRows{view.lines}, view.topRow).entry;
+  if (first == view.lines.size()) return kPastTheEnd;
+  const ViewLine* line = &view.lines[first];
   const uint16_t start = line->textOffset;
   const int end = LineEnd(view.text, *line);
   const bool highlighted = view.highlightStart || view.highlightEnd;

@@ -13,9 +13,10 @@
 static_assert(kPageDefaultSize == kZoomDefaultSize);
 
 std::optional<uint16_t> TopTextOffset(ArticleView* view) {
-  if (!view->lines || !view->text) return std::nullopt;
-  const ViewLine* line = FindFirstVisible(view).line;
-  if (!line->style) return std::nullopt;
+  if (!view->text) return std::nullopt;
+  VisibleStart start = FindFirstVisible(view);
+  if (start.line == start.end) return std::nullopt;
+  const ViewLine* line = start.line;
   // A right-to-left line is stored backwards: its first word read ends it.
   return static_cast<uint16_t>((line->style & kStyleRightToLeft) ? LineEnd(view->text, *line) : line->textOffset);
 }

@@ -61,7 +61,7 @@ int PageStepRows(const ArticleView& view, uint32_t flags, int shift) {
 void ScrollView(AppState& app, ReaderHost& host, int rows) {
   if (!app.articleView) return;
   uint16_t before = app.articleView->topRow;
-  ScrollViewRows(app.articleView, rows, 1, true);
+  ScrollViewRows(*app.articleView, rows, Repaint::kWhenMoved, true);
   if (app.articleView->topRow != before) host.RepaintNow();
   UpdateScrollBar(app, host);
   NoteReadingPlace(app, host);

@@ -22,19 +22,18 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
   if (!text) return 0;
   std::u16string name = LessonTitle(text, hidePoints);
   PixelRect rect{0, 0, width, height - kPageNumberBand};
-  ArticleView* view = CreateArticleView(surface, &rect, font, 100);
+  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, font, 100);
   int added = 0;
-  if (view) SetViewHidePoints(view, hidePoints);
-  if (view && LoadViewText(view, std::move(text)) == LayoutResult::kDone) {
+  if (view) SetViewHidePoints(view.get(), hidePoints);
+  if (view && LoadViewText(view.get(), std::move(text)) == LayoutResult::kDone) {
     if (title == TitleOf::kDocument) output.SetTitle(name);
     else output.AddOutlineEntry(name);
     for (int start = 0; start < view->rowCount; ++added) {
-      start = PaintPrintedPage(view, start, output.PagesEmitted() + 1);
+      start = PaintPrintedPage(view.get(), start, output.PagesEmitted() + 1);
       if (start < 0) break;
       output.EmitPage();
     }
   }
-  DestroyArticleView(view);
   return added;
 }
 

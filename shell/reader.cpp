@@ -88,7 +88,9 @@ bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask)
 
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   PixelRect area = TextArea(app, width, height);
-  app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
+  // The app state is cleared as bytes, so it holds the view as a plain
+  // pointer; SaveSettingsAndQuit ends it.
+  app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity).release();
   // The row stored at exit is a row of the size the size events give: laid
   // out there from the first, it brings the same text back to the top.
   LessTwoGutters(app, width, height);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/heap.h"
@@ -161,10 +163,8 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
     SettingsStore store(kSettingsKey);
     SaveSettings(RunSettings(app), store);
   }
-  if (app.articleView) {
-    DestroyArticleView(app.articleView);
-    app.articleView = nullptr;
-  }
+  // The view made in OnCreate ends here.
+  std::unique_ptr<ArticleView>(std::exchange(app.articleView, nullptr)).reset();
   app.bookmarks.clear();
   if (write) CommitSettings(host);
   host.Quit(0);

@@ -143,7 +143,8 @@ int Render(const RenderOptions& o) {
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
   if (surface) CheckFace(surface, o.font.faceName);
   PixelRect rect{0, 0, o.width, o.height};
-  ArticleView* view = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
+  std::unique_ptr<ArticleView> owned = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
+  ArticleView* view = owned.get();
   if (!view) {
     DestroyImageSurface(surface);
     std::fprintf(stderr, "dovrel-tool render: no memory for the view\n");
@@ -169,7 +170,7 @@ int Render(const RenderOptions& o) {
       status = kExitCannotWrite;
     }
   }
-  DestroyArticleView(view);
+  owned.reset();
   DestroyImageSurface(surface);
   return status;
 }

@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/article_view.h"
 
-#include <cstring>
-#include <new>
-
 #include "view/layout.h"
 #include "view/paint.h"
-#include "view/selection.h"
 #include "view/style_font.h"
-#include "view/view_heap.h"
 
-ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                               int lineCapacity) {
+std::unique_ptr<ArticleView> CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                               int lineCapacity) {
   if (!surface) return nullptr;
-  void* block = ViewAllocate(sizeof(ArticleView));
-  if (!block) return nullptr;
-  auto* view = new (block) ArticleView{};
+  auto view = std::make_unique<ArticleView>();
   view->surface = surface;
   view->font = font;
-  view->selectionText = MakeColour(255, 255, 255);
-  view->selectionBackground = MakeColour(48, 140, 198);
   if (rect) {
     view->left = rect->left;
     view->top = rect->top;
@@ -27,23 +18,8 @@ ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const Fo
     view->height = rect->bottom - rect->top;
     view->area = *rect;
   }
-  if (lineCapacity > 0 && lineCapacity <= UINT16_MAX) {
-    view->lines = static_cast<ViewLine*>(ViewAllocate((lineCapacity + 1) * sizeof(ViewLine)));
-    if (view->lines) {
-      std::memset(view->lines, 0, sizeof(ViewLine));
-      view->lineCapacity = static_cast<uint16_t>(lineCapacity);
-    }
-  }
+  if (lineCapacity > 0) view->lines.reserve(lineCapacity);
   return view;
-}
-
-void DestroyArticleView(ArticleView* view) {
-  if (!view) return;
-  ForgetReadingMap(view);
-  ViewRelease(view->lines);
-  FreeFontCache(view);
-  view->~ArticleView();
-  ViewRelease(view);
 }
 
 LayoutResult SetViewSize(ArticleView* view, int width, int height) {
@@ -63,16 +39,17 @@ LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame) {
   return view->text ? LayOutViewAgain(view) : LayoutResult::kDone;
 }
 
-int SetViewFont(ArticleView* view, const FontDescription* font) {
-  if (!view) return kViewMissing;
+LayoutResult SetViewFont(ArticleView* view, const FontDescription* font) {
+  if (!view) return LayoutResult::kNoView;
   if (!font) {
     ReleaseStyleFonts(view);
-    return 0;
+    return LayoutResult::kDone;
   }
   view->font = *font;
   RemakeStyleFonts(view);
-  if (LayOutViewAgain(view) != LayoutResult::kDone) return 1;
-  return PaintArticleView(view, true);
+  LayoutResult result = LayOutViewAgain(view);
+  if (result == LayoutResult::kDone) PaintArticleView(view, true);
+  return result;
 }
 
 void SetViewReverse(ArticleView* view, bool on) {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/surface.h"
 #include "state/app_state.h"
 #include "view/layout_result.h"
 #include "view/lesson_text.h"
 #include "view/page_frame.h"
+#include "view/reading_text.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
 // the scroll position in rows, the search highlight and a font per style key.
@@ -24,7 +29,7 @@ constexpr uint8_t kSeparatorMask = 0x07;
 
 constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
 
-// The painters' answer without a view, text or line table.
+// The painters' answer without a view or text.
 constexpr int kViewMissing = -1;
 
 constexpr int kWidthTableFirst = 16;
@@ -40,73 +45,64 @@ struct ViewLine {
   uint16_t columnWidth;  // first-word column, on a paragraph's first line only
   uint16_t width;
   uint16_t height;
-  uint8_t style;         // 0 closes the table
-  uint8_t unused[3];
+  uint8_t style;
 };
-static_assert(sizeof(ViewLine) == 16);
 
-struct ReadingMap;
-
+// One style key's font and the widths it measures; the font is none after
+// the fonts were released.
 struct StyleFont {
-  StyleFont* next;
-  Font* font;  // owned; none after the fonts were released
-  uint8_t key;
-  uint16_t widths[kWidthTableSize];
+  std::unique_ptr<Font> font;
+  std::array<uint16_t, kWidthTableSize> widths{};
 };
 
 // Rows a line takes: 2 with the gap bit.
 inline int RowsOf(const ViewLine& line) { return (line.style & kStyleGap) ? 2 : 1; }
 
 struct ArticleView {
-  ViewLine* lines;  // lineCapacity + 1 records, closed by an all-zero one
-  Surface* surface;  // not owned
-  const uint8_t* text;  // the bytes of `lesson`, for its readers
+  std::vector<ViewLine> lines;
+  Surface* surface = nullptr;  // not owned
+  const uint8_t* text = nullptr;  // the bytes of `lesson`, for its readers
   LessonText lesson;
-  int32_t paintedRows;
-  FontDescription font;
-  StyleFont* fontCache;  // newest first
-  uint16_t* widthTable;  // of the style font used last
+  int32_t paintedRows = 0;
+  FontDescription font{};
+  std::map<uint8_t, StyleFont> fontCache;  // by style key
+  const uint16_t* widthTable = nullptr;  // of the style font used last
   // The text column, placed in `area` by `frame` at each layout.
-  int32_t left, top, width, height;
-  PixelRect area;
-  PageFrame frame;
-  uint16_t topRow;
-  uint16_t rowCount;
-  uint16_t lineCount;
-  uint16_t lineCapacity;
-  uint16_t lastTopRow;
-  uint16_t highlightStart;
-  uint16_t highlightEnd;
+  int32_t left = 0, top = 0, width = 0, height = 0;
+  PixelRect area{};
+  PageFrame frame{};
+  uint16_t topRow = 0;
+  uint16_t rowCount = 0;
+  uint16_t lastTopRow = 0;
+  uint16_t highlightStart = 0;
+  uint16_t highlightEnd = 0;
   // Right-to-left runs drawn as one string go in reading order, brackets
   // mirrored (the reader's Reverse option).
-  bool reverse;
+  bool reverse = false;
   // Right-to-left text drawn and measured as its letters alone.
-  bool hidePoints;
-  // Stands in for a cache node that could not be allocated, so that the view
-  // always has a font; every time it does, fontNodeFailures counts one.
-  StyleFont spareFont;
-  bool spareInUse;
-  uint32_t fontNodeFailures;
+  bool hidePoints = false;
   // The selection, as characters [start, end) of the reading map's text,
   // and the letter (or word, or paragraph) it was started on; drawn in the
   // selection colours. The map is made on first use and goes with the text.
-  uint32_t selectionStart, selectionEnd;
-  uint32_t anchorStart, anchorEnd;
-  Colour selectionText, selectionBackground;
-  ReadingMap* readingMap;
+  uint32_t selectionStart = 0, selectionEnd = 0;
+  uint32_t anchorStart = 0, anchorEnd = 0;
+  Colour selectionText = MakeColour(255, 255, 255);
+  Colour selectionBackground = MakeColour(48, 140, 198);
+  std::unique_ptr<ReadingMap> readingMap;
 };
 
-// None without a surface or without memory. `rect` may be none.
-ArticleView* CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                               int lineCapacity);
-void DestroyArticleView(ArticleView* view);
+// None without a surface. `rect` may be none; room for `lineCapacity` lines
+// is made at once.
+std::unique_ptr<ArticleView> CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                               int lineCapacity);
 // The area's size; the column and the lines follow.
 LayoutResult SetViewSize(ArticleView* view, int width, int height);
 // Margins, column and line spacing; the text laid out again (the top row
 // is left to the caller); the result of the layout.
 LayoutResult SetViewFrame(ArticleView* view, const PageFrame& frame);
-// `font` none releases every font and returns 0.
-int SetViewFont(ArticleView* view, const FontDescription* font);
+// The fonts made anew for `font`, the text laid out again and painted; `font`
+// none releases every font. The result of the layout.
+LayoutResult SetViewFont(ArticleView* view, const FontDescription* font);
 // The next paint draws with the Reverse option on or off.
 void SetViewReverse(ArticleView* view, bool on);
 // Points hidden or shown: the widths measured again and the text laid out

@@ -53,11 +53,11 @@ void DrawHighlightSpan(ArticleView* view, const Font& font, const uint8_t* text,
 }
 
 int PaintSearchHighlight(ArticleView* view) {
-  if (!view || !view->text || !view->lines) return kViewMissing;
+  if (!view || !view->text) return kViewMissing;
   VisibleStart start = FindFirstVisible(view);
   int y = start.y;
   int room = start.room;
-  for (const ViewLine* line = start.line; line->style && line->height <= room; ++line) {
+  for (const ViewLine* line = start.line; line != start.end && line->height <= room; ++line) {
     if (Highlighted(*view, *line)) HighlightLine(view, *line, y);
     int rows = RowsOf(*line);
     y += rows * line->height;
@@ -67,12 +67,12 @@ int PaintSearchHighlight(ArticleView* view) {
 }
 
 bool HighlightRows(ArticleView* view, int* top, int* bottom) {
-  if (!view || !view->text || !view->lines || !(view->highlightStart || view->highlightEnd)) return false;
+  if (!view || !view->text || !(view->highlightStart || view->highlightEnd)) return false;
   VisibleStart start = FindFirstVisible(view);
   bool found = false;
   int y = start.y;
   int room = start.room;
-  for (const ViewLine* line = start.line; line->style && line->height <= room; ++line) {
+  for (const ViewLine* line = start.line; line != start.end && line->height <= room; ++line) {
     if (Highlighted(*view, *line)) {
       if (!found) *top = y - 1;
       *bottom = y + line->height + 1;

@@ -3,8 +3,7 @@
 #include "view/article_view.h"
 
 // Draws the text from highlightStart up to highlightEnd again in blue on a
-// yellow box, over the painted lines. kViewMissing without a view, text or
-// line table, else 0.
+// yellow box, over the painted lines. kViewMissing without a view or text, else 0.
 int PaintSearchHighlight(ArticleView* view);
 
 // The highlighted part of the run of `count` characters at text offset

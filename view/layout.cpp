@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -12,11 +13,11 @@
 #include "view/scroll.h"
 #include "view/selection.h"
 #include "view/style_font.h"
-#include "view/view_heap.h"
 
 namespace {
 
-constexpr int kLineTableStep = 128;
+// The table's counts are 16 bits.
+constexpr size_t kMostLines = UINT16_MAX;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kHyphen = 0x2D;
 constexpr uint8_t kSeparatorSplit = 160;
@@ -29,10 +30,8 @@ struct LayoutRun {
   uint8_t style = 1;
   int rowHeight = 0;
   int columnWidth = 0;
-  int lines = 0;
   int gaps = 0;
-  uint8_t* work = nullptr;  // reversed copy of a right-to-left paragraph
-  size_t workSize = 0;
+  std::vector<uint8_t> work{};  // reversed copy of a right-to-left paragraph
 };
 
 struct Paragraph {
@@ -43,44 +42,13 @@ struct Paragraph {
   bool rightToLeft;
 };
 
-// A line's style without its gap bit. Style 0 closes the table, so a style
-// that was the gap bit alone becomes placement 0x60, which reads as flush
-// left: the line is already placed, and its font key stays 0.
-uint8_t WithoutGap(uint8_t style) {
-  uint8_t kept = style & ~kStyleGap;
-  return kept ? kept : kStylePlacementMask;
-}
+uint8_t WithoutGap(uint8_t style) { return style & ~kStyleGap; }
 
 bool Refused(const uint8_t* text) { return text[0] == 0 || (!IsSeparatorStyle(text[0]) && text[2] == 0); }
 
-// Makes room for 128 more lines; false (the table closed at `index`) when
-// there is none.
-bool GrowLineTable(ArticleView* view, int index) {
-  int capacity = view->lineCapacity + kLineTableStep;
-  auto* table = capacity <= UINT16_MAX ? static_cast<ViewLine*>(ViewAllocate((capacity + 1) * sizeof(ViewLine)))
-                                       : nullptr;
-  if (!table) {
-    if (view->lines && index >= 0 && index <= view->lineCapacity)
-      std::memset(&view->lines[index], 0, sizeof(ViewLine));
-    return false;
-  }
-  if (view->lines) std::memcpy(table, view->lines, (view->lineCapacity + 1) * sizeof(ViewLine));
-  ViewRelease(view->lines);
-  view->lines = table;
-  view->lineCapacity = static_cast<uint16_t>(capacity);
-  return true;
-}
+bool HasRoom(const LayoutRun& run) { return run.view->lines.size() < kMostLines; }
 
-bool MakeRoom(LayoutRun& run) {
-  ArticleView* view = run.view;
-  return run.lines < view->lineCapacity || GrowLineTable(view, run.lines);
-}
-
-ViewLine& NextLine(LayoutRun& run) {
-  ViewLine& line = run.view->lines[run.lines++];
-  std::memset(&line, 0, sizeof line);
-  return line;
-}
+ViewLine& NextLine(LayoutRun& run) { return run.view->lines.emplace_back(); }
 
 int Measure(LayoutRun& run, const Paragraph& p, int start, int* count, int maxWidth) {
   int width = std::max(0, maxWidth);
@@ -147,7 +115,7 @@ LayoutResult CutParagraph(LayoutRun& run, const Paragraph& p) {
   for (;;) {
     while (pos < p.length && p.work[pos] == kBlank) ++pos;
     if (pos == p.length) return LayoutResult::kDone;
-    if (!MakeRoom(run)) return LayoutResult::kNoMemory;
+    if (!HasRoom(run)) return LayoutResult::kNoMemory;
     int available = view->width - run.indent;
     int own = pos;
     if (run.columnWidth > 0) {
@@ -184,7 +152,7 @@ LayoutResult CutParagraph(LayoutRun& run, const Paragraph& p) {
 
 LayoutResult AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOffset) {
   if (second == 0) return LayoutResult::kDone;
-  if (!MakeRoom(run)) return LayoutResult::kNoMemory;
+  if (!HasRoom(run)) return LayoutResult::kNoMemory;
   ArticleView* view = run.view;
   int rule = second <= kSeparatorSplit ? second : (second - kSeparatorSplit) * view->width * 2 / 100;
   rule = std::min(rule, static_cast<int>(view->width));
@@ -202,15 +170,10 @@ LayoutResult AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_
 }
 
 const uint8_t* ReversedCopy(LayoutRun& run, const uint8_t* stored, int length) {
-  if (run.workSize < static_cast<size_t>(length) + 1) {
-    ViewRelease(run.work);
-    run.work = static_cast<uint8_t*>(ViewAllocate(length + 1));
-    run.workSize = run.work ? length + 1 : 0;
-    if (!run.work) return nullptr;
-  }
-  std::reverse_copy(stored, stored + length, run.work);
-  run.work[length] = 0;
-  return run.work;
+  run.work.assign(stored, stored + length);
+  std::reverse(run.work.begin(), run.work.end());
+  run.work.push_back(0);
+  return run.work.data();
 }
 
 LayoutResult AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t offset, int length) {
@@ -226,10 +189,7 @@ LayoutResult AddParagraph(LayoutRun& run, uint8_t style, int level, uint16_t off
     run.columnWidth = (level + 1) * run.font->Metrics().maxCharWidth / 2;
   }
   Paragraph p{run.text + offset, offset, length, style, (style & kStyleRightToLeft) != 0};
-  if (p.rightToLeft) {
-    p.work = ReversedCopy(run, p.work, length);
-    if (!p.work) return LayoutResult::kNoMemory;
-  }
+  if (p.rightToLeft) p.work = ReversedCopy(run, p.work, length);
   if (run.indent >= view->width) run.indent = 0;
   return CutParagraph(run, p);
 }
@@ -244,7 +204,7 @@ LayoutResult WalkRecords(LayoutRun& run) {
     size_t start = pos + 2;
     int length = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text + start)));
     int level = 0;
-    if (second >= 64 && text[start] == kBlank && run.lines > 0) {
+    if (second >= 64 && text[start] == kBlank && !run.view->lines.empty()) {
       run.indent = static_cast<uint16_t>(run.indent + (second & 0x3F) - (previousSecond & 0x3F));
     } else {
       run.indent = second;
@@ -259,15 +219,14 @@ LayoutResult WalkRecords(LayoutRun& run) {
   return LayoutResult::kDone;
 }
 
-// Closes the table after the lines laid out; also after running out of
-// memory, so that the lines, counts and text always belong together.
+// Counts the rows of the lines laid out, also after the table filled up, so
+// that the lines, counts and text always belong together.
 void FinishLayout(LayoutRun& run) {
   ArticleView* view = run.view;
-  std::memset(&view->lines[run.lines], 0, sizeof(ViewLine));
-  view->lineCount = static_cast<uint16_t>(run.lines);
-  int rows = run.lines + run.gaps;
-  if (run.lines > 0 && (view->lines[run.lines - 1].style & kStyleGap)) {
-    view->lines[run.lines - 1].style = WithoutGap(view->lines[run.lines - 1].style);
+  std::vector<ViewLine>& lines = view->lines;
+  int rows = static_cast<int>(lines.size()) + run.gaps;
+  if (!lines.empty() && (lines.back().style & kStyleGap)) {
+    lines.back().style = WithoutGap(lines.back().style);
     --rows;
   }
   view->rowCount = static_cast<uint16_t>(rows);
@@ -293,36 +252,22 @@ void PlaceViewColumn(ArticleView* view, const Font& body) {
   view->height = column.bottom - column.top;
 }
 
-}  // namespace
-
-namespace {
-
-// What every layout forgets: the highlight, the rows and the last top row.
+// What every layout forgets: the highlight, the lines, the rows and the last
+// top row.
 void ClearLayout(ArticleView* view) {
   view->highlightStart = view->highlightEnd = 0;
+  view->lines.clear();
   view->rowCount = 0;
   view->lastTopRow = 0;
 }
 
-bool HasLineTable(ArticleView* view) {
-  if (view->lines && view->lineCapacity > 0) return true;
-  ViewRelease(view->lines);
-  view->lineCapacity = 0;
-  view->lines = static_cast<ViewLine*>(ViewAllocate((kLineTableStep + 1) * sizeof(ViewLine)));
-  if (!view->lines) return false;
-  view->lineCapacity = kLineTableStep;
-  return true;
-}
-
 LayoutResult LayOut(ArticleView* view) {
-  if (!HasLineTable(view)) return LayoutResult::kNoMemory;
   const Font& body = UseStyleFont(view, 1);
   PlaceViewColumn(view, body);
   LayoutRun run{view, view->text, &body};
   run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
   LayoutResult result = WalkRecords(run);
   FinishLayout(run);
-  ViewRelease(run.work);
   return result;
 }
 

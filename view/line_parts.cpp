@@ -5,6 +5,7 @@
 
 #include "textcode/display_text.h"
 #include "view/measure.h"
+#include "view/scroll.h"
 
 namespace {
 constexpr uint8_t kBlank = 0x20;
@@ -38,17 +39,11 @@ int LineEnd(const uint8_t* text, const ViewLine& line) {
 }
 
 VisibleStart FindFirstVisible(ArticleView* view) {
-  if (view->topRow > view->rowCount) view->topRow = view->lastTopRow;
-  const ViewLine* line = view->lines;
-  const ViewLine* previous = nullptr;
-  int rows = 0;
-  while (rows < view->topRow && line->style) {
-    rows += RowsOf(*line);
-    previous = line++;
-  }
-  if (rows > view->topRow && previous)
-    return VisibleStart{line, view->top + previous->height, view->height - previous->height};
-  return VisibleStart{line, view->top, view->height};
+  view->topRow = static_cast<uint16_t>(TopRowInside(view->topRow, ViewRowRange(*view)));
+  RowStart start = EntryAtRow(ViewLineRows{view->lines}, view->topRow);
+  const ViewLine* lines = view->lines.data();
+  int above = start.rowsAbove > 0 ? start.rowsAbove * lines[start.entry - 1].height : 0;
+  return VisibleStart{lines + start.entry, lines + view->lines.size(), view->top + above, view->height - above};
 }
 
 PlacedRun PlaceRightToLeftColumnWord(const ArticleView* view, const ViewLine& line) {

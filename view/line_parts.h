@@ -52,6 +52,7 @@ int LineEnd(const uint8_t* text, const ViewLine& line);
 
 struct VisibleStart {
   const ViewLine* line;  // first line to draw
+  const ViewLine* end;   // the end of the lines
   int y;                 // its top
   int room;              // height left for it and the lines below
 };

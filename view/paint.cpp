@@ -39,7 +39,7 @@ void ErasePage(ArticleView* view) {
 }  // namespace
 
 int PaintArticleView(ArticleView* view, bool erase) {
-  if (!view || !view->text || !view->lines) return kViewMissing;
+  if (!view || !view->text) return kViewMissing;
   Surface* surface = view->surface;
   view->paintedRows = 0;
   VisibleStart start = FindFirstVisible(view);
@@ -47,7 +47,7 @@ int PaintArticleView(ArticleView* view, bool erase) {
   if (erase) ErasePage(view);
   int y = start.y;
   int room = start.room;
-  for (; line->style && line->height <= room; ++line) {
+  for (; line != start.end && line->height <= room; ++line) {
     if (IsSeparatorStyle(line->style))
       DrawRule(surface, *line, y);
     else

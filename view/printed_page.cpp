@@ -24,7 +24,7 @@ void DrawPageNumber(ArticleView* view, int pageNumber) {
 }  // namespace
 
 int PaintPrintedPage(ArticleView* view, int start, int pageNumber) {
-  if (!view || !view->text || !view->lines) return kViewMissing;
+  if (!view || !view->text) return kViewMissing;
   view->topRow = static_cast<uint16_t>(start);
   FillRect(view->surface, PixelRect{0, 0, view->left + view->width, view->top + view->height + kPageNumberBand},
            MakeColour(255, 255, 255));

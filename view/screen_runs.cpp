@@ -26,11 +26,11 @@ ScreenRun Placed(const ArticleView* view, const Font& font, const ViewLine& line
 
 std::vector<ScreenRun> ScreenRuns(ArticleView* view) {
   std::vector<ScreenRun> runs;
-  if (!view || !view->text || !view->lines) return runs;
+  if (!view || !view->text) return runs;
   VisibleStart start = FindFirstVisible(view);
   int y = start.y;
   int room = start.room;
-  for (const ViewLine* line = start.line; line->style && line->height <= room; ++line) {
+  for (const ViewLine* line = start.line; line != start.end && line->height <= room; ++line) {
     if (!IsSeparatorStyle(line->style)) {
       const Font& font = UseStyleFont(view, line->style);
       LineRuns placed = PlaceLineRuns(view, font, *line);

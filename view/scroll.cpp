@@ -4,50 +4,26 @@
 #include "view/line_parts.h"
 #include "view/paint.h"
 
-int ComputeLastTopRow(ArticleView* view) {
-  if (!view || !view->lines || view->rowCount == 0 || view->lineCount == 0) return kViewMissing;
-  int room = view->height;
-  int rows = 0;
-  for (int i = view->lineCount - 1; i >= 0; --i) {
-    const ViewLine& line = view->lines[i];
-    if (room < line.height) break;
-    room -= line.height;
-    if (line.style & kStyleGap) {
-      room -= line.height;
-      ++rows;
-    }
-    ++rows;
-  }
-  if (room < 0) --rows;
-  view->lastTopRow = static_cast<uint16_t>(view->rowCount - rows);
+std::optional<int> ComputeLastTopRow(ArticleView* view) {
+  if (!view || view->rowCount == 0 || view->lines.empty()) return std::nullopt;
+  view->lastTopRow = static_cast<uint16_t>(LastTopRow(ViewLineRows{view->lines}, view->rowCount, view->height));
   return view->lastTopRow;
 }
 
-int SetTopRowForOffset(ArticleView* view, uint16_t offset) {
-  if (!view || !view->lines || !view->text) return 0;
-  int rows = 0;
-  for (const ViewLine* line = view->lines; line->style; ++line) {
-    if (line->textOffset <= offset && offset <= LineEnd(view->text, *line)) {
-      view->topRow = static_cast<uint16_t>(rows < view->lastTopRow ? rows : view->lastTopRow);
-      return 1;
+bool SetTopRowForOffset(ArticleView* view, uint16_t offset) {
+  if (!view || !view->text) return false;
+  for (size_t i = 0; i < view->lines.size(); ++i) {
+    const ViewLine& line = view->lines[i];
+    if (line.textOffset <= offset && offset <= LineEnd(view->text, line)) {
+      view->topRow = static_cast<uint16_t>(TopRowHeld(RowOfEntry(ViewLineRows{view->lines}, i), ViewRowRange(*view)));
+      return true;
     }
-    rows += RowsOf(*line);
   }
-  return 0;
+  return false;
 }
 
-int ScrollViewRows(ArticleView* view, int delta, int repaint, bool clamp) {
-  if (!view) return kViewMissing;
-  int current = view->topRow;
-  int next = current + delta;
-  if (next < 0) {
-    next = 0;
-  } else if (clamp || next > view->rowCount) {
-    if (next >= current && current >= view->lastTopRow) return 1;
-    if (next > view->rowCount) next = view->lastTopRow;
-  }
-  if (repaint == 1 && next == current) return 1;
-  view->topRow = static_cast<uint16_t>(next);
-  if (repaint) return PaintArticleView(view, true);
-  return next != current ? 3 : 1;
+ScrollOutcome ScrollViewRows(ArticleView& view, int delta, Repaint repaint, bool clamp) {
+  std::optional<int> to = ScrolledTopRow(view.topRow, delta, clamp, RowEnd::kPassOnce, ViewRowRange(view));
+  if (!to) return ScrollOutcome::kUnmoved;
+  return StoreTopRow(view.topRow, *to, repaint, [&] { return PaintArticleView(&view, true) != kViewMissing; });
 }

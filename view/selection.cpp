@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/selection.h"
 
-#include <new>
+#include <memory>
+#include <utility>
 
 #include "view/draw_run.h"
 #include "view/screen_runs.h"
@@ -33,20 +34,15 @@ void ForSelectedParts(const ArticleView* view, const ReadingMap& map, const Scre
 const ReadingMap* ViewReadingMap(ArticleView* view) {
   if (!view || !view->text) return nullptr;
   if (!view->readingMap) {
-    auto* map = new (std::nothrow) ReadingMap;
-    if (!map) return nullptr;
-    if (!BuildReadingMap(view->text, map)) {
-      delete map;
-      return nullptr;
-    }
-    view->readingMap = map;
+    auto map = std::make_unique<ReadingMap>();
+    if (!BuildReadingMap(view->text, map.get())) return nullptr;
+    view->readingMap = std::move(map);
   }
-  return view->readingMap;
+  return view->readingMap.get();
 }
 
 void ForgetReadingMap(ArticleView* view) {
-  delete view->readingMap;
-  view->readingMap = nullptr;
+  view->readingMap.reset();
   view->selectionStart = view->selectionEnd = 0;
   view->anchorStart = view->anchorEnd = 0;
 }

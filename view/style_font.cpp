@@ -7,7 +7,6 @@
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
-#include "view/view_heap.h"
 
 namespace {
 
@@ -15,41 +14,12 @@ constexpr Colour kNavy = MakeColour(0, 0, 128);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kBlack = MakeColour(0, 0, 0);
 
-void MakeNodeFont(ArticleView* view, StyleFont* node) {
-  FontRequest request{StyleFontHeight(view->font.size, node->key), StyleFontWeight(node->key), false, view->font.faceName,
-                view->font.fontBase};
-  node->font = MakeFont(view->surface, std::move(request)).release();
-  node->widths[0] = kUnmeasuredMark16;
-  node->widths[1] = kUnmeasuredMark17;
-}
-
-StyleFont* FindLiveNode(ArticleView* view, uint8_t key) {
-  for (StyleFont* node = view->fontCache; node; node = node->next)
-    if (node->key == key && node->font) return node;
-  if (view->spareInUse && view->spareFont.key == key && view->spareFont.font) return &view->spareFont;
-  return nullptr;
-}
-
-// The spare node takes the key when a cache node cannot be had, so the text
-// still gets its own face and size.
-StyleFont* UseSpareNode(ArticleView* view, uint8_t key) {
-  StyleFont* spare = &view->spareFont;
-  delete spare->font;
-  spare->key = key;
-  MakeNodeFont(view, spare);
-  view->spareInUse = true;
-  ++view->fontNodeFailures;
-  return spare;
-}
-
-StyleFont* AddNode(ArticleView* view, uint8_t key) {
-  auto* node = static_cast<StyleFont*>(ViewAllocate(sizeof(StyleFont)));
-  if (!node) return UseSpareNode(view, key);
-  node->key = key;
-  MakeNodeFont(view, node);
-  node->next = view->fontCache;
-  view->fontCache = node;
-  return node;
+void MakeNodeFont(const ArticleView* view, uint8_t key, StyleFont& node) {
+  FontRequest request{StyleFontHeight(view->font.size, key), StyleFontWeight(key), false, view->font.faceName,
+                      view->font.fontBase};
+  node.font = MakeFont(view->surface, std::move(request));
+  node.widths[0] = kUnmeasuredMark16;
+  node.widths[1] = kUnmeasuredMark17;
 }
 
 // The display unit whose width stands for code c in a font of that base.
@@ -67,14 +37,14 @@ char16_t WidthUnitOf(int c, int fontBase) {
   }
 }
 
-void FillNodeWidths(ArticleView* view, StyleFont* node, bool isNew) {
-  view->widthTable = node->widths;
-  if (!isNew && node->widths[0] != kUnmeasuredMark16 && node->widths[1] != kUnmeasuredMark17) return;
+void FillNodeWidths(ArticleView* view, StyleFont& node, bool isNew) {
+  view->widthTable = node.widths.data();
+  if (!isNew && node.widths[0] != kUnmeasuredMark16 && node.widths[1] != kUnmeasuredMark17) return;
   for (int c = kWidthTableFirst; c < kWidthTableFirst + kWidthTableSize; ++c) {
     char16_t unit = WidthUnitOf(view->hidePoints ? PlainCode(static_cast<uint8_t>(c)) : c, view->font.fontBase);
-    node->widths[c - kWidthTableFirst] = static_cast<uint16_t>(node->font->Extent(&unit, 1).width);
+    node.widths[c - kWidthTableFirst] = static_cast<uint16_t>(node.font->Extent(&unit, 1).width);
   }
-  for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node->widths[c - kWidthTableFirst] = 0;
+  for (int c = kFirstPointCode; c <= kLastPointCode; ++c) node.widths[c - kWidthTableFirst] = 0;
 }
 
 }  // namespace
@@ -98,39 +68,17 @@ Colour StyleTextColour(uint8_t key) {
 
 const Font& UseStyleFont(ArticleView* view, uint8_t style) {
   uint8_t key = style & kStyleKeyMask;
-  StyleFont* node = FindLiveNode(view, key);
-  bool isNew = !node;
-  if (isNew) node = AddNode(view, key);
+  StyleFont& node = view->fontCache[key];
+  bool isNew = !node.font;
+  if (isNew) MakeNodeFont(view, key, node);
   FillNodeWidths(view, node, isNew);
-  return *node->font;
+  return *node.font;
 }
 
 void RemakeStyleFonts(ArticleView* view) {
-  for (StyleFont* node = view->fontCache; node; node = node->next) {
-    delete node->font;
-    MakeNodeFont(view, node);
-  }
-  if (view->spareInUse) {
-    delete view->spareFont.font;
-    MakeNodeFont(view, &view->spareFont);
-  }
+  for (auto& [key, node] : view->fontCache) MakeNodeFont(view, key, node);
 }
 
 void ReleaseStyleFonts(ArticleView* view) {
-  for (StyleFont* node = view->fontCache; node; node = node->next) {
-    delete node->font;
-    node->font = nullptr;
-  }
-  delete view->spareFont.font;
-  view->spareFont.font = nullptr;
-}
-
-void FreeFontCache(ArticleView* view) {
-  ReleaseStyleFonts(view);
-  while (StyleFont* node = view->fontCache) {
-    view->fontCache = node->next;
-    ViewRelease(node);
-  }
-  view->spareInUse = false;
-  view->widthTable = nullptr;
+  for (auto& [key, node] : view->fontCache) node.font.reset();
 }

@@ -15,8 +15,7 @@ int StyleFontHeight(int size, uint8_t key);
 int StyleFontWeight(uint8_t key);
 Colour StyleTextColour(uint8_t key);
 
-// For the view's own lifecycle: remake every node's font from the view's
-// description, release them all (nodes stay), or free the whole cache.
+// For the view's own lifecycle: remake every key's font from the view's
+// description, or release them all (their width tables stay).
 void RemakeStyleFonts(ArticleView* view);
 void ReleaseStyleFonts(ArticleView* view);
-void FreeFontCache(ArticleView* view);

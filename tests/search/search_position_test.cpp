@@ -26,7 +26,7 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
   };
   MakeView(32, 100);
   ASSERT_EQ(Load({{0x30, 0, "ihg fed cba"}}), LayoutResult::kDone);
-  ASSERT_EQ(view->lineCount, 3);
+  ASSERT_EQ(view->lines.size(), 3u);
   const int base = Offset(0);
   for (const auto& c : cases) {
     view->highlightStart = static_cast<uint16_t>(c.start < 0 ? 0 : base + c.start);
@@ -43,7 +43,7 @@ TEST_F(SearchPositionTest, ContinuesAfterTheHitOrFromTheTopLine) {
 TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
   MakeView(32, 100);
   ASSERT_EQ(Load({{0x01, 0, "abc def ghi"}}), LayoutResult::kDone);
-  ASSERT_EQ(view->lineCount, 3);
+  ASSERT_EQ(view->lines.size(), 3u);
   for (int line : {1, 2}) {
     const uint16_t start = static_cast<uint16_t>(Offset(0) + 4 * line);
     view->topRow = static_cast<uint16_t>(line);
@@ -56,7 +56,7 @@ TEST_F(SearchPositionTest, ALeftToRightHitAtALinesFirstByteGoesOnBelowIt) {
 TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonIsLeft) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x30, 0, "cba"}, {0x30, 0, "fed"}}), LayoutResult::kDone);
-  ASSERT_EQ(view->lineCount, 2);
+  ASSERT_EQ(view->lines.size(), 2u);
   view->topRow = 1;  // the last line at the top
   view->highlightStart = Offset(1);
   view->highlightEnd = static_cast<uint16_t>(Offset(1) + 1);

@@ -65,14 +65,15 @@ class SearchWalk : public ::testing::Test {
     app_.font.size = 14;
     app_.font.fontBase = kFontBaseUnicode;
     PixelRect rect{0, 0, width, height};
-    app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
+    view_ = CreateArticleView(surface_, &rect, app_.font, 100);
+    app_.articleView = view_.get();
     ASSERT_NE(app_.articleView, nullptr);
     ASSERT_EQ(LoadViewText(app_.articleView, LessonText(LoadPackedText(lesson, nullptr))), LayoutResult::kDone);
     app_.currentLesson = lesson;
   }
 
   void Close() {
-    DestroyArticleView(app_.articleView);
+    view_.reset();
     DestroyTestSurface(surface_);
     app_.articleView = nullptr;
     surface_ = nullptr;
@@ -88,6 +89,7 @@ class SearchWalk : public ::testing::Test {
 
   AppState app_{};
   Surface* surface_ = nullptr;
+  std::unique_ptr<ArticleView> view_;
   const ResourceTable* previous_ = nullptr;
 };
 

@@ -114,7 +114,7 @@ TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
   Load();
   EXPECT_EQ(g_app.lastPosition, 3);
   Surface* surface = CreateTestSurface();
-  g_app.articleView = CreateArticleView(surface, nullptr, g_app.font, 64);
+  g_app.articleView = CreateArticleView(surface, nullptr, g_app.font, 64).release();
   ASSERT_NE(g_app.articleView, nullptr);
   g_app.articleView->topRow = 7;
   Save();

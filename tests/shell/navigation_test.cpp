@@ -5,7 +5,6 @@
 
 #include "shell/navigation.h"
 #include "store/packed_text.h"
-#include "view/view_heap.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/authoring/packer.h"
 
@@ -198,19 +197,12 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
 
 namespace {
 
-class WithoutView : public ShellTest {
- protected:
-  void TearDown() override {
-    FailViewAllocationsAfter(-1);
-    ShellTest::TearDown();
-  }
-};
+using WithoutView = ShellTest;
 
 TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   StoreNumber(u"LastPosition", 5);
-  FailViewAllocationsAfter(0);
+  hostHasSurface_ = false;
   Open();
-  FailViewAllocationsAfter(-1);
   ASSERT_EQ(g_app.articleView, nullptr);
   const uint16_t lesson = g_app.currentLesson;
   EXPECT_TRUE(Host().questions.empty());

@@ -112,7 +112,7 @@ void ShellTest::TearDown() {
 
 void ShellTest::Open(StartOn startOn) {
   if (open_) Close();
-  *host_ = FakeHost(surface_);
+  *host_ = FakeHost(hostHasSurface_ ? surface_ : nullptr);
   BeginStartup(g_app, startOn);
   LoadStartupSettings(g_app);
   OnCreate(g_app, *host_, width_, height_);

@@ -72,6 +72,8 @@ class ShellTest : public ::testing::Test {
   int height_ = 300;
   // Whether a store forgotten holds the page without margins or a column.
   bool plainPage_ = true;
+  // Whether the host gives a text surface (the view needs one).
+  bool hostHasSurface_ = true;
 
  private:
   Surface* surface_ = nullptr;

@@ -63,7 +63,7 @@ TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
   FontDescription bigger = view->font;
   bigger.size = 20;
   SetViewFont(view, &bigger);
-  EXPECT_EQ(view->fontCache->widths[0], kUnmeasuredMark16);
+  EXPECT_EQ(view->fontCache.at(1).widths[0], kUnmeasuredMark16);
   ClearTestSurfaceRecords(surface);
   UseStyleFont(view, 1);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), kWidthTableSize);
@@ -73,37 +73,23 @@ TEST_F(FontCacheTest, WidthTableIsMeasuredOnceAndAgainAfterAFontChange) {
 TEST_F(FontCacheTest, ReleasedFontsAreMadeAgainOnNextUse) {
   MakeView(100, 100);
   UseStyleFont(view, 1);
-  EXPECT_EQ(SetViewFont(view, nullptr), 0);
-  EXPECT_EQ(view->fontCache->font, nullptr);
+  EXPECT_EQ(SetViewFont(view, nullptr), LayoutResult::kDone);
+  EXPECT_EQ(view->fontCache.at(1).font, nullptr);
   EXPECT_EQ(UseStyleFont(view, 1).Request().height, 10);
-}
-
-TEST_F(FontCacheTest, NoMemoryForANodeStillGivesTheKeysFont) {
-  MakeView(100, 100);
-  FailViewAllocationsAfter(0);
-  EXPECT_EQ(UseStyleFont(view, 0x04).Request().height, 12);
-  EXPECT_NE(view->widthTable, nullptr);
-  EXPECT_EQ(view->widthTable[97 - 16], 8);
-  EXPECT_EQ(view->fontNodeFailures, 1u);
-  UseStyleFont(view, 0x04);  // the stand-in is found again
-  EXPECT_EQ(view->fontNodeFailures, 1u);
-  FailViewAllocationsAfter(-1);
-  EXPECT_EQ(UseStyleFont(view, 0x01).Request().height, 10);
-  EXPECT_EQ(view->fontNodeFailures, 1u);
 }
 
 TEST_F(FontCacheTest, SizeChangeChecksItsArguments) {
   MakeView(200, 100);
   ASSERT_EQ(Load({{0x01, 0, "abc def ghi jkl"}}), LayoutResult::kDone);
-  EXPECT_EQ(view->lineCount, 1);
+  EXPECT_EQ(view->lines.size(), 1u);
   EXPECT_EQ(SetViewSize(view, 40, -1), LayoutResult::kBadSize);
   EXPECT_EQ(SetViewSize(view, 0, 40), LayoutResult::kBadSize);
   EXPECT_EQ(view->width, 200);
-  EXPECT_EQ(view->lineCount, 1);
+  EXPECT_EQ(view->lines.size(), 1u);
   EXPECT_EQ(SetViewSize(view, 40, 40), LayoutResult::kDone);
-  EXPECT_EQ(view->lineCount, 4);
+  EXPECT_EQ(view->lines.size(), 4u);
   EXPECT_EQ(SetViewSize(nullptr, 40, 40), LayoutResult::kNoView);
-  EXPECT_EQ(SetViewFont(nullptr, nullptr), kViewMissing);
+  EXPECT_EQ(SetViewFont(nullptr, nullptr), LayoutResult::kNoView);
   EXPECT_EQ(CreateArticleView(nullptr, nullptr, view->font, 10), nullptr);
 }
 

@@ -68,7 +68,7 @@ TEST_F(LayoutTest, PlacesByAlignmentAndIndent) {
   for (auto [style, x] : cases) {
     MakeView(80, 100, 10, TestSurfaceMetrics(), 3, 0);
     ASSERT_EQ(Load({{style, 5, "ab"}}), LayoutResult::kDone);
-    ASSERT_EQ(view->lineCount, 1);
+    ASSERT_EQ(view->lines.size(), 1u);
     EXPECT_EQ(view->lines[0].x, x) << std::hex << int(style);
     DropView();
   }
@@ -117,7 +117,7 @@ TEST_F(LayoutTest, SeparatorWidthsPlacesAndHeight) {
   for (const SeparatorCase& c : cases) {
     MakeView(200, 100);
     ASSERT_EQ(Load({{c.style, c.second, "x"}}), LayoutResult::kDone);
-    ASSERT_EQ(view->lineCount, 1);
+    ASSERT_EQ(view->lines.size(), 1u);
     EXPECT_EQ(view->lines[0].x, c.x) << std::hex << int(c.style) << std::dec << " " << int(c.second);
     EXPECT_EQ(view->lines[0].width, c.width) << int(c.second);
     EXPECT_EQ(view->lines[0].count, 0);
@@ -149,21 +149,20 @@ TEST_F(LayoutTest, GapBitStaysOnAParagraphsLastLineButNeverTheLessons) {
   EXPECT_EQ(lines[1].style, 0x81);
   EXPECT_EQ(lines[2].style, 0x01);
   EXPECT_EQ(view->rowCount, 4);
-  EXPECT_EQ(view->lines[3].style, 0);  // closed
 }
 
-// The gap bit alone must not leave a line with style 0, which would close the
-// table there: the rest would be unshown and out of SetTopRowForOffset's reach.
-TEST_F(LayoutTest, GapBitAloneNeverClosesTheTableEarly) {
+// A paragraph of the gap bit alone leaves lines of style 0: they stay in the
+// table, counted and in SetTopRowForOffset's reach like any other.
+TEST_F(LayoutTest, GapBitAloneLeavesLinesLikeAnyOther) {
   MakeView(32, 20);
   ASSERT_EQ(Load({{0x80, 0, "abc def"}, {0x01, 0, "ghi"}, {0x80, 0, "jkl"}}), LayoutResult::kDone);
   std::vector<ViewLine> lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
-  for (const ViewLine& line : lines) EXPECT_NE(line.style, 0) << line.textOffset;
+  EXPECT_EQ(lines[0].style, 0);
   EXPECT_EQ(lines[1].style, 0x80);
+  EXPECT_EQ(lines[3].style, 0);  // the lesson's last line loses its gap
   EXPECT_EQ(view->rowCount, 5);
-  EXPECT_EQ(view->lines[4].style, 0);
-  EXPECT_EQ(SetTopRowForOffset(view, static_cast<uint16_t>(Offset(2))), 1);
+  EXPECT_TRUE(SetTopRowForOffset(view, static_cast<uint16_t>(Offset(2))));
   EXPECT_EQ(view->topRow, view->lastTopRow);
   EXPECT_GT(view->lastTopRow, 0);
 }
@@ -181,7 +180,7 @@ TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
   EXPECT_EQ(LoadViewText(view, OwnedText(std::vector<uint8_t>{0x01, 0, 0, 0x01, 0, 'a', 0, 0})),
             LayoutResult::kRefused);
   EXPECT_EQ(view->text, old);
-  EXPECT_EQ(view->lineCount, 3);
+  EXPECT_EQ(view->lines.size(), 3u);
   EXPECT_EQ(view->rowCount, 3);
   EXPECT_EQ(view->lastTopRow, 1);
   EXPECT_EQ(view->highlightStart, 0);
@@ -198,7 +197,7 @@ TEST_F(LayoutTest, RefusesEmptyLessonsAndKeepsTheOldLines) {
 TEST_F(LayoutTest, ASingleSeparatorIsOneRuleRow) {
   MakeView(100, 100);
   ASSERT_EQ(Load({{0x07, 20, ""}}), LayoutResult::kDone);
-  EXPECT_EQ(view->lineCount, 1);
+  EXPECT_EQ(view->lines.size(), 1u);
   EXPECT_EQ(view->rowCount, 1);
 }
 
@@ -216,23 +215,13 @@ TEST_F(LayoutTest, NotOneCharacterFitsStillTakesOneALine) {
   }
 }
 
-TEST_F(LayoutTest, LineTableGrowsAndAFailedGrowthLeavesAConsistentTable) {
+TEST_F(LayoutTest, LineTableGrowsPastItsFirstRoom) {
   std::vector<Record> many(300, Record{0x01, 0, "ab"});
-  MakeView(100, 100);
+  MakeView(100, 100);  // room for 100
   ASSERT_EQ(Load(many), LayoutResult::kDone);
-  EXPECT_EQ(view->lineCount, 300);
-  EXPECT_GE(view->lineCapacity, 300);
-  EXPECT_EQ(view->lines[300].style, 0);
-
-  DropView();
-  MakeView(100, 100);  // capacity 100
-  UseStyleFont(view, 1);
-  FailViewAllocationsAfter(0);
-  EXPECT_EQ(Load(many), LayoutResult::kNoMemory);
-  EXPECT_EQ(view->lineCount, 100);
-  EXPECT_EQ(view->rowCount, 100);
-  EXPECT_EQ(view->lines[100].style, 0);
-  EXPECT_EQ(view->text[view->lines[99].textOffset], 'a');
+  EXPECT_EQ(view->lines.size(), 300u);
+  EXPECT_EQ(view->rowCount, 300);
+  EXPECT_EQ(view->lines[299].textOffset, Offset(299));
 }
 
 TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
@@ -240,7 +229,7 @@ TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
   ASSERT_EQ(Load({{0x30, 0, "ihg fed cba kjih gfedc"}, {0x32, 0x40, "ab cd ef"}}), LayoutResult::kDone);
   ClearTestSurfaceRecords(surface);
   ASSERT_EQ(SetViewSize(view, 32, 100), LayoutResult::kDone);
-  EXPECT_GT(view->lineCount, 4);
+  EXPECT_GT(view->lines.size(), 4u);
   EXPECT_EQ(TestSurfaceMeasureCalls(surface), 0);
 }
 
@@ -248,25 +237,18 @@ TEST_F(LayoutTest, RightToLeftTextIsMeasuredFromTheWidthTableOnly) {
 
 namespace {
 
-TEST(ViewCreation, WithoutMemoryThereIsNoViewAndWithoutATableTheLayoutMakesOne) {
+TEST(ViewCreation, TakesItsRectAndLaysOutWithoutARoomHint) {
   Surface* surface = CreateTestSurface();
   PixelRect rect{2, 3, 102, 53};
   FontDescription font{};
-  FailViewAllocationsAfter(0);
-  EXPECT_EQ(CreateArticleView(surface, &rect, font, 100), nullptr);
-  FailViewAllocationsAfter(1);  // the record, not its table
-  ArticleView* view = CreateArticleView(surface, &rect, font, 100);
-  FailViewAllocationsAfter(-1);
+  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, font, 0);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->lines, nullptr);
-  EXPECT_EQ(view->lineCapacity, 0);
   EXPECT_EQ(view->left, 2);
   EXPECT_EQ(view->width, 100);
   EXPECT_EQ(view->height, 50);
-  EXPECT_EQ(LoadViewText(view, OwnedText({{0x01, 0, "ab"}})), LayoutResult::kDone);
-  EXPECT_EQ(view->lineCapacity, 128);
-  EXPECT_EQ(view->lineCount, 1);
-  DestroyArticleView(view);
+  EXPECT_EQ(LoadViewText(view.get(), OwnedText({{0x01, 0, "ab"}})), LayoutResult::kDone);
+  EXPECT_EQ(view->lines.size(), 1u);
+  view.reset();
   DestroyTestSurface(surface);
 }
 

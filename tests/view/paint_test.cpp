@@ -216,7 +216,7 @@ TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {
   for (const auto& c : cases) {
     view->topRow = 5;
     view->lastTopRow = 5;
-    EXPECT_EQ(SetTopRowForOffset(view, c.start), 1) << c.start;
+    EXPECT_TRUE(SetTopRowForOffset(view, c.start)) << c.start;
     EXPECT_EQ(view->topRow, c.topRow) << c.start;
     view->topRow = 0;
     view->highlightStart = c.start;

@@ -34,53 +34,29 @@ TEST_F(ScrollTest, LastTopLineLeavesTheViewFull) {
 
 TEST_F(ScrollTest, LastTopLineNeedsLines) {
   MakeView(100, 100, 15);
-  EXPECT_EQ(ComputeLastTopRow(view), kViewMissing);
-  EXPECT_EQ(ComputeLastTopRow(nullptr), kViewMissing);
+  EXPECT_EQ(ComputeLastTopRow(view), std::nullopt);
+  EXPECT_EQ(ComputeLastTopRow(nullptr), std::nullopt);
 }
 
 TEST_F(ScrollTest, TopLineForAnOffsetCountsGapRows) {
   MakeView(100, 100, 15);
   LoadRows(20, 2);  // every second line has a gap: rows 0,1,(2),3,4,(5),...
-  EXPECT_EQ(SetTopRowForOffset(view, Offset(3) + 1), 1);
+  EXPECT_TRUE(SetTopRowForOffset(view, Offset(3) + 1));
   EXPECT_EQ(view->topRow, 4);
-  EXPECT_EQ(SetTopRowForOffset(view, Offset(2)), 1);
+  EXPECT_TRUE(SetTopRowForOffset(view, Offset(2)));
   EXPECT_EQ(view->topRow, 3);
-  EXPECT_EQ(SetTopRowForOffset(view, Offset(19) + 2), 1);  // the last line: clamped
+  EXPECT_TRUE(SetTopRowForOffset(view, Offset(19) + 2));  // the last line: clamped
   EXPECT_EQ(view->topRow, view->lastTopRow);
   view->topRow = 2;
-  EXPECT_EQ(SetTopRowForOffset(view, 60000), 0);
+  EXPECT_FALSE(SetTopRowForOffset(view, 60000));
   EXPECT_EQ(view->topRow, 2);
 }
 
-struct ScrollCase {
-  int from;
-  int delta;
-  int repaint;
-  bool clamp;
-  int result;
-  int to;
-};
-
-TEST_F(ScrollTest, ScrollingMovesAndClamps) {
+// The scrolling cases themselves are the row engine's (row_table_test.cpp).
+TEST_F(ScrollTest, AViewWithoutTextHasNothingToPaint) {
   MakeView(100, 100, 15);
-  LoadRows(20);  // rows 20, last top row 14
-  const ScrollCase cases[] = {
-      {3, -5, 0, true, 3, 0},      // below 0
-      {0, -1, 1, true, 1, 0},      // nothing moved
-      {14, 6, 0, true, 1, 14},     // at the last top row, moving down is refused
-      {12, 6, 0, true, 3, 18},     // a page may pass the last top row ...
-      {18, 1, 0, true, 1, 18},     // ... and the next one is refused
-      {12, 20, 0, false, 3, 14},   // past the row count: the last top row
-      {16, 2, 0, false, 3, 18},    // unclamped within the rows
-      {5, 2, 1, true, 0, 7},       // repaint: the painter's result
-      {5, 0, 2, true, 0, 5},       // repaint other than 1 paints even without a move
-  };
-  for (const ScrollCase& c : cases) {
-    view->topRow = static_cast<uint16_t>(c.from);
-    EXPECT_EQ(ScrollViewRows(view, c.delta, c.repaint, c.clamp), c.result) << c.from << " by " << c.delta;
-    EXPECT_EQ(view->topRow, c.to) << c.from << " by " << c.delta;
-  }
-  EXPECT_EQ(ScrollViewRows(nullptr, 1, 0, true), kViewMissing);
+  EXPECT_EQ(ScrollViewRows(*view, 0, Repaint::kAlways, false), ScrollOutcome::kNothingToPaint);
+  EXPECT_EQ(ScrollViewRows(*view, 1, Repaint::kNone, true), ScrollOutcome::kUnmoved) << "no rows: at the end";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(Selecting, TheSelectionIsDrawnWhereverItsLinesStand) {
     return out;
   };
   EXPECT_EQ(fills(), (std::vector<std::array<int, 3>>{{36, 0, 52}, {84, 10, 100}}));
-  ScrollViewRows(view, 1, 0, true);
+  ScrollViewRows(*view, 1, Repaint::kNone, true);
   EXPECT_EQ(fills(), (std::vector<std::array<int, 3>>{{84, 0, 100}})) << "scrolled a row";
   ClearSelection(view);
   EXPECT_TRUE(fills().empty());

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "textcode/display_text.h"
 #include "view/article_view.h"
 #include "view/layout.h"
-#include "view/view_heap.h"
 
 // Lesson texts for the tests. Lower-case ASCII letters are Hebrew letters in
 // the internal code (97 is alef), so "abc" is three letters 8 pixels wide on
@@ -52,14 +52,11 @@ inline uint16_t TextOffsetOf(const std::vector<Record>& records, size_t index) {
 
 class ViewTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    FailViewAllocationsAfter(-1);
-    DropView();
-  }
+  void TearDown() override { DropView(); }
 
   // Ends the view and its surface, for tests that make one per case.
   void DropView() {
-    DestroyArticleView(view);
+    owned_.reset();
     DestroyTestSurface(surface);
     view = nullptr;
     surface = nullptr;
@@ -74,7 +71,8 @@ class ViewTest : public ::testing::Test {
     font.size = size;
     font.fontBase = fontBase;
     PixelRect rect{left, top, left + width, top + height};
-    view = CreateArticleView(surface, &rect, font, 100);
+    owned_ = CreateArticleView(surface, &rect, font, 100);
+    view = owned_.get();
     ASSERT_NE(view, nullptr);
   }
 
@@ -85,7 +83,7 @@ class ViewTest : public ::testing::Test {
 
   uint16_t Offset(size_t record) const { return TextOffsetOf(records_, record); }
 
-  std::vector<ViewLine> Lines() const { return std::vector<ViewLine>(view->lines, view->lines + view->lineCount); }
+  const std::vector<ViewLine>& Lines() const { return view->lines; }
 
   const std::vector<TestDrawRecord>& Drawn() const { return TestSurfaceRecords(surface); }
 
@@ -98,8 +96,11 @@ class ViewTest : public ::testing::Test {
 
   int fontBase = kFontBaseUnicode;
   Surface* surface = nullptr;
-  ArticleView* view = nullptr;
+  ArticleView* view = nullptr;  // owned_, for the functions that take a pointer
   std::vector<Record> records_;
+
+ private:
+  std::unique_ptr<ArticleView> owned_;
 };
 
 constexpr Colour kBlackColour = MakeColour(0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/image_surface.h"
 #include "platform/image_surface_qt.h"
@@ -23,6 +24,7 @@ constexpr int kViewHeight = 320;
 
 struct Page {
   Surface* surface = nullptr;
+  std::unique_ptr<ArticleView> owned;
   ArticleView* view = nullptr;
 
   Page(int width, int fontBase, const char16_t* face = u"") {
@@ -32,10 +34,11 @@ struct Page {
     for (int i = 0; face[i] && i < 31; ++i) font.faceName[i] = face[i];
     surface = CreateImageSurface(width, kViewHeight, 1.0);
     PixelRect rect{0, 0, width, kViewHeight};
-    view = CreateArticleView(surface, &rect, font, 100);
+    owned = CreateArticleView(surface, &rect, font, 100);
+    view = owned.get();
   }
   ~Page() {
-    DestroyArticleView(view);
+    owned.reset();
     DestroyImageSurface(surface);
   }
   const QImage& Image() const { return ImageOfSurface(surface); }
@@ -73,15 +76,15 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
         ASSERT_NE(text, nullptr) << lesson;
         size_t size = TextSize(text);
         ASSERT_EQ(LoadViewText(page.view, LessonText(text)), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
-        ASSERT_GT(page.view->lineCount, 0);
-        for (int i = 0; i < page.view->lineCount; ++i) {
+        ASSERT_GT(page.view->lines.size(), 0u);
+        for (size_t i = 0; i < page.view->lines.size(); ++i) {
           const ViewLine& line = page.view->lines[i];
           EXPECT_LE(line.textOffset + line.count, size) << lesson << " line " << i;
           if (line.count > 1) {
             EXPECT_LE(line.x + line.width, width) << lesson << " line " << i;
           }
         }
-        EXPECT_GE(page.view->rowCount, page.view->lineCount);
+        EXPECT_GE(page.view->rowCount, page.view->lines.size());
         EXPECT_LE(page.view->lastTopRow, page.view->rowCount);
         ASSERT_EQ(PaintArticleView(page.view, true), 0);
         EXPECT_GT(page.view->paintedRows, 0);
@@ -100,12 +103,13 @@ TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
   // The first line of ordinary text below the headings that is on screen.
   int y = 0;
   const ViewLine* target = nullptr;
-  for (const ViewLine* line = page.view->lines; line->style && y + line->height <= kViewHeight; ++line) {
-    if (y > 60 && line->count > 4 && !IsSeparatorStyle(line->style) && !line->columnWidth) {
-      target = line;
+  for (const ViewLine& line : page.view->lines) {
+    if (y + line.height > kViewHeight) break;
+    if (y > 60 && line.count > 4 && !IsSeparatorStyle(line.style) && !line.columnWidth) {
+      target = &line;
       break;
     }
-    y += line->height * ((line->style & kStyleGap) ? 2 : 1);
+    y += line.height * ((line.style & kStyleGap) ? 2 : 1);
   }
   ASSERT_NE(target, nullptr);
   page.view->highlightStart = target->textOffset;

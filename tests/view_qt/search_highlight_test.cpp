@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,6 +29,7 @@ constexpr int kWidth = 240, kHeight = 320;
 
 struct Page {
   Surface* surface;
+  std::unique_ptr<ArticleView> owned;
   ArticleView* view;
   explicit Page(int fontBase) {
     SetResourceTable(BuiltInResources());
@@ -35,10 +37,11 @@ struct Page {
     font.fontBase = fontBase;
     surface = CreateImageSurface(kWidth, kHeight, 1.0);
     PixelRect rect{0, 0, kWidth, kHeight};
-    view = CreateArticleView(surface, &rect, font, 100);
+    owned = CreateArticleView(surface, &rect, font, 100);
+    view = owned.get();
   }
   ~Page() {
-    DestroyArticleView(view);
+    owned.reset();
     DestroyImageSurface(surface);
   }
   QImage Paint(uint16_t start, uint16_t end) {
@@ -91,7 +94,7 @@ double MisplacedInk(const QImage& plain, const QImage& lit, std::pair<int, int> 
 
 int TopOf(const ArticleView* view, const ViewLine* target) {
   int y = view->top;
-  for (const ViewLine* line = view->lines; line != target; ++line) y += RowsOf(*line) * line->height;
+  for (const ViewLine* line = view->lines.data(); line != target; ++line) y += RowsOf(*line) * line->height;
   return y;
 }
 
@@ -100,8 +103,10 @@ TEST(SearchHighlight, ALeftToRightLineIsBoxedOnItsOwnLettersInEveryFontBase) {
     SCOPED_TRACE(fontBase);
     Page page(fontBase);
     ASSERT_EQ(LoadViewText(page.view, LessonText(LoadPackedText(24, nullptr))), LayoutResult::kDone);
-    const ViewLine* line = page.view->lines;
-    while (line->style && (line->style & kStyleRightToLeft)) ++line;
+    const std::vector<ViewLine>& lines = page.view->lines;
+    auto found = std::find_if(lines.begin(), lines.end(), [](const ViewLine& l) { return !(l.style & kStyleRightToLeft); });
+    ASSERT_NE(found, lines.end());
+    const ViewLine* line = &*found;
     const char* own = reinterpret_cast<const char*>(page.view->text + line->textOffset);
     const char* bar = static_cast<const char*>(std::memchr(own, '|', line->count));
     ASSERT_NE(bar, nullptr);  // "Lesson 24 of 245 | Cheshvan 12"
@@ -132,8 +137,10 @@ TEST(SearchHighlight, ColumnWordsAreBoxedOnlyWhereTheHitAndTheColumnReach) {
   auto box = BoxColumns(first, 0, ltr.height);
   EXPECT_LE(box.second, word.x + word.width);
 
-  const ViewLine* line = page.view->lines;
-  while (!(line->style & kStyleRightToLeft)) ++line;
+  const std::vector<ViewLine>& lines = page.view->lines;
+  auto found = std::find_if(lines.begin(), lines.end(), [](const ViewLine& l) { return (l.style & kStyleRightToLeft) != 0; });
+  ASSERT_NE(found, lines.end());
+  const ViewLine* line = &*found;
   int y = TopOf(page.view, line);
   QImage own = page.Paint(line->textOffset, static_cast<uint16_t>(line->textOffset + 1));
   EXPECT_LE(BoxColumns(own, y, line->height).second, line->x + line->width) << "the column word stays unboxed";

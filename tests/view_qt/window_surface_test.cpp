@@ -31,7 +31,7 @@ constexpr int kGutter = 4;
 struct TwoViews {
   Surface* image = CreateImageSurface(kWidth, kHeight, 1.0);
   Surface* window = CreateWindowSurface();
-  ArticleView* views[2] = {};
+  std::unique_ptr<ArticleView> views[2];
 
   explicit TwoViews(uint16_t lesson) {
     SetResourceTable(BuiltInResources());
@@ -41,17 +41,17 @@ struct TwoViews {
     Surface* surfaces[2] = {image, window};
     for (int i = 0; i < 2; ++i) {
       views[i] = CreateArticleView(surfaces[i], &area, font, 100);
-      LoadViewText(views[i], LessonText(LoadPackedText(lesson, nullptr)));
+      LoadViewText(views[i].get(), LessonText(LoadPackedText(lesson, nullptr)));
     }
   }
   ~TwoViews() {
-    for (ArticleView* view : views) DestroyArticleView(view);
+    for (std::unique_ptr<ArticleView>& view : views) view.reset();
     DestroyImageSurface(image);
     DestroyImageSurface(window);
   }
   template <typename Step>
   void Both(Step step) {
-    for (ArticleView* view : views) step(view);
+    for (const std::unique_ptr<ArticleView>& view : views) step(view.get());
   }
   // What a widget shows of the window surface.
   QImage Shown(ColourTheme theme = ColourTheme::kDay) {
@@ -76,7 +76,7 @@ TEST(WindowSurface, ShowsWhatAnImageSurfaceHoldsAndKeepsOnlyWhatCanBeSeen) {
   EXPECT_TRUE(two.SamePicture());
   size_t onePage = KeptSurfaceSteps(two.window);
   EXPECT_GT(onePage, 0u);
-  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewRows(v, 1, 1, true); });
+  for (int step = 0; step < 40; ++step) two.Both([](ArticleView* v) { ScrollViewRows(*v, 1, Repaint::kWhenMoved, true); });
   EXPECT_TRUE(two.SamePicture());
   EXPECT_LE(KeptSurfaceSteps(two.window), onePage + 4) << "a scrolled page's steps hide the ones before";
   // Drawn over the page, not in place of it: a search hit and the title band.
@@ -137,7 +137,7 @@ class FillCounter final : public QPaintDevice, public QPaintEngine {
 // paper goes only around the page's own fill.
 TEST(WindowSurface, ARepaintFillsEachPixelOnce) {
   TwoViews two(63);
-  PaintArticleView(two.views[1], true);
+  PaintArticleView(two.views[1].get(), true);
   FillCounter counter;
   QPainter painter(&counter);
   PaintWindowSurface(two.window, painter, ColourTheme::kDay);
