@@ -6,6 +6,7 @@
 #include "state/app_state.h"
 #include "view/layout_result.h"
 #include "view/lesson_text.h"
+#include "view/page.h"
 #include "view/page_frame.h"
 
 // The one text view of the main window: a lesson text laid out into lines,
@@ -94,6 +95,7 @@ struct ArticleView {
   uint32_t anchorStart, anchorEnd;
   Colour selectionText, selectionBackground;
   ReadingMap* readingMap;
+  TextPage page;  // the rows as the last layout placed them
 };
 
 // None without a surface or without memory. `rect` may be none.

@@ -322,6 +322,7 @@ LayoutResult LayOut(ArticleView* view) {
   run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
   LayoutResult result = WalkRecords(run);
   FinishLayout(run);
+  BuildTextPage(view);
   ViewRelease(run.work);
   return result;
 }
