@@ -2,6 +2,7 @@
 #include "view/page.h"
 
 #include <algorithm>
+#include <array>
 
 #include "view/article_view.h"
 #include "view/draw_run.h"
@@ -16,20 +17,64 @@ constexpr Colour kRuleColour = MakeColour(0, 0, 0);
 
 uint32_t Index(size_t size) { return static_cast<uint32_t>(size); }
 
-// Each byte's left edge as the highlight and the selection take it: right to
-// left a sum of the letters' widths, left to right the width of the bytes
-// before it as the layout measures a line.
-void AddEdges(TextPage& page, const ArticleView* view, const Font& font, const PlacedRun& run, uint8_t style) {
-  const uint8_t* text = view->text + run.start;
-  if (style & kStyleRightToLeft) {
-    for (int i = 0, x = run.x; i < run.count; ++i) {
-      page.edges.push_back(x);
-      x += TableWidth(view->widthTable, text + i, 1);
+// Each byte's width in its style's font, measured once a page: right to
+// left by the width table, left to right by the font, whose widths add up
+// unit by unit, so that a byte's edge is the sum of the widths before it.
+class ByteWidths {
+ public:
+  ByteWidths() { known_.fill(false); }
+
+  // The style's table of widths by byte, kUnmeasured where not yet known.
+  int* Table(uint8_t style) {
+    uint8_t key = style & kStyleKeyMask;
+    if (!known_[key]) {
+      widths_[key].fill(kUnmeasured);
+      known_[key] = true;
     }
-  } else {
-    for (int i = 0; i < run.count; ++i) page.edges.push_back(run.x + RunWidth(view, font, text, i, style));
+    return widths_[key].data();
   }
-  page.edges.push_back(run.x + run.width);
+  static constexpr int kUnmeasured = -1;
+
+ private:
+  std::array<std::array<int, 256>, kStyleKeyMask + 1> widths_;
+  std::array<bool, kStyleKeyMask + 1> known_;
+};
+
+int MeasureByte(const ArticleView* view, const Font& font, uint8_t style, const uint8_t* byte) {
+  return (style & kStyleRightToLeft) ? TableWidth(view->widthTable, byte, 1) : RunWidth(view, font, byte, 1, style);
+}
+
+struct Builder {
+  TextPage& page;
+  ArticleView* view;
+  ByteWidths widths{};
+  const Font* font = nullptr;  // of the last line's style key
+  int fontKey = -1;
+};
+
+const Font& LineFont(Builder& b, uint8_t style) {
+  if (b.fontKey != (style & kStyleKeyMask)) {
+    b.font = &UseStyleFont(b.view, style);
+    b.fontKey = style & kStyleKeyMask;
+  }
+  return *b.font;
+}
+
+void AddEdges(Builder& b, const Font& font, const PlacedRun& run, uint8_t style) {
+  std::vector<int>& edges = b.page.edges;
+  size_t at = edges.size();
+  edges.resize(at + run.count + 1);
+  int* edge = edges.data() + at;
+  const uint8_t* text = b.view->text + run.start;
+  int* widths = b.widths.Table(style);
+  int x = run.x;
+  for (int i = 0; i < run.count; ++i) {
+    edge[i] = x;
+    int width = widths[text[i]];
+    if (width == ByteWidths::kUnmeasured) width = widths[text[i]] = MeasureByte(b.view, font, style, text + i);
+    x += width;
+  }
+  edge[run.count] = run.x + run.width;
 }
 
 void AddRule(TextPage& page, const ViewLine& line) {
@@ -37,31 +82,32 @@ void AddRule(TextPage& page, const ViewLine& line) {
   page.edges.push_back(line.x + line.width);
 }
 
-void AddTextRuns(TextPage& page, ArticleView* view, const ViewLine& line) {
-  const Font& font = UseStyleFont(view, line.style);
+void AddTextRuns(Builder& b, const ViewLine& line) {
+  const Font& font = LineFont(b, line.style);
   Colour colour = StyleTextColour(line.style & kStyleKeyMask);
-  LineRuns placed = PlaceLineRuns(view, font, line);
+  LineRuns placed = PlaceLineRuns(b.view, font, line);
   for (const PlacedRun& run : std::span(placed.runs, placed.count)) {
-    page.runs.push_back(PageRun{run.start, static_cast<uint16_t>(run.count), run.x, run.width, line.style, colour,
-                                Index(page.edges.size())});
-    AddEdges(page, view, font, run, line.style);
+    b.page.runs.push_back(PageRun{run.start, static_cast<uint16_t>(run.count), run.x, run.width, line.style, colour,
+                                  Index(b.page.edges.size())});
+    AddEdges(b, font, run, line.style);
   }
 }
 
 // The line's row at `top`, and its gap row after it; the top of the next.
-int AddLine(TextPage& page, ArticleView* view, const ViewLine& line, int top) {
+int AddLine(Builder& b, const ViewLine& line, int top) {
+  TextPage& page = b.page;
   bool rule = IsSeparatorStyle(line.style);
   PageRow row{top,
               line.height,
               rule ? RowKind::kRule : RowKind::kText,
               line.textOffset,
-              static_cast<uint16_t>(rule ? line.textOffset : LineEnd(view->text, line)),
+              static_cast<uint16_t>(rule ? line.textOffset : LineEnd(b.view->text, line)),
               Index(page.runs.size()),
               0};
   if (rule)
     AddRule(page, line);
   else
-    AddTextRuns(page, view, line);
+    AddTextRuns(b, line);
   row.runCount = Index(page.runs.size()) - row.firstRun;
   page.rows.push_back(row);
   top += line.height;
@@ -99,8 +145,9 @@ void BuildTextPage(ArticleView* view) {
   page.headings[0] = page.headings[1] = PlacedHeading{};
   page.headingRowHeight = 0;
   if (!view->text || !view->lines) return;
+  Builder builder{page, view};
   int top = 0;
-  for (int i = 0; i < view->lineCount; ++i) top = AddLine(page, view, view->lines[i], top);
+  for (int i = 0; i < view->lineCount; ++i) top = AddLine(builder, view->lines[i], top);
   PlaceHeadings(page, view);
 }
 
