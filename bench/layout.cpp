@@ -80,7 +80,7 @@ void BM_ViewLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LayOutViewAgain(bench.view.get()));
   state.counters["lesson"] = bench.lesson;
   state.counters["lines"] = bench.view->lines.size();
-  state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
+  state.SetBytesProcessed(state.iterations() * TextSize(bench.view->text));
 }
 
 QFont BenchQFont() {

@@ -53,7 +53,9 @@ LayoutResult SetViewFont(ArticleView* view, const FontDescription* font) {
 }
 
 void SetViewReverse(ArticleView* view, bool on) {
-  if (view) view->reverse = on;
+  if (!view || view->reverse == on) return;
+  view->reverse = on;
+  BuildTextPage(view);  // the title band measures its headings as drawn
 }
 
 LayoutResult SetViewHidePoints(ArticleView* view, bool on) {

@@ -10,6 +10,7 @@
 #include "state/app_state.h"
 #include "view/layout_result.h"
 #include "view/lesson_text.h"
+#include "view/page.h"
 #include "view/page_frame.h"
 #include "view/reading_text.h"
 
@@ -89,6 +90,7 @@ struct ArticleView {
   Colour selectionText = MakeColour(255, 255, 255);
   Colour selectionBackground = MakeColour(48, 140, 198);
   std::unique_ptr<ReadingMap> readingMap;
+  TextPage page;  // the rows as the last layout placed them
 };
 
 // None without a surface. `rect` may be none; room for `lineCapacity` lines

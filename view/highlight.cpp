@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/highlight.h"
 
-#include <span>
+#include <algorithm>
 
-#include "textcode/display_text.h"
 #include "view/draw_run.h"
-#include "view/line_parts.h"
-#include "view/measure.h"
 #include "view/style_font.h"
 
 namespace {
@@ -14,73 +11,55 @@ namespace {
 constexpr Colour kYellow = MakeColour(255, 255, 0);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 
-void DrawHighlightedRun(ArticleView* view, const Font& font, const uint8_t* text, int count, int x, int y, int width,
-                        const ViewLine& line) {
-  FillRect(view->surface, PixelRect{x, y - 1, x + width, y + line.height + 1}, kYellow);
-  DrawTextRun(view, font, kBlue, text, count, x, y, width, line.height, line.style);
+// A line touching the highlight at either end counts as highlighted.
+bool Highlighted(const ArticleView& view, const PageRow& row) {
+  return row.kind == RowKind::kText && row.begin <= view.highlightEnd && view.highlightStart <= row.end;
 }
 
-void HighlightLine(ArticleView* view, const ViewLine& line, int y) {
-  const Font& font = UseStyleFont(view, line.style);
-  LineRuns placed = PlaceLineRuns(view, font, line);
-  for (const PlacedRun& run : std::span(placed.runs, placed.count))
-    DrawHighlightSpan(view, font, view->text, run.start, run.count, run.x, y, line);
+// The highlighted bytes of each run on screen, as indexes [first, end) into
+// the run, with the run's row at y.
+template <typename Each>
+void ForHighlightedParts(ArticleView* view, Each each) {
+  const TextPage* page = LaidOutPage(view);
+  if (!page) return;
+  ScreenRows screen = RowsOnScreen(view);
+  for (const PageRow& row : screen.rows) {
+    if (!Highlighted(*view, row)) continue;
+    for (const PageRun& run : page->RunsOf(row)) {
+      int first = std::max(view->highlightStart - run.start, 0);
+      int end = std::min(static_cast<int>(run.count), view->highlightEnd - run.start);
+      if (first < end) each(*page, run, row, screen.Y(row), first, end);
+    }
+  }
 }
 
-bool Highlighted(const ArticleView& view, const ViewLine& line) {
-  return !IsSeparatorStyle(line.style) && line.textOffset <= view.highlightEnd &&
-         view.highlightStart <= LineEnd(view.text, line);
+PixelRect BoxOf(const TextPage& page, const PageRun& run, const PageRow& row, int y, int first, int end) {
+  std::span<const int> edges = page.EdgesOf(run);
+  return PixelRect{edges[first], y - 1, edges[end], y + row.height + 1};
 }
 
 }  // namespace
 
-void DrawHighlightSpan(ArticleView* view, const Font& font, const uint8_t* text, int start, int count, int x, int y,
-                       const ViewLine& line) {
-  int skip = view->highlightStart - start;
-  if (skip >= 0) {
-    if (count < skip) {
-      count = 0;
-    } else {
-      x += RunWidth(view, font, text + start, skip, line.style);
-      start += skip;
-      count -= skip;
-    }
-  }
-  if (count > view->highlightEnd - start) count = view->highlightEnd - start;
-  if (count <= 0) return;
-  int width = RunWidth(view, font, text + start, count, line.style);
-  DrawHighlightedRun(view, font, text + start, count, x, y, width, line);
-}
-
 int PaintSearchHighlight(ArticleView* view) {
-  if (!view || !view->text) return kViewMissing;
-  VisibleStart start = FindFirstVisible(view);
-  int y = start.y;
-  int room = start.room;
-  for (const ViewLine* line = start.line; line != start.end && line->height <= room; ++line) {
-    if (Highlighted(*view, *line)) HighlightLine(view, *line, y);
-    int rows = RowsOf(*line);
-    y += rows * line->height;
-    room -= rows * line->height;
-  }
+  if (!LaidOutPage(view)) return kViewMissing;
+  ForHighlightedParts(view, [&](const TextPage& page, const PageRun& run, const PageRow& row, int y, int first, int end) {
+    PixelRect box = BoxOf(page, run, row, y, first, end);
+    FillRect(view->surface, box, kYellow);
+    DrawTextRun(view, UseStyleFont(view, run.style), kBlue, view->text + run.start + first, end - first, box.left, y,
+                box.right - box.left, row.height, run.style);
+  });
   return 0;
 }
 
 bool HighlightRows(ArticleView* view, int* top, int* bottom) {
-  if (!view || !view->text || !(view->highlightStart || view->highlightEnd)) return false;
-  VisibleStart start = FindFirstVisible(view);
+  if (!LaidOutPage(view) || !(view->highlightStart || view->highlightEnd)) return false;
+  ScreenRows screen = RowsOnScreen(view);
   bool found = false;
-  int y = start.y;
-  int room = start.room;
-  for (const ViewLine* line = start.line; line != start.end && line->height <= room; ++line) {
-    if (Highlighted(*view, *line)) {
-      if (!found) *top = y - 1;
-      *bottom = y + line->height + 1;
-      found = true;
-    }
-    int rows = RowsOf(*line);
-    y += rows * line->height;
-    room -= rows * line->height;
+  for (const PageRow& row : screen.rows) {
+    if (!Highlighted(*view, row)) continue;
+    if (!found) *top = screen.Y(row) - 1;
+    *bottom = screen.Y(row) + row.height + 1;
+    found = true;
   }
   return found;
 }

@@ -268,6 +268,7 @@ LayoutResult LayOut(ArticleView* view) {
   run.rowHeight = SpacedRowHeight(body.Metrics().height, view->frame);
   LayoutResult result = WalkRecords(run);
   FinishLayout(run);
+  BuildTextPage(view);
   return result;
 }
 

@@ -4,8 +4,9 @@
 
 #include "view/article_view.h"
 
-// Where the parts of a laid-out line stand in the text, and where painting
-// starts; shared by the painter and the highlight pass.
+// Where the parts of a laid-out line stand in the text and on its row, which
+// the page (view/page.h) places once at each layout; and the first line
+// from the top row.
 
 struct TextSpan {
   uint16_t start;

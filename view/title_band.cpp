@@ -6,7 +6,6 @@
 
 #include "view/draw_run.h"
 #include "view/highlight.h"
-#include "view/measure.h"
 #include "view/style_font.h"
 
 namespace {
@@ -15,7 +14,6 @@ constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kWhite = MakeColour(255, 255, 255);
 constexpr Colour kBlue = MakeColour(0, 0, 255);
 constexpr Colour kYellow = MakeColour(255, 255, 0);
-constexpr uint8_t kBandStyle = 0x02;  // the small font
 
 HeadingDescriptor HeadingAt(const uint8_t* record) {
   const uint8_t* text = record + 2;
@@ -23,11 +21,11 @@ HeadingDescriptor HeadingAt(const uint8_t* record) {
                            text};
 }
 
-void DrawHeading(ArticleView* view, const Font& font, const HeadingDescriptor& heading, int innerLeft,
-                 int innerWidth, int y, int rowHeight) {
+void DrawHeading(ArticleView* view, const Font& font, const PlacedHeading& heading, int innerLeft, int innerWidth,
+                 int y, int rowHeight) {
   int x = innerLeft + (innerWidth - heading.width) / 2;
-  const uint8_t* text = heading.text;
-  int length = heading.length;
+  const uint8_t* text = view->text + heading.start;
+  int length = heading.count;
   if (view->hidePoints && (heading.style & kStyleRightToLeft)) text = PlainRun(text, &length);
   DrawRun(view->surface, font, kRed, text, length, x, y, heading.width, rowHeight, RunFontBase(view, heading.style),
           view->reverse);
@@ -55,25 +53,15 @@ void DrawFrame(Surface* surface, PixelRect* rect, Colour colour, int rings) {
 }
 
 void PaintTitleBand(ArticleView* view) {
-  if (!view || !view->text) return;
-  HeadingDescriptor headings[2];
-  FindHeadings(view->text, &headings[0], &headings[1]);
+  const TextPage* page = LaidOutPage(view);
+  if (!page) return;
+  const PlacedHeading* headings = page->headings;
   if (!headings[0].length && !headings[1].length) return;
   Surface* surface = view->surface;
-  const Font& font = UseStyleFont(view, kBandStyle);
-  int rowHeight = font.Metrics().height;
+  const Font& font = UseStyleFont(view, kTitleBandStyle);
+  int rowHeight = page->headingRowHeight;
   int rows = (headings[0].length && headings[1].length) ? 2 : 1;
-  int widest = 0;
-  for (HeadingDescriptor& h : headings) {
-    if (!h.length) continue;
-    int width = view->width;
-    int units = h.length;
-    int base = RunFontBase(view, h.style);
-    MeasureRun(font, h.text, &width, &units, base, view->reverse);
-    h.length = CharactersInUnits(h.text, h.length, units, base);
-    h.width = width;
-    widest = std::max(widest, width);
-  }
+  int widest = std::max(headings[0].width, headings[1].width);
   int bandWidth = std::min(widest + 2 * rowHeight + 8, static_cast<int>(view->width));
   int bandLeft = view->left + (view->width - bandWidth) / 2;
   int bandHeight = rows * rowHeight + 10;
@@ -91,8 +79,8 @@ void PaintTitleBand(ArticleView* view) {
   DrawFrame(surface, &band, kBlue, 2);
   FillRect(surface, band, kYellow);
   int y = band.top;
-  for (const HeadingDescriptor& h : headings) {
-    if (!h.length) continue;
+  for (const PlacedHeading& h : page->headings) {
+    if (!h.count) continue;
     DrawHeading(view, font, h, band.left, band.right - band.left, y, rowHeight);
     y += rowHeight;
   }

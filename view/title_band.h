@@ -18,13 +18,14 @@ constexpr uint8_t kFirstHeadingStyle = 204;
 constexpr uint8_t kFirstHeadingStyleRtl = 220;
 constexpr uint8_t kSecondHeadingStyle = 193;
 constexpr uint8_t kSecondHeadingStyleRtl = 209;
+constexpr uint8_t kTitleBandStyle = 0x02;  // the small font
 
 // Both cleared first; a text of none has no headings.
 void FindHeadings(const uint8_t* text, HeadingDescriptor* first, HeadingDescriptor* second);
 
 // Draws the band over what is painted, at the bottom, or at the top when at
-// the bottom it would hide the highlighted hit; nothing when the text has no
-// heading.
+// the bottom it would hide the highlighted hit, with the headings as the page
+// placed them; nothing when the text has no heading.
 void PaintTitleBand(ArticleView* view);
 
 // `rings` one-pixel outlines in `colour`, from the outside in, the interior
