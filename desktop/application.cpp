@@ -47,7 +47,7 @@ void ReaderApplicationStarted() {
   g_platformReason.clear();
 }
 
-void SetUpReaderApplication(QApplication& application) {
+void SetUpReaderApplication(QApplication& application, const SettingsStore& settings) {
   // No display name: Qt would append it to the window's title.
   application.setApplicationName("Dovrel");
   application.setDesktopFileName("dovrel");
@@ -57,5 +57,5 @@ void SetUpReaderApplication(QApplication& application) {
   // The menu bar is the window's own: not asking the session bus for a
   // desktop-wide menu spares a connection and a thread at each start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
+  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage(settings)));
 }

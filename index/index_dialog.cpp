@@ -106,7 +106,7 @@ void OnIndexDialogInit(IndexDialogState& state, IndexDialogHost& host, int width
 
 void FillIndexDialog(IndexDialogState& state) {
   const AppState& app = *state.app;
-  IndexData data = AddBookmarkSection(FetchIndexData(), app.bookmarkList, app.bookmarkCount);
+  IndexData data = AddBookmarkSection(FetchIndexData(), app.bookmarks.data(), static_cast<uint16_t>(app.bookmarks.size()));
   state.list = CreateIndexList(state.surface, &state.listRect, app.font, app.indexGlyphs, kIndexListCapacity);
   if (!state.list) {
     ReleaseIndexData(data);

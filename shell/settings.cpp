@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/program_path.h"
-#include "platform/registry.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "textcode/translatable.h"
 #include "textcode/utf8.h"
@@ -48,29 +47,23 @@ void ReadSearchString(const Settings& s, AppState& app) {
 // A damaged value (odd length, no closing 0, a 0 before its end) is read
 // within its bytes: the count comes from the length and ends at the first 0.
 void ReadBookmarks(const Settings& s, AppState& app) {
-  app.bookmarkList = nullptr;
-  app.bookmarkCount = 0;
+  app.bookmarks.clear();
   if (!s.bookmarks) return;
   const std::vector<uint8_t>& bytes = *s.bookmarks;
-  size_t entries = bytes.size() / 2;
-  auto* list = static_cast<uint16_t*>(AllocateOrAbort((entries ? entries : 1) * sizeof(uint16_t)));
-  if (!list) return;
-  uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
-  uint16_t n = 0;
-  while (n < count && (list[n] = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8)) != 0) ++n;
-  list[n] = 0;
-  app.bookmarkList = list;
-  app.bookmarkCount = n;
+  const size_t entries = bytes.size() / 2;
+  const uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
+  for (uint16_t n = 0; n < count; ++n) {
+    const uint16_t lesson = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8);
+    if (!lesson) break;
+    app.bookmarks.push_back(lesson);
+  }
 }
 
+// The list and its closing 0 entry.
 std::vector<uint8_t> BookmarkBytes(const AppState& app) {
-  uint32_t entries = app.bookmarkList ? app.bookmarkCount + 1u : 1u;
-  std::vector<uint8_t> bytes(entries * 2);
-  for (uint32_t i = 0; i < entries; ++i) {
-    uint16_t n = app.bookmarkList && i < app.bookmarkCount ? app.bookmarkList[i] : 0;
-    bytes[2 * i] = n & 0xff;
-    bytes[2 * i + 1] = n >> 8;
-  }
+  std::vector<uint8_t> bytes;
+  for (uint16_t n : app.bookmarks) bytes.insert(bytes.end(), {static_cast<uint8_t>(n & 0xff), static_cast<uint8_t>(n >> 8)});
+  bytes.insert(bytes.end(), {0, 0});
   return bytes;
 }
 
@@ -105,10 +98,10 @@ std::u16string Wide(const std::string& text) {
 
 // The run's values go to the file in one write; when that fails the user
 // hears of it, as the values are then lost.
-void CommitSettings(ReaderHost& host) {
+void CommitSettings(SettingsStore& store, ReaderHost& host) {
   std::string reason;
-  if (CommitRegistry(&reason) == kRegistryOk) return;
-  const std::string name = RegistryFileName();
+  if (store.Save(&reason) == SettingsSaved::kSaved) return;
+  const std::string name = store.FileName();
   std::fprintf(stderr, "dovrel: the settings could not be saved to %s: %s\n", name.c_str(), reason.c_str());
   host.Ask(MessageWithArguments(TRANSLATABLE("Message", "The settings could not be saved to %1:\n%2\n\n"
                                                         "The reading position, bookmarks and options of this run are lost."),
@@ -116,29 +109,23 @@ void CommitSettings(ReaderHost& host) {
            kErrorCaption, kMessageBoxOk | kMessageBoxIconError);
 }
 
-struct AbortTarget {
-  AppState* app;
-  ReaderHost* host;
-};
-AbortTarget g_abortTarget{};
-
-void Abort(void* context) {
-  auto* target = static_cast<AbortTarget*>(context);
-  target->host->Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
-                    kMessageBoxOk | kMessageBoxIconError);
-  SaveSettingsAndQuit(*target->app, *target->host);
-}
-
 }  // namespace
 
-void InstallAbortHandler(AppState& app, ReaderHost& host) {
-  g_abortTarget = AbortTarget{&app, &host};
-  SetOutOfMemoryHandler(Abort, &g_abortTarget);
+OutOfMemoryAbort::OutOfMemoryAbort(AppState& app, ReaderHost& host) : app_(app), host_(host) {
+  SetOutOfMemoryHandler([this] { Abort(); });
+}
+
+OutOfMemoryAbort::~OutOfMemoryAbort() { SetOutOfMemoryHandler(nullptr); }
+
+void OutOfMemoryAbort::Abort() {
+  host_.Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
+            kMessageBoxOk | kMessageBoxIconError);
+  SaveSettingsAndQuit(app_, host_);
 }
 
 void LoadSettings(AppState& app) {
   app.settingsState = kSettingsNotLoaded;
-  SettingsStore store(kSettingsKey);
+  SettingsStore& store = *app.settings;
   if (std::u16string path = ProgramPath(); !path.empty()) store.SetText(u"Program Path", path);
   const Settings s = LoadSettings(store);
   ReadFaceName(s, app);
@@ -162,17 +149,13 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   }
   const bool write = app.settingsState == kSettingsLoaded;
   app.settingsState = kSettingsEnded;
-  if (write) {
-    SettingsStore store(kSettingsKey);
-    SaveSettings(RunSettings(app), store);
-  }
+  if (write) SaveSettings(RunSettings(app), *app.settings);
   if (app.articleView) {
     DestroyArticleView(app.articleView);
     app.articleView = nullptr;
   }
-  std::free(app.bookmarkList);
-  app.bookmarkList = nullptr;
-  if (write) CommitSettings(host);
+  app.bookmarks.clear();
+  if (write) CommitSettings(*app.settings, host);
   host.Quit(0);
 }
 

@@ -124,10 +124,7 @@ int Render(const Options& o) {
   AppState app{};
   app.font = o.font;
   app.currentLesson = static_cast<uint16_t>(o.lesson);
-  std::vector<uint16_t> bookmarks = o.bookmarks;
-  bookmarks.push_back(0);
-  app.bookmarkList = bookmarks.data();
-  app.bookmarkCount = static_cast<uint16_t>(o.bookmarks.size());
+  app.bookmarks = o.bookmarks;
   for (int i = 0; i < 3; ++i) app.indexGlyphs[i] = LoadBitmapResource(static_cast<uint16_t>(201 + i));
 
   PageHost host(surface);

@@ -11,7 +11,7 @@ namespace {
 
 class History : public ShellTest {
  protected:
-  ReadingPlace Here() { return PlaceOf(g_app); }
+  ReadingPlace Here() { return PlaceOf(app_); }
 };
 
 bool Same(ReadingPlace a, ReadingPlace b) { return a.lesson == b.lesson && a.offset == b.offset; }
@@ -59,42 +59,42 @@ TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
 
   Host().indexAnswers = {10};
   Command(kCommandIndex);  // the contents
-  ASSERT_EQ(g_app.currentLesson, 10);
+  ASSERT_EQ(app_.currentLesson, 10);
   Host().dateAnswers = {20};
   Command(kCommandGoToDate);
-  ASSERT_EQ(g_app.currentLesson, 20);
+  ASSERT_EQ(app_.currentLesson, 20);
   Host().yearAnswers = {30};
   Command(kCommandYear);
-  ASSERT_EQ(g_app.currentLesson, 30);
+  ASSERT_EQ(app_.currentLesson, 30);
   Key(kKeyRight);  // a step, no jump: Back goes to where the jump left
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(app_.currentLesson, 20);
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, start);
+  EXPECT_EQ(app_.currentLesson, start);
   EXPECT_TRUE(Same(Here(), left));
   EXPECT_EQ(View().topRow, leftRow);
   Command(kCommandBack);  // nothing further back
-  EXPECT_EQ(g_app.currentLesson, start);
+  EXPECT_EQ(app_.currentLesson, start);
 
   Command(kCommandForward);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   Command(kCommandForward);
   Command(kCommandForward);
-  EXPECT_EQ(g_app.currentLesson, 31);
+  EXPECT_EQ(app_.currentLesson, 31);
   Command(kCommandToday);  // a jump too
-  EXPECT_EQ(g_app.currentLesson, TodaysLesson());
+  EXPECT_EQ(app_.currentLesson, TodaysLesson());
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 31);
+  EXPECT_EQ(app_.currentLesson, 31);
 }
 
 TEST_F(History, ADialogLeftWithoutAPickIsNoJump) {
   OpenOn(50);
   Command(kCommandYear);
   Command(kCommandGoToDate);
-  EXPECT_EQ(g_app.currentLesson, 50);
-  EXPECT_EQ(g_app.history.backCount, 0);
+  EXPECT_EQ(app_.currentLesson, 50);
+  EXPECT_EQ(app_.history.backCount, 0);
   EXPECT_EQ(Host().yearsOpened.size(), 1u);
   EXPECT_EQ(Host().dateDialogsOn, std::vector<int32_t>{DayNumberFromGregorian({12, 18, 2026})});
 }
@@ -107,18 +107,18 @@ TEST_F(History, CatchingUpOpensTheOldestMissedAndNextUnstudiedTheNextOne) {
   ASSERT_FALSE(Host().catchUps.empty());
   EXPECT_EQ(Host().catchUps.back(), 60);
   Command(kCommandCatchUp);
-  EXPECT_EQ(g_app.currentLesson, 3);
+  EXPECT_EQ(app_.currentLesson, 3);
   Command(kCommandMarkStudied);
   EXPECT_EQ(Host().catchUps.back(), 59);
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 4);
-  OpenLesson(g_app, Host(), 62);
+  EXPECT_EQ(app_.currentLesson, 4);
+  OpenLesson(app_, Host(), 62);
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 63);  // today's
+  EXPECT_EQ(app_.currentLesson, 63);  // today's
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 4);  // after 63 nothing has come: back to the oldest
+  EXPECT_EQ(app_.currentLesson, 4);  // after 63 nothing has come: back to the oldest
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 63);
+  EXPECT_EQ(app_.currentLesson, 63);
 }
 
 TEST_F(History, NoCatchUpBarForOneWhoNeverMarkedALesson) {

@@ -113,11 +113,11 @@ void ShellTest::TearDown() {
 void ShellTest::Open(StartOn startOn) {
   if (open_) Close();
   *host_ = FakeHost(surface_);
-  BeginStartup(g_app, startOn);
-  LoadStartupSettings(g_app);
-  OnCreate(g_app, *host_, width_, height_);
-  OnSize(g_app, *host_, width_, height_);
-  OnPaint(g_app);
+  BeginStartup(app_, startOn);
+  LoadStartupSettings(app_);
+  OnCreate(app_, *host_, width_, height_);
+  OnSize(app_, *host_, width_, height_);
+  OnPaint(app_);
   open_ = true;
 }
 
@@ -125,13 +125,13 @@ void ShellTest::OpenOn(uint16_t lesson) {
   StoreNumber(u"Lesson", lesson);
   StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
   Open();
-  ASSERT_EQ(g_app.currentLesson, lesson);
+  ASSERT_EQ(app_.currentLesson, lesson);
 }
 
 int ShellTest::Close() {
   if (!open_) return -1;
   open_ = false;
   size_t before = host_->quitCodes.size();
-  OnDestroy(g_app, *host_);
+  OnDestroy(app_, *host_);
   return host_->quitCodes.size() > before ? host_->quitCodes.back() : -1;
 }

@@ -60,11 +60,11 @@ class ShellTest : public ::testing::Test {
   // Ends an open run, then empties the settings store.
   void ForgetSettings();
 
-  int Key(uint16_t key) { return OnKey(g_app, *host_, key); }
-  bool Command(uint16_t command) { return OnCommand(g_app, *host_, command); }
-  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(g_app, *host_, code, thumb); }
-  void Tap(int x, int y) { OnTap(g_app, *host_, x, y); }
-  ArticleView& View() { return *g_app.articleView; }
+  int Key(uint16_t key) { return OnKey(app_, *host_, key); }
+  bool Command(uint16_t command) { return OnCommand(app_, *host_, command); }
+  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(app_, *host_, code, thumb); }
+  void Tap(int x, int y) { OnTap(app_, *host_, x, y); }
+  ArticleView& View() { return *app_.articleView; }
   FakeHost& Host() { return *host_; }
 
   // The text area the host gives the reader.

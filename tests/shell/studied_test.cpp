@@ -102,37 +102,37 @@ class Studied : public ShellTest {
 TEST_F(Studied, ReadingALessonToItsEndMarksItTodayAndARestartKeepsIt) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   Key(kKeyNext);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyEnd);
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
-  EXPECT_EQ(g_app.studied.studiedOn[lesson - 1], today_);
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
+  EXPECT_EQ(app_.studied.studiedOn[lesson - 1], today_);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
   Close();
 
   Open();
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
-  EXPECT_EQ(g_app.studied.studiedOn[lesson - 1], today_);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson == 1 ? 2 : 1));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
+  EXPECT_EQ(app_.studied.studiedOn[lesson - 1], today_);
+  EXPECT_FALSE(IsLessonStudied(app_, lesson == 1 ? 2 : 1));
 }
 
 TEST_F(Studied, MarkAsStudiedTogglesAndTheEndOnScreenDoesNotMarkItAgain) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   EXPECT_TRUE(Command(kCommandMarkStudied));
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyEnd);
   EXPECT_TRUE(Command(kCommandMarkStudied));
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyDown);  // at the end already: still there
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   Key(kKeyHome);
   Key(kKeyEnd);  // read to the end once more
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
 }
 
 TEST_F(Studied, TheCheckFollowsTheLessonShown) {
@@ -140,7 +140,7 @@ TEST_F(Studied, TheCheckFollowsTheLessonShown) {
   OpenOn(lesson);
   Command(kCommandMarkStudied);
   Key(kKeyRight);
-  EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(g_app, g_app.currentLesson));
+  EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(app_, app_.currentLesson));
   Key(kKeyLeft);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
 }
@@ -151,8 +151,8 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
   const std::u16string wide(text.begin(), text.end());
   SettingsStore(kSettingsKey).SetText(earlier, wide);
   OpenOn(LongestLesson());
-  EXPECT_EQ(g_app.studied.hebrewYear, kYear);
-  EXPECT_FALSE(IsLessonStudied(g_app, 1));
+  EXPECT_EQ(app_.studied.hebrewYear, kYear);
+  EXPECT_FALSE(IsLessonStudied(app_, 1));
   Command(kCommandMarkStudied);
   Close();
   EXPECT_EQ(StoredText(earlier), text);
@@ -161,7 +161,7 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
 
 TEST_F(Studied, AStoreWithoutARecordReadsAsBeforeAndGetsNoneUnlessALessonIsMarked) {
   OpenOn(LongestLesson());
-  EXPECT_FALSE(IsLessonStudied(g_app, LongestLesson()));
+  EXPECT_FALSE(IsLessonStudied(app_, LongestLesson()));
   Close();
   EXPECT_EQ(StoredText(kValue), "(none)");
 }
@@ -169,7 +169,7 @@ TEST_F(Studied, AStoreWithoutARecordReadsAsBeforeAndGetsNoneUnlessALessonIsMarke
 TEST_F(Studied, ADamagedRecordReadsAsEmptyAndStaysInTheStoreUntilALessonIsMarked) {
   SettingsStore(kSettingsKey).SetText(kValue, u"not a record");
   OpenOn(LongestLesson());
-  EXPECT_FALSE(IsLessonStudied(g_app, LongestLesson()));
+  EXPECT_FALSE(IsLessonStudied(app_, LongestLesson()));
   Close();
   EXPECT_EQ(StoredText(kValue), "not a record");
   Open();
