@@ -46,7 +46,7 @@ class SearchBoxTest : public ::testing::Test {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     SetResourceTable(BuiltInResources());
-    std::memset(&app_, 0, sizeof app_);
+    app_ = AppState{};
     app_.font.fontBase = 1488;
     app_.font.size = 18;
     std::char_traits<char16_t>::copy(app_.font.faceName, u"David CLM", 10);

@@ -19,7 +19,6 @@ class Bookmarks : public ::testing::Test {
     unsigned style;
   };
   void SetUp() override { SetDefaultAppState(app); }
-  void TearDown() override { std::free(app.bookmarkList); }
   void Toggle(int isBookmarked) {
     ToggleBookmark(app, isBookmarked, [this](std::u16string_view text, std::u16string_view caption, unsigned style) {
       asked.push_back({std::u16string(text), std::u16string(caption), style});
@@ -32,10 +31,10 @@ class Bookmarks : public ::testing::Test {
     app.currentLesson = lesson;
     AddBookmark(app);
   }
+  // As the store keeps them, with the closing 0.
   std::vector<uint16_t> Entries() const {
-    std::vector<uint16_t> out;
-    if (app.bookmarkList)
-      for (uint16_t i = 0; i <= app.bookmarkCount; ++i) out.push_back(app.bookmarkList[i]);
+    std::vector<uint16_t> out = app.bookmarks;
+    out.push_back(0);
     return out;
   }
   AppState app;
@@ -48,7 +47,7 @@ TEST_F(Bookmarks, AddsInOrderOnceEachWithClosingZero) {
   Mark(3);
   Mark(12);
   EXPECT_EQ(Entries(), (std::vector<uint16_t>{12, 3, 0}));
-  EXPECT_EQ(app.bookmarkCount, 2);
+  EXPECT_EQ(app.bookmarks.size(), 2u);
 }
 
 TEST_F(Bookmarks, QueryWithoutListOrLessonIsZero) {
@@ -70,29 +69,22 @@ TEST_F(Bookmarks, RemovingKeepsOthersInOrder) {
   app.currentLesson = 2;
   RemoveBookmark(app);
   EXPECT_EQ(Entries(), (std::vector<uint16_t>{0}));
-  EXPECT_NE(app.bookmarkList, nullptr);
   Mark(4);
   EXPECT_EQ(Entries(), (std::vector<uint16_t>{4, 0}));
 }
 
 TEST_F(Bookmarks, AFullListStaysAsItIs) {
   // The largest count a stored value can give, none of them the lesson.
-  app.bookmarkList = static_cast<uint16_t*>(std::malloc((UINT16_MAX + 1u) * sizeof(uint16_t)));
-  ASSERT_NE(app.bookmarkList, nullptr);
-  for (uint32_t i = 0; i < UINT16_MAX; ++i) app.bookmarkList[i] = 1000;
-  app.bookmarkList[UINT16_MAX] = 0;
-  app.bookmarkCount = UINT16_MAX;
+  app.bookmarks.assign(UINT16_MAX, 1000);
   Mark(7);
-  EXPECT_EQ(app.bookmarkCount, UINT16_MAX);
-  EXPECT_EQ(app.bookmarkList[0], 1000);
-  EXPECT_EQ(app.bookmarkList[UINT16_MAX], 0);
+  EXPECT_EQ(app.bookmarks, std::vector<uint16_t>(UINT16_MAX, 1000));
 }
 
 TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
   app.currentLesson = 3;
   RemoveBookmark(app);
   Toggle(1);
-  EXPECT_EQ(app.bookmarkList, nullptr);
+  EXPECT_TRUE(app.bookmarks.empty());
 }
 
 struct AnswerCase {

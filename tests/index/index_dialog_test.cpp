@@ -91,8 +91,7 @@ TEST_F(IndexDialogTest, ResultsOfTheWaysOut) {
 }
 
 TEST_F(IndexDialogTest, ATapOnALessonEndsWithThatLesson) {
-  app_.bookmarkList = new uint16_t[2]{12, 0};
-  app_.bookmarkCount = 1;
+  app_.bookmarks = {12};
   for (uint16_t lesson : {3, 1, 12}) {  // another, the one shown, the bookmark at the head
     host_.ended.clear();
     Open(1);
@@ -106,9 +105,7 @@ TEST_F(IndexDialogTest, ATapOnALessonEndsWithThatLesson) {
   }
   Open(1);
   EXPECT_EQ(RowOf(12), 1) << "bookmarks head the list";
-  delete[] app_.bookmarkList;
-  app_.bookmarkList = nullptr;
-  app_.bookmarkCount = 0;
+  app_.bookmarks.clear();
 }
 
 TEST_F(IndexDialogTest, ABranchTapTogglesAndUpdatesTheScrollRange) {

@@ -18,11 +18,11 @@ class IndexMemory : public IndexListTest {
  protected:
   void SetUp() override {
     IndexListTest::SetUp();
-    SetOutOfMemoryHandler([](void* count) { ++*static_cast<int*>(count); }, &handled);
+    SetOutOfMemoryHandler([this] { ++handled; });
   }
   void TearDown() override {
     FailAllocationsAfter(-1);
-    SetOutOfMemoryHandler(nullptr, nullptr);
+    SetOutOfMemoryHandler(nullptr);
     IndexListTest::TearDown();
   }
   int handled = 0;

@@ -4,7 +4,6 @@
 #include "shell/history.h"
 #include "shell/navigation.h"
 #include "platform/settings_store.h"
-#include "shell/settings_access.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -102,7 +101,7 @@ TEST_F(History, ADialogLeftWithoutAPickIsNoJump) {
 // 18 December 2026 is 8 Tevet 5787: lesson 63, from 6 Tevet; lessons 1 to 62 have passed.
 TEST_F(History, CatchingUpOpensTheOldestMissedAndNextUnstudiedTheNextOne) {
   std::string text = "c" + std::string(61, '0') + ";20260912*2";  // lessons 1 and 2
-  SettingsStore(kSettingsKey).SetText(u"Studied5787", std::u16string(text.begin(), text.end()));
+  Settings().SetText(u"Studied5787", std::u16string(text.begin(), text.end()));
   OpenOn(100);
   ASSERT_FALSE(Host().catchUps.empty());
   EXPECT_EQ(Host().catchUps.back(), 60);

@@ -13,12 +13,6 @@ namespace {
 
 int32_t Day(int32_t year, int32_t month, int32_t day) { return DayNumberFromGregorian({month, day, year}); }
 
-int32_t StoredNumber(const char16_t* name) {
-  std::optional<StoredValue> value = Stored(name);
-  if (!value || value->bytes.size() != 4) return -999999;
-  const std::vector<uint8_t>& b = value->bytes;
-  return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
-}
 
 const char16_t* const kValues[] = {u"Nightfall",          u"NightfallPlace",    u"NightfallLatitude",
                                    u"NightfallLongitude", u"NightfallTimeZone", u"NightfallHour"};
@@ -30,9 +24,15 @@ class Nightfall : public ShellTest {
     PinLocalTime(12 * 60);
     ShellTest::TearDown();
   }
-  static void StoreFixedHour(uint32_t hour) {
+  void StoreFixedHour(uint32_t hour) {
     StoreNumber(u"Nightfall", 1);
     StoreNumber(u"NightfallHour", hour);
+  }
+  int32_t StoredNumber(const char16_t* name) {
+    std::optional<StoredValue> value = Stored(name);
+    if (!value || value->bytes.size() != 4) return -999999;
+    const std::vector<uint8_t>& b = value->bytes;
+    return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
   }
 };
 

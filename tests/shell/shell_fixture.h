@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "state/app_state.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
 // The built-in resources less the packed text of some lessons, for lessons
@@ -29,12 +30,8 @@ class ResourcesWithout {
 
 // A value of the settings key as stored.
 struct StoredValue {
-  uint32_t type;
   std::vector<uint8_t> bytes;
 };
-void StoreNumber(const char16_t* name, uint32_t number);
-void StoreSharedOption(const char16_t* name, uint32_t number);
-std::optional<StoredValue> Stored(const char16_t* name);
 std::vector<uint8_t> NumberBytes(uint32_t number);
 
 // Today's lesson for the pinned date of the fixture.
@@ -60,6 +57,13 @@ class ShellTest : public ::testing::Test {
   // Ends an open run, then empties the settings store.
   void ForgetSettings();
 
+  // A value put into the store as a run before this one left it.
+  void StoreNumber(const char16_t* name, uint32_t number);
+  void StoreSharedOption(const char16_t* name, uint32_t number);
+  // A value of the settings key as the store holds it.
+  std::optional<StoredValue> Stored(const char16_t* name);
+  SettingsStore& Settings() { return settings_.store; }
+
   int Key(uint16_t key) { return OnKey(app_, *host_, key); }
   bool Command(uint16_t command) { return OnCommand(app_, *host_, command); }
   void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(app_, *host_, code, thumb); }
@@ -72,6 +76,8 @@ class ShellTest : public ::testing::Test {
   int height_ = 300;
   // Whether a store forgotten holds the page without margins or a column.
   bool plainPage_ = true;
+  InstalledMemoryFile settings_;
+  AppState app_;
 
  private:
   Surface* surface_ = nullptr;

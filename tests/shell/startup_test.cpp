@@ -54,13 +54,13 @@ TEST_F(Startup, SharedOptionsAreReadOnceAtStart) {
   StoreSharedOption(u"AllowSipInHebrewSearch", 0);
   StoreSharedOption(u"MenuBarOnBottom", 1);
   Open();
-  EXPECT_EQ(g_startup.ignoreActivate, 1);
-  EXPECT_EQ(g_startup.fullScreen, 1);
-  EXPECT_EQ(g_startup.searchInputPanel, 0);
+  EXPECT_EQ(app_.startup.ignoreActivate, 1);
+  EXPECT_EQ(app_.startup.fullScreen, 1);
+  EXPECT_EQ(app_.startup.searchInputPanel, 0);
   EXPECT_EQ(app_.menuBarAtBottom, 1);
   ForgetSettings();
   Open();
-  EXPECT_EQ(g_startup.searchInputPanel, 1) << "the input-panel option defaults to on";
+  EXPECT_EQ(app_.startup.searchInputPanel, 1) << "the input-panel option defaults to on";
   EXPECT_EQ(app_.menuBarAtBottom, 0);
 }
 
@@ -142,8 +142,8 @@ TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Host().fullScreenRequests.clear();
-    g_startup.fullScreen = c.fullScreen;
-    g_startup.ignoreActivate = c.ignoreActivate;
+    app_.startup.fullScreen = c.fullScreen;
+    app_.startup.ignoreActivate = c.ignoreActivate;
     OnActivate(app_, Host());
     EXPECT_EQ(Host().fullScreenRequests, c.asks ? std::vector<bool>{true} : std::vector<bool>{});
   }

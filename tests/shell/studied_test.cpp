@@ -5,7 +5,6 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "platform/settings_store.h"
-#include "shell/settings_access.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
 #include "tests/shell/shell_fixture.h"
@@ -25,14 +24,6 @@ StudiedYear Record(std::initializer_list<std::pair<uint16_t, int32_t>> studied) 
   return record;
 }
 
-std::string StoredText(const std::u16string& name) {
-  std::optional<StoredValue> value = Stored(name.c_str());
-  if (!value) return "(none)";
-  std::string text;
-  for (size_t i = 0; i + 1 < value->bytes.size(); i += 2)
-    if (value->bytes[i]) text.push_back(static_cast<char>(value->bytes[i]));
-  return text;
-}
 
 std::string Hex(const char* head) {
   std::string hex = head;
@@ -97,6 +88,14 @@ TEST(StudiedRecord, RefusesAnyOtherText) {
 class Studied : public ShellTest {
  protected:
   const int32_t today_ = Day(2026, 12, 18);
+  std::string StoredText(const std::u16string& name) {
+    std::optional<StoredValue> value = Stored(name.c_str());
+    if (!value) return "(none)";
+    std::string text;
+    for (size_t i = 0; i + 1 < value->bytes.size(); i += 2)
+      if (value->bytes[i]) text.push_back(static_cast<char>(value->bytes[i]));
+    return text;
+  }
 };
 
 TEST_F(Studied, ReadingALessonToItsEndMarksItTodayAndARestartKeepsIt) {
@@ -149,7 +148,7 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
   const std::u16string earlier = u"Studied5786";
   const std::string text = Hex("8") + ";20250923";
   const std::u16string wide(text.begin(), text.end());
-  SettingsStore(kSettingsKey).SetText(earlier, wide);
+  Settings().SetText(earlier, wide);
   OpenOn(LongestLesson());
   EXPECT_EQ(app_.studied.hebrewYear, kYear);
   EXPECT_FALSE(IsLessonStudied(app_, 1));
@@ -167,7 +166,7 @@ TEST_F(Studied, AStoreWithoutARecordReadsAsBeforeAndGetsNoneUnlessALessonIsMarke
 }
 
 TEST_F(Studied, ADamagedRecordReadsAsEmptyAndStaysInTheStoreUntilALessonIsMarked) {
-  SettingsStore(kSettingsKey).SetText(kValue, u"not a record");
+  Settings().SetText(kValue, u"not a record");
   OpenOn(LongestLesson());
   EXPECT_FALSE(IsLessonStudied(app_, LongestLesson()));
   Close();
