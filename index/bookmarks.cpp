@@ -22,8 +22,9 @@ void AddBookmark(AppState& app) {
 
 // A 0 entry ends the list.
 void RemoveBookmark(AppState& app) {
-  app.bookmarks.erase(std::find(app.bookmarks.begin(), app.bookmarks.end(), 0), app.bookmarks.end());
-  std::erase(app.bookmarks, app.currentLesson);
+  std::vector<uint16_t>& list = app.bookmarks;
+  list.erase(std::find(list.begin(), list.end(), 0), list.end());
+  std::erase(list, app.currentLesson);
 }
 
 void ToggleBookmark(AppState& app, int isBookmarked, const Question& ask) {

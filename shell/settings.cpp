@@ -62,7 +62,8 @@ void ReadBookmarks(const Settings& s, AppState& app) {
 // The list and its closing 0 entry.
 std::vector<uint8_t> BookmarkBytes(const AppState& app) {
   std::vector<uint8_t> bytes;
-  for (uint16_t n : app.bookmarks) bytes.insert(bytes.end(), {static_cast<uint8_t>(n & 0xff), static_cast<uint8_t>(n >> 8)});
+  for (uint16_t n : app.bookmarks)
+    bytes.insert(bytes.end(), {static_cast<uint8_t>(n & 0xff), static_cast<uint8_t>(n >> 8)});
   bytes.insert(bytes.end(), {0, 0});
   return bytes;
 }
