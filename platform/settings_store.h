@@ -24,6 +24,9 @@ class SettingsStore {
  public:
   // The store of `key` in `file`; with no file nothing is read or written.
   SettingsStore(SettingsFile* file, std::u16string_view key);
+  // One store per file in a run: a copy would save over the other's values.
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
 
   // A number value's number; any other value read as text and taken as a
   // decimal number, character by character.
