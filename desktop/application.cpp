@@ -48,7 +48,7 @@ void ReaderApplicationStarted() {
   g_platformReason.clear();
 }
 
-void SetUpReaderApplication(QApplication& application) {
+void SetUpReaderApplication(QApplication& application, const SettingsStore& settings) {
   // No display name: Qt would append it to the window's title.
   application.setApplicationName(QString::fromUtf16(kProgramName));
   application.setDesktopFileName("dovrel");
@@ -58,5 +58,5 @@ void SetUpReaderApplication(QApplication& application) {
   // The menu bar is the window's own: not asking the session bus for a
   // desktop-wide menu spares a connection and a thread at each start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
+  ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage(settings)));
 }

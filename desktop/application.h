@@ -2,6 +2,7 @@
 #pragma once
 
 class QApplication;
+class SettingsStore;
 
 // Before the application object: a screen's scale factor is rounded to a
 // whole number, so that the text layout's whole-pixel cells fall on whole
@@ -10,5 +11,6 @@ class QApplication;
 void PrepareReaderApplication();
 void ReaderApplicationStarted();
 // The program's name, its desktop file and its icon (desktop/program_icon.h);
-// shortcuts by their Latin keys under any keyboard layout.
-void SetUpReaderApplication(QApplication& application);
+// shortcuts by their Latin keys under any keyboard layout; the interface
+// language the settings hold.
+void SetUpReaderApplication(QApplication& application, const SettingsStore& settings);

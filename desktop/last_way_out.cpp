@@ -44,18 +44,24 @@ struct StderrHost final : ReaderHost {
   bool ChooseDayStart(DayStart&) override { return false; }
 };
 
-void LastWayOut() {
-  if (g_app.settingsState == kSettingsLoaded) {
+// The run the process ends in: std::atexit passes nothing.
+AppState* g_liveRun = nullptr;
+
+void TakeLastWayOut() {
+  if (g_liveRun && g_liveRun->settingsState == kSettingsLoaded) {
     static StderrHost host;
-    InstallAbortHandler(g_app, host);
-    SaveSettingsAndQuit(g_app, host);
+    OutOfMemoryAbort abort(*g_liveRun, host);
+    SaveSettingsAndQuit(*g_liveRun, host);
   }
   InstanceChannel::ReleaseLiveChannel();
 }
 
 }  // namespace
 
-void RegisterLastWayOut() {
+LastWayOut::LastWayOut(AppState& app) {
   static bool registered = false;
-  if (!registered) registered = std::atexit(LastWayOut) == 0;
+  if (!registered) registered = std::atexit(TakeLastWayOut) == 0;
+  g_liveRun = &app;
 }
+
+LastWayOut::~LastWayOut() { g_liveRun = nullptr; }

@@ -12,6 +12,7 @@
 #include "desktop/run_reader.h"
 #include "platform/resources.h"
 #include "platform/settings_file_qt.h"
+#include "platform/settings_store.h"
 #include "resources/builtin_resources.h"
 #include "state/product_names.h"
 #include "state/version.h"
@@ -29,11 +30,11 @@ int main(int argc, char** argv) {
     }
   }
   SetResourceTable(BuiltInResources());
-  SetSettingsFile(DesktopSettingsFile());
+  SettingsStore settings(DesktopSettingsFile(), kSettingsKey);
   PrepareReaderApplication();
   QApplication application(argc, argv);
   ReaderApplicationStarted();
-  SetUpReaderApplication(application);
+  SetUpReaderApplication(application, settings);
   // Qt has taken out its own options by now.
   std::vector<std::string> words;
   const QStringList arguments = QCoreApplication::arguments();
@@ -43,5 +44,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dovrel: unknown option '%s'\n%s", options.badOption.c_str(), kUsageLine);
     return 2;
   }
-  return RunReader(options.today ? StartOn::kToday : StartOn::kRememberedLesson);
+  return RunReader(settings, options.today ? StartOn::kToday : StartOn::kRememberedLesson);
 }

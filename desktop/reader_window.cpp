@@ -53,7 +53,7 @@ constexpr double kMillimetresPerInch = 25.4;
 
 ReaderWindow::ReaderWindow(AppState& app) : app_(app) {
   setWindowTitle(QString::fromUtf16(kProductCaption));
-  bar_ = BuildCommandBar(this, g_startup.fullScreen != 0, [this](uint16_t command) { RunCommand(command); });
+  bar_ = BuildCommandBar(this, app_.startup.fullScreen != 0, [this](uint16_t command) { RunCommand(command); });
   addToolBar(app_.menuBarAtBottom ? Qt::BottomToolBarArea : Qt::TopToolBarArea, bar_.bar);
   setContextMenuPolicy(Qt::NoContextMenu);  // no menu to hide the one bar
 

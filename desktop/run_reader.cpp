@@ -36,9 +36,9 @@ void ReportInMessageBox(const char* message) {
 
 }  // namespace
 
-int RunReader(StartOn startOn) {
+int RunReader(SettingsStore& settings, StartOn startOn) {
   SetStoreReporter(ReportInMessageBox);
-  BeginStartup(g_app, startOn);
+  AppState app = BeginStartup(settings, startOn);
   InstanceChannel channel(QString::fromUtf16(kSingleInstanceKey));
   switch (channel.Start(kInstanceWaitMs)) {
     case InstanceChannel::kHandedOver: return 0;
@@ -48,30 +48,30 @@ int RunReader(StartOn startOn) {
     case InstanceChannel::kFirst:
     case InstanceChannel::kAlone: break;
   }
-  LoadStartupSettings(g_app);
+  LoadStartupSettings(app);
 
-  ReaderWindow window(g_app);
-  InstallAbortHandler(g_app, window);
+  ReaderWindow window(app);
+  OutOfMemoryAbort abort(app, window);
   window.Create();
-  if (g_startup.fullScreen)
+  if (app.startup.fullScreen)
     window.showFullScreen();
   else
     window.show();
 
-  auto end = [&window] { OnDestroy(g_app, window); };
-  channel.Serve([&window](InstanceRequest request) -> std::string_view {
+  auto end = [&app, &window] { OnDestroy(app, window); };
+  channel.Serve([&app, &window](InstanceRequest request) -> std::string_view {
     if (request == InstanceRequest::kClose) {
-      OnCommand(g_app, window, kCloseRequest);
+      OnCommand(app, window, kCloseRequest);
       return kAnswerClosing;
     }
-    return HandOver(&window, [&window] { OnCommand(g_app, window, kCommandToday); });
+    return HandOver(&window, [&app, &window] { OnCommand(app, window, kCommandToday); });
   });
   QuitSignals quitSignals(end);
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, end);
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, end);
-  RegisterLastWayOut();
+  LastWayOut lastWayOut(app);
 
-  OfferFontOnFirstRun(g_app, window);
+  OfferFontOnFirstRun(app, window);
   // A way out taken while the first-run dialog was open ended its loop.
   if (window.QuitCode() >= 0) return window.QuitCode();
   int code = QApplication::exec();

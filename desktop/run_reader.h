@@ -3,5 +3,6 @@
 #include "shell/startup.h"
 
 // The reader from start to end, inside a running QApplication: start-up, the
-// single-instance step, the window, the event loop. Returns the exit code.
-int RunReader(StartOn startOn);
+// single-instance step, the window, the event loop, over the program's
+// settings. Returns the exit code.
+int RunReader(SettingsStore& settings, StartOn startOn);

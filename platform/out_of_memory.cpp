@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 #include "platform/heap.h"
 
@@ -7,18 +10,31 @@
 // requests on cue, in place of that one.
 
 namespace {
-OutOfMemoryHandler g_handler = nullptr;
-void* g_context = nullptr;
+
+// The new-handler takes no context, so the handler is the process's own.
+OutOfMemoryHandler& Handler() {
+  static OutOfMemoryHandler handler;
+  return handler;
+}
+
+// It never returns: operator new would only ask again.
+[[noreturn]] void OnRefusedAllocation() {
+  // A refusal while the handler runs ends the run at once.
+  std::set_new_handler(nullptr);
+  if (OutOfMemoryHandler& handler = Handler()) handler();
+  std::exit(kOutOfMemoryExit);
+}
+
 }  // namespace
 
-void SetOutOfMemoryHandler(OutOfMemoryHandler handler, void* context) {
-  g_handler = handler;
-  g_context = context;
+void SetOutOfMemoryHandler(OutOfMemoryHandler handler) {
+  Handler() = std::move(handler);
+  std::set_new_handler(Handler() ? OnRefusedAllocation : nullptr);
 }
 
 void* AllocateOrAbort(size_t size) {
   if (void* block = AllocateBlock(size)) return block;
-  if (g_handler) g_handler(g_context);
+  if (OutOfMemoryHandler& handler = Handler()) handler();
   else std::fprintf(stderr, "dovrel: out of memory (%zu bytes)\n", size);
   return nullptr;
 }

@@ -110,7 +110,7 @@ bool ReadData(const std::string& data, RegistryValue* value, Failure* f) {
     size_t i = 0;
     std::u16string text;
     if (!ReadQuoted(data, &i, &text) || !OnlyComment(data.substr(i))) return f->reason = "bad text value", false;
-    value->type = 1;
+    value->type = kRegistryText;
     value->data = TextBytes(text);
     return true;
   }
@@ -119,14 +119,14 @@ bool ReadData(const std::string& data, RegistryValue* value, Failure* f) {
   if (v.rfind("dword:", 0) == 0) {
     uint32_t n = 0;
     if (!ReadHexNumber(Trim(v.substr(6)), 8, &n)) return f->reason = "bad dword value", false;
-    value->type = 4;
+    value->type = kRegistryNumber;
     value->data = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                    static_cast<uint8_t>(n >> 24)};
     return true;
   }
   size_t colon = v.find(':');
   std::string form = v.substr(0, colon);
-  value->type = 3;
+  value->type = kRegistryBytes;
   if (form != "hex") {
     uint32_t type = 0;
     if (form.size() < 6 || form.rfind("hex(", 0) != 0 || form.back() != ')' ||
@@ -221,7 +221,7 @@ std::string Quote(const std::u16string& s) {
 // The value as a plain text when its bytes are exactly units and one final 0.
 bool AsPlainText(const RegistryValue& v, std::u16string* text) {
   const std::vector<uint8_t>& d = v.data;
-  if (v.type != 1 || d.size() < 2 || d.size() % 2) return false;
+  if (v.type != kRegistryText || d.size() < 2 || d.size() % 2) return false;
   text->clear();
   for (size_t i = 0; i + 2 < d.size(); i += 2) {
     char16_t u = static_cast<char16_t>(d[i] | (d[i + 1] << 8));
@@ -244,7 +244,7 @@ bool AsPlainText(const RegistryValue& v, std::u16string* text) {
 std::string HexForm(const RegistryValue& v, size_t prefixLength) {
   char buffer[16];
   std::string out;
-  if (v.type == 3) {
+  if (v.type == kRegistryBytes) {
     out = "hex:";
   } else {
     std::snprintf(buffer, sizeof buffer, "hex(%x):", v.type);
@@ -271,7 +271,7 @@ std::string FormatValue(const RegistryValue& v) {
   line += "=";
   std::u16string text;
   if (AsPlainText(v, &text)) return line + Quote(text);
-  if (v.type == 4 && v.data.size() == 4) {
+  if (v.type == kRegistryNumber && v.data.size() == 4) {
     uint32_t n = v.data[0] | (v.data[1] << 8) | (v.data[2] << 16) | (static_cast<uint32_t>(v.data[3]) << 24);
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "dword:%08x", n);

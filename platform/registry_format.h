@@ -17,9 +17,16 @@
 // 0, a number of other than 4 bytes, other types) are written as hex(TYPE):
 // bytes, so every value reads back as it was stored.
 
+// The value types the plain forms carry, by their numbers in the file.
+enum RegistryType : uint32_t {
+  kRegistryText = 1,    // UTF-16 units and a terminating 0
+  kRegistryBytes = 3,
+  kRegistryNumber = 4,  // 4 bytes, low byte first
+};
+
 struct RegistryValue {
   std::u16string name;  // empty: the key's default value, written @
-  uint32_t type;
+  uint32_t type;        // a RegistryType, or any other number the file holds
   std::vector<uint8_t> data;
 };
 

@@ -36,8 +36,3 @@ struct SettingsFile {
   // copy holds; *keptAs is that name.
   virtual int KeepCopy(std::string* keptAs, std::string* reason) = 0;
 };
-
-// Makes `file` the store's file (none: no file at all) and returns the one in
-// force before. The store forgets what it had read from the file before.
-SettingsFile* SetSettingsFile(SettingsFile* file);
-SettingsFile* CurrentSettingsFile();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface.h"
 
-#include <new>
 
 #include "platform/resources.h"
 #include "platform/surface_backend.h"
@@ -49,7 +48,7 @@ void DrawRectangle(Surface* surface, const PixelRect& rect, Colour outline, Colo
 Bitmap* LoadBitmapResource(uint16_t id) {
   const ResourceEntry* entry = FindResource(kResourceBitmap, id);
   if (!entry || !entry->bytes || entry->size == 0) return nullptr;
-  return new (std::nothrow) Bitmap{id, entry->bytes, entry->size};
+  return new Bitmap{id, entry->bytes, entry->size};
 }
 
 void DeleteBitmap(Bitmap* bitmap) {

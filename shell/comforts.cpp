@@ -68,10 +68,10 @@ void ApplyHidePoints(AppState& app, ReaderHost& host) {
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
 }
 
-void ToggleFullScreen(FullScreenHost& host) {
+void ToggleFullScreen(AppState& app, FullScreenHost& host) {
   bool on = !host.IsFullScreen();
   host.SetFullScreen(on);
-  if (!on) g_startup.fullScreenLeft = true;
+  if (!on) app.startup.fullScreenLeft = true;
 }
 
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {

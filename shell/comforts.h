@@ -31,7 +31,7 @@ void ApplyHidePoints(AppState& app, ReaderHost& host);
 
 // Full screen and back; once left, it stays left at every activation of the
 // run, whatever the FullScreen option asks.
-void ToggleFullScreen(FullScreenHost& host);
+void ToggleFullScreen(AppState& app, FullScreenHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);

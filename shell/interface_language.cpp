@@ -2,10 +2,10 @@
 #include "shell/interface_language.h"
 
 #include "platform/message_box.h"
+#include "platform/settings_store.h"
 #include "shell/check_marks.h"
 #include "shell/commands.h"
 #include "shell/host.h"
-#include "shell/settings_access.h"
 #include "textcode/translatable.h"
 
 namespace {
@@ -14,24 +14,24 @@ constexpr char16_t kLanguageSetting[] = u"InterfaceLanguage";
 
 }  // namespace
 
-InterfaceLanguage StoredInterfaceLanguage() {
-  int32_t stored = ReadNumberSetting(kSettingsKey, kLanguageSetting, kLanguageSystem);
+InterfaceLanguage StoredInterfaceLanguage(const SettingsStore& store) {
+  int32_t stored = static_cast<int32_t>(store.Number(kLanguageSetting).value_or(kLanguageSystem));
   return stored >= kLanguageSystem && stored <= kLanguageHebrew ? static_cast<InterfaceLanguage>(stored)
                                                                 : kLanguageSystem;
 }
 
-void ShowInterfaceLanguage(ReaderHost& host) {
-  int stored = StoredInterfaceLanguage();
+void ShowInterfaceLanguage(const SettingsStore& store, ReaderHost& host) {
+  int stored = StoredInterfaceLanguage(store);
   for (int language = kLanguageSystem; language <= kLanguageHebrew; ++language)
     SetMenuCheck(host, kCheckSet, static_cast<uint16_t>(kCommandLanguageSystem + language), language == stored);
 }
 
-bool ChooseInterfaceLanguage(ReaderHost& host, uint16_t command) {
+bool ChooseInterfaceLanguage(SettingsStore& store, ReaderHost& host, uint16_t command) {
   if (command < kCommandLanguageSystem || command > kCommandLanguageHebrew) return false;
   int chosen = command - kCommandLanguageSystem;
-  bool changed = chosen != StoredInterfaceLanguage();
-  WriteNumberSetting(kLanguageSetting, static_cast<uint32_t>(chosen));
-  ShowInterfaceLanguage(host);
+  bool changed = chosen != StoredInterfaceLanguage(store);
+  store.SetNumber(kLanguageSetting, static_cast<uint32_t>(chosen));
+  ShowInterfaceLanguage(store, host);
   if (changed)
     host.Ask(TRANSLATABLE("Message", "The interface will be in the language chosen from the next start."),
              TRANSLATABLE("Message", "Interface Language"), kMessageBoxOk);

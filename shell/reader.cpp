@@ -101,7 +101,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   SetReverseCheck(app, host, kCheckSet);
   SetBookmarkCheck(app, host, kCheckSet);
   ApplyTheme(app, host);
-  ShowInterfaceLanguage(host);
+  ShowInterfaceLanguage(*app.settings, host);
   SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
@@ -186,7 +186,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandActualSize: ZoomToActualSize(app, host); break;
     case kCommandHidePoints: ToggleHidePoints(app, host); break;
     case kCommandNightMode: ToggleNightMode(app, host); break;
-    case kCommandFullScreen: ToggleFullScreen(host); break;
+    case kCommandFullScreen: ToggleFullScreen(app, host); break;
     case kCommandCopy: CopyLesson(app, host); break;
     case kCommandCopyWithSource: ToggleCopyWithSource(app, host); break;
     case kCommandPrint: PrintLesson(app, host); break;
@@ -198,13 +198,14 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
         ChooseTheme(app, host, *theme);
       else
         return ChoosePagePreset(app, host, command) || OnLearnerCommand(app, host, command) ||
-               ChooseInterfaceLanguage(host, command);
+               ChooseInterfaceLanguage(*app.settings, host, command);
   }
   return true;
 }
 
-void OnActivate(AppState&, ReaderHost& host) {
-  if (!g_startup.ignoreActivate && g_startup.fullScreen && !g_startup.fullScreenLeft) host.SetFullScreen(true);
+void OnActivate(AppState& app, ReaderHost& host) {
+  const StartupOptions& startup = app.startup;
+  if (!startup.ignoreActivate && startup.fullScreen && !startup.fullScreenLeft) host.SetFullScreen(true);
 }
 
 void OnDestroy(AppState& app, ReaderHost& host) {

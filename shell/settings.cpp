@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,7 +12,7 @@
 #include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/program_path.h"
-#include "platform/registry.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "textcode/translatable.h"
 #include "textcode/utf8.h"
@@ -53,21 +52,21 @@ void ReadBookmarks(const Settings& s, AppState& app) {
   app.bookmarks.clear();
   if (!s.bookmarks) return;
   const std::vector<uint8_t>& bytes = *s.bookmarks;
-  size_t entries = bytes.size() / 2;
-  uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
+  const size_t entries = bytes.size() / 2;
+  const uint16_t count = static_cast<uint16_t>(entries > 0 ? entries - 1 : 0);
   for (uint16_t n = 0; n < count; ++n) {
-    uint16_t lesson = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8);
-    if (lesson == 0) break;
+    const uint16_t lesson = static_cast<uint16_t>(bytes[2 * n] | bytes[2 * n + 1] << 8);
+    if (!lesson) break;
     app.bookmarks.push_back(lesson);
   }
 }
 
-// The lessons and a closing 0.
+// The list and its closing 0 entry.
 std::vector<uint8_t> BookmarkBytes(const AppState& app) {
   std::vector<uint8_t> bytes;
   for (uint16_t n : app.bookmarks)
     bytes.insert(bytes.end(), {static_cast<uint8_t>(n & 0xff), static_cast<uint8_t>(n >> 8)});
-  bytes.insert(bytes.end(), 2, 0);
+  bytes.insert(bytes.end(), {0, 0});
   return bytes;
 }
 
@@ -102,10 +101,10 @@ std::u16string Wide(const std::string& text) {
 
 // The run's values go to the file in one write; when that fails the user
 // hears of it, as the values are then lost.
-void CommitSettings(ReaderHost& host) {
+void CommitSettings(SettingsStore& store, ReaderHost& host) {
   std::string reason;
-  if (CommitRegistry(&reason) == kRegistryOk) return;
-  const std::string name = RegistryFileName();
+  if (store.Save(&reason) == SettingsSaved::kSaved) return;
+  const std::string name = store.FileName();
   std::fprintf(stderr, "dovrel: the settings could not be saved to %s: %s\n", name.c_str(), reason.c_str());
   host.Ask(MessageWithArguments(TRANSLATABLE("Message", "The settings could not be saved to %1:\n%2\n\n"
                                                         "The reading position, bookmarks and options of this run are lost."),
@@ -113,29 +112,23 @@ void CommitSettings(ReaderHost& host) {
            kErrorCaption, kMessageBoxOk | kMessageBoxIconError);
 }
 
-struct AbortTarget {
-  AppState* app;
-  ReaderHost* host;
-};
-AbortTarget g_abortTarget{};
-
-void Abort(void* context) {
-  auto* target = static_cast<AbortTarget*>(context);
-  target->host->Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
-                    kMessageBoxOk | kMessageBoxIconError);
-  SaveSettingsAndQuit(*target->app, *target->host);
-}
-
 }  // namespace
 
-void InstallAbortHandler(AppState& app, ReaderHost& host) {
-  g_abortTarget = AbortTarget{&app, &host};
-  SetOutOfMemoryHandler(Abort, &g_abortTarget);
+OutOfMemoryAbort::OutOfMemoryAbort(AppState& app, ReaderHost& host) : app_(app), host_(host) {
+  SetOutOfMemoryHandler([this] { Abort(); });
+}
+
+OutOfMemoryAbort::~OutOfMemoryAbort() { SetOutOfMemoryHandler(nullptr); }
+
+void OutOfMemoryAbort::Abort() {
+  host_.Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
+            kMessageBoxOk | kMessageBoxIconError);
+  SaveSettingsAndQuit(app_, host_);
 }
 
 void LoadSettings(AppState& app) {
   app.settingsState = kSettingsNotLoaded;
-  SettingsStore store(kSettingsKey);
+  SettingsStore& store = *app.settings;
   if (std::u16string path = ProgramPath(); !path.empty()) store.SetText(u"Program Path", path);
   const Settings s = LoadSettings(store);
   ReadFaceName(s, app);
@@ -159,14 +152,11 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   }
   const bool write = app.settingsState == kSettingsLoaded;
   app.settingsState = kSettingsEnded;
-  if (write) {
-    SettingsStore store(kSettingsKey);
-    SaveSettings(RunSettings(app), store);
-  }
+  if (write) SaveSettings(RunSettings(app), *app.settings);
   // The view made in OnCreate ends here.
   std::unique_ptr<ArticleView>(std::exchange(app.articleView, nullptr)).reset();
   app.bookmarks.clear();
-  if (write) CommitSettings(host);
+  if (write) CommitSettings(*app.settings, host);
   host.Quit(0);
 }
 

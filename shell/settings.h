@@ -4,7 +4,7 @@
 
 struct ReaderHost;
 
-// Fills the app state from the settings store (start-up).
+// Fills the app state from its settings store (start-up).
 void LoadSettings(AppState& app);
 // Puts the settings, the view's top line and the bookmarks into the store,
 // releases the view and the list, writes the store to its file in one
@@ -12,6 +12,19 @@ void LoadSettings(AppState& app);
 // host to quit (the end of every run). Only the first call after a complete
 // load writes anything.
 void SaveSettingsAndQuit(AppState& app, ReaderHost& host);
-// Makes running out of memory (AllocateOrAbort, platform/heap.h) tell the
-// user through this host, then save and quit.
-void InstallAbortHandler(AppState& app, ReaderHost& host);
+
+// While it lives, running out of memory (platform/heap.h) tells the user
+// through this host, then saves, and the run ends.
+class OutOfMemoryAbort {
+ public:
+  OutOfMemoryAbort(AppState& app, ReaderHost& host);
+  ~OutOfMemoryAbort();
+  OutOfMemoryAbort(const OutOfMemoryAbort&) = delete;
+  OutOfMemoryAbort& operator=(const OutOfMemoryAbort&) = delete;
+
+ private:
+  void Abort();
+
+  AppState& app_;
+  ReaderHost& host_;
+};

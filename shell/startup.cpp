@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "calendar/schedule.h"
+#include "platform/settings_store.h"
 #include "shell/settings.h"
-#include "shell/settings_access.h"
-
-StartupState g_startup;
+#include "state/product_names.h"
 
 namespace {
 
@@ -16,21 +15,22 @@ namespace {
 // in range.
 constexpr int32_t kLargestGutter = 32767;
 
-int32_t SharedOption(const char16_t* name, int32_t defaultValue) {
-  return ReadNumberSetting(kSharedOptionsKey, name, defaultValue);
+int32_t SharedOption(const SettingsStore& store, const char16_t* name, int32_t defaultValue) {
+  return static_cast<int32_t>(store.NumberIn(kSharedOptionsKey, name).value_or(static_cast<uint32_t>(defaultValue)));
 }
 
 }  // namespace
 
-void BeginStartup(AppState& app, StartOn startOn) {
-  ClearAppState(app);
-  g_startup = StartupState{};
-  g_startup.ignoreActivate = SharedOption(u"IgnoreActivate", 0);
-  g_startup.fullScreen = SharedOption(u"FullScreen", 0);
-  g_startup.searchInputPanel = SharedOption(u"AllowSipInHebrewSearch", 1);
-  app.menuBarAtBottom = SharedOption(u"MenuBarOnBottom", 0);
-  app.gutter = std::clamp(SharedOption(u"SurroundingGutter", 0), 0, kLargestGutter);
+AppState BeginStartup(SettingsStore& store, StartOn startOn) {
+  AppState app;
+  app.settings = &store;
+  app.startup.ignoreActivate = SharedOption(store, u"IgnoreActivate", 0);
+  app.startup.fullScreen = SharedOption(store, u"FullScreen", 0);
+  app.startup.searchInputPanel = SharedOption(store, u"AllowSipInHebrewSearch", 1);
+  app.menuBarAtBottom = SharedOption(store, u"MenuBarOnBottom", 0);
+  app.gutter = std::clamp(SharedOption(store, u"SurroundingGutter", 0), 0, kLargestGutter);
   app.todaySwitch = startOn == StartOn::kToday ? 1 : 0;
+  return app;
 }
 
 void LoadStartupSettings(AppState& app) {

@@ -49,8 +49,8 @@ bool ShowsTodayFromNightfall(const AppState& app) {
 void SettleStudiedYear(AppState& app) {
   int32_t year = HebrewFromDayNumber(LearnerToday(app)).year;
   if (app.studied.hebrewYear == year) return;
-  WriteStudiedSetting(app.studied);
-  ReadStudiedSetting(app.studied, year);
+  WriteStudiedSetting(*app.settings, app.studied);
+  ReadStudiedSetting(*app.settings, app.studied, year);
 }
 
 bool IsLessonStudied(const AppState& app, uint16_t lesson) {

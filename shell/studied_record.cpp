@@ -9,7 +9,6 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "shell/settings_record.h"
-#include "state/product_names.h"
 
 namespace {
 
@@ -136,10 +135,10 @@ bool DecodeStudied(std::string_view text, StudiedYear& record) {
   return true;
 }
 
-void ReadStudiedSetting(StudiedYear& record, int32_t hebrewYear) {
+void ReadStudiedSetting(const SettingsStore& store, StudiedYear& record, int32_t hebrewYear) {
   record = StudiedYear{};
   record.hebrewYear = hebrewYear;
-  std::optional<std::u16string> text = SettingsStore(kSettingsKey).Text(StudiedValueName(hebrewYear));
+  std::optional<std::u16string> text = store.Text(StudiedValueName(hebrewYear));
   if (!text) return;
   std::string narrow;
   bool ascii = true;
@@ -161,9 +160,8 @@ std::optional<Settings::Studied> StudiedValue(const StudiedYear& record) {
   return Settings::Studied{StudiedValueName(record.hebrewYear), std::u16string(text.begin(), text.end())};
 }
 
-void WriteStudiedSetting(const StudiedYear& record) {
+void WriteStudiedSetting(SettingsStore& store, const StudiedYear& record) {
   Settings settings;
   settings.studied = StudiedValue(record);
-  SettingsStore store(kSettingsKey);
   SaveSettings(settings, store);
 }

@@ -22,8 +22,8 @@ bool DecodeStudied(std::string_view text, StudiedYear& record);
 // The year's record from the store (none stored: empty, not kept); a damaged
 // value is named on stderr, read as empty and left in the store as it is
 // until a lesson of that year is marked.
-void ReadStudiedSetting(StudiedYear& record, int32_t hebrewYear);
+void ReadStudiedSetting(const SettingsStore& store, StudiedYear& record, int32_t hebrewYear);
 // A record that was read or changed, as the store keeps it; none for another.
 std::optional<Settings::Studied> StudiedValue(const StudiedYear& record);
 // A record that was read or changed goes back to the store.
-void WriteStudiedSetting(const StudiedYear& record);
+void WriteStudiedSetting(SettingsStore& store, const StudiedYear& record);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/app_state.h"
 
-AppState g_app;
-
 void ClearAppState(AppState& state) { state = AppState{}; }
 
 void SetDefaultAppState(AppState& state) {

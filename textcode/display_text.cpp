@@ -8,21 +8,17 @@
 
 namespace {
 
-DisplayBuffer g_sharedBuffer{nullptr, 0};
-
 size_t UnitsFor(uint32_t characters) { return (static_cast<size_t>(characters) + 1) * 2; }
 
-// The block to convert length characters into: the buffer's own when it is
-// big enough, else a new one (which replaces the buffer's, when there is one).
+// The units to convert length characters into: the buffer's, grown when it
+// is too small, or without one a block of the caller's.
 char16_t* TakeOutput(DisplayBuffer* buffer, uint32_t length) {
-  if (buffer && buffer->units && buffer->capacity >= length) return buffer->units;
-  auto* block = static_cast<char16_t*>(std::malloc(UnitsFor(length) * sizeof(char16_t)));
-  if (block && buffer) {
-    std::free(buffer->units);
-    buffer->units = block;
+  if (!buffer) return static_cast<char16_t*>(std::malloc(UnitsFor(length) * sizeof(char16_t)));
+  if (buffer->units.empty() || buffer->capacity < length) {
+    buffer->units.resize(UnitsFor(length));
     buffer->capacity = length;
   }
-  return block;
+  return buffer->units.data();
 }
 
 // Writes the display units of one code, returns how many.
@@ -58,7 +54,10 @@ char16_t Mirrored(char16_t unit) {
 
 }  // namespace
 
-DisplayBuffer* SharedDisplayBuffer() { return &g_sharedBuffer; }
+DisplayBuffer* SharedDisplayBuffer() {
+  static DisplayBuffer shared;
+  return &shared;
+}
 
 char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
                         int* extraUnits) {

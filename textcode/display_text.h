@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Font bases: where the display font keeps alef.
 constexpr int kFontBaseLatin = 97;     // letters at the Latin lower case: bytes pass through
@@ -8,10 +9,10 @@ constexpr int kFontBaseOneByte = 224;  // letters at 224..250: points dropped
 constexpr int kFontBaseUnicode = 1488; // U+05D0
 
 // A reusable conversion buffer. Capacity is counted in internal characters;
-// the block holds two units per character plus the terminating unit.
+// the units are two per character plus the terminating unit.
 struct DisplayBuffer {
-  char16_t* units;
-  uint32_t capacity;
+  std::vector<char16_t> units;
+  uint32_t capacity = 0;
 };
 
 // The buffer shared by every conversion for measuring and drawing.
@@ -22,8 +23,8 @@ DisplayBuffer* SharedDisplayBuffer();
 // With a buffer the result lives there until the next conversion into it;
 // without one the caller frees the result with std::free. extraUnits, when
 // given, gets the units produced minus the characters consumed. With reverse
-// on and a base other than 97 the result is in reading order. Returns nullptr
-// when there is no memory.
+// on and a base other than 97 the result is in reading order. Without a
+// buffer, nullptr when there is no memory.
 char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
                         int* extraUnits);
 

@@ -5,8 +5,8 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "calendar/learner_year.h"
-#include "platform/registry.h"
 #include "platform/settings_file_qt.h"
+#include "platform/settings_store.h"
 #include "shell/nightfall_settings.h"
 #include "state/product_names.h"
 #include "shell/studied.h"
@@ -75,14 +75,14 @@ void PrintYear(const LearnerYear& year) {
   std::printf("streak %d\ndue %d studied %d\n", year.Streak(), year.DueSoFar(), year.StudiedOfDue());
 }
 
-int SaveMarks(StudiedYear& record, const std::basic_string<uint16_t>& marks, int32_t today) {
+int SaveMarks(SettingsStore& store, StudiedYear& record, const std::basic_string<uint16_t>& marks, int32_t today) {
   for (uint16_t n : marks)
     if (!record.studiedOn[n - 1]) record.studiedOn[n - 1] = today;
   record.kept = 1;
-  WriteStudiedSetting(record);
+  WriteStudiedSetting(store, record);
   std::string reason;
-  if (CommitRegistry(&reason) == kRegistryOk) return kExitDone;
-  std::fprintf(stderr, "dovrel-tool: log: the settings could not be saved to %s: %s\n", RegistryFileName().c_str(),
+  if (store.Save(&reason) == SettingsSaved::kSaved) return kExitDone;
+  std::fprintf(stderr, "dovrel-tool: log: the settings could not be saved to %s: %s\n", store.FileName().c_str(),
                reason.c_str());
   return kExitCannotWrite;
 }
@@ -97,20 +97,21 @@ int RunLogCommand(int argc, char** argv) {
   LogOptions options;
   std::basic_string<uint16_t> marks;
   if (int status = ParseOptions(argc, argv, &options, &marks)) return status;
-  SetSettingsFile(DesktopSettingsFile());
+  SettingsFile* file = DesktopSettingsFile();
   std::string bytes, reason;
-  if (CurrentSettingsFile()->Read(&bytes, &reason) == kSettingsFileUnreadable) {
-    std::fprintf(stderr, "dovrel-tool: log: %s cannot be read: %s\n", RegistryFileName().c_str(), reason.c_str());
+  if (file->Read(&bytes, &reason) == kSettingsFileUnreadable) {
+    std::fprintf(stderr, "dovrel-tool: log: %s cannot be read: %s\n", file->Name().c_str(), reason.c_str());
     return kExitCannotRead;
   }
   AppState app{};
   SetDefaultAppState(app);
-  app.dayStart = DayStartFromSettings(LoadSettings(SettingsStore(kSettingsKey)));
+  SettingsStore store(file, kSettingsKey);
+  app.dayStart = DayStartFromSettings(LoadSettings(store));
   int32_t today = options.hasToday ? DayNumberFromGregorian(options.today) : LearnerToday(app);
   StudiedYear record{};
-  ReadStudiedSetting(record, HebrewFromDayNumber(today).year);
+  ReadStudiedSetting(store, record, HebrewFromDayNumber(today).year);
   if (!marks.empty())
-    if (int status = SaveMarks(record, marks, today)) return status;
+    if (int status = SaveMarks(store, record, marks, today)) return status;
   PrintYear(LearnerYear(record, today));
   return FinishStandardOutput("log");
 }

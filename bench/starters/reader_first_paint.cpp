@@ -9,15 +9,17 @@
 #include "desktop/text_widget.h"
 #include "platform/resources.h"
 #include "platform/settings_file_qt.h"
+#include "platform/settings_store.h"
 #include "resources/builtin_resources.h"
+#include "state/product_names.h"
 
 int main(int argc, char** argv) {
   SetResourceTable(BuiltInResources());
-  SetSettingsFile(DesktopSettingsFile());
+  SettingsStore settings(DesktopSettingsFile(), kSettingsKey);
   PrepareReaderApplication();
   QApplication application(argc, argv);
-  SetUpReaderApplication(application);
+  SetUpReaderApplication(application, settings);
   ExitAfterFirstPaint<TextWidget> exitAfterPaint;
   application.installEventFilter(&exitAfterPaint);
-  return RunReader(StartOn::kRememberedLesson);
+  return RunReader(settings, StartOn::kRememberedLesson);
 }

@@ -39,18 +39,17 @@ class ComfortsWindow : public ::testing::Test {
  protected:
   void Open() {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);
     window_->Create();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
   void TearDown() override {
-    if (window_) OnDestroy(g_app, *window_);
+    if (window_) OnDestroy(app_, *window_);
     window_.reset();
-    g_startup = StartupState{};
     // The run's end asked the loop to exit; a run of the main loop takes
     // that request, so that it cannot end a later test's dialog.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -70,6 +69,7 @@ class ComfortsWindow : public ::testing::Test {
   }
 
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
 };
 
@@ -88,7 +88,7 @@ TEST_F(ComfortsWindow, CopyPutsTheLessonsReadingTextOnTheClipboard) {
   QGuiApplication::clipboard()->clear();
   Run(kCommandCopy);
   std::u32string expected;
-  ASSERT_TRUE(LessonReadingText(g_app.articleView->text, true, &expected));
+  ASSERT_TRUE(LessonReadingText(app_.articleView->text, true, &expected));
   QString copied = QGuiApplication::clipboard()->text();
   EXPECT_EQ(copied, QString::fromUcs4(expected.data(), static_cast<qsizetype>(expected.size())));
   EXPECT_GT(copied.count('\n'), 3);
@@ -97,15 +97,15 @@ TEST_F(ComfortsWindow, CopyPutsTheLessonsReadingTextOnTheClipboard) {
 TEST_F(ComfortsWindow, SpacePagesAndCtrlWithTheWheelZooms) {
   Open();
   QTest::keyClick(window_->Text(), Qt::Key_Space);
-  int page = g_app.articleView->topRow;
+  int page = app_.articleView->topRow;
   EXPECT_GT(page, 3);
   QTest::keyClick(window_->Text(), Qt::Key_Space, Qt::ShiftModifier);
-  EXPECT_LT(g_app.articleView->topRow, page);  // a page back, as long as the page there
+  EXPECT_LT(app_.articleView->topRow, page);  // a page back, as long as the page there
 
   Wheel(QPoint(0, 120), Qt::ControlModifier);
-  EXPECT_EQ(g_app.font.size, 18);
+  EXPECT_EQ(app_.font.size, 18);
   Wheel(QPoint(0, -240), Qt::ControlModifier);
-  EXPECT_EQ(g_app.font.size, 14);
+  EXPECT_EQ(app_.font.size, 14);
 }
 
 TEST_F(ComfortsWindow, TheRightClickMenuCarriesTheTablesCommands) {

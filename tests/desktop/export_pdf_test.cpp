@@ -68,9 +68,10 @@ void WhenModal(std::function<void(QWidget*)> answer) {
 TEST(ExportFromTheReader, TheMenuItemWritesTheChosenLessons) {
   SetResourceTable(BuiltInResources());
   InstalledMemoryFile settings;
-  BeginStartup(g_app, StartOn::kRememberedLesson);
-  LoadStartupSettings(g_app);
-  auto window = std::make_unique<ReaderWindow>(g_app);
+  AppState app;
+  app = BeginStartup(settings.store, StartOn::kRememberedLesson);
+  LoadStartupSettings(app);
+  auto window = std::make_unique<ReaderWindow>(app);
   window->resize(480, 360);
   window->Create();
   window->show();
@@ -111,9 +112,8 @@ TEST(ExportFromTheReader, TheMenuItemWritesTheChosenLessons) {
   EXPECT_TRUE(pdf.contains("/Title <FEFF004C006500730073006F006E007300200035002D0037>"));
   EXPECT_TRUE(pdf.contains("/PageMode /UseOutlines"));
 
-  OnDestroy(g_app, *window);
+  OnDestroy(app, *window);
   window.reset();
-  g_startup = StartupState{};
 }
 
 }  // namespace

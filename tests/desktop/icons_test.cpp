@@ -12,9 +12,11 @@
 #include "desktop/command_bar.h"
 #include "platform/image_surface_qt.h"
 #include "platform/resources.h"
+#include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "resources/builtin_resources.h"
 #include "shell/command_table.h"
+#include "state/product_names.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ QImage Plain(const QImage& image) {
 // each drawn at that size.
 TEST(Icons, WindowOffersEachTaskBarSize) {
   SetResourceTable(BuiltInResources());
-  SetUpReaderApplication(*qApp);
+  SettingsStore settings(nullptr, kSettingsKey);
+  SetUpReaderApplication(*qApp, settings);
   QWidget window;
   QList<QSize> sizes;
   for (int size : {16, 22, 24, 32, 48, 64}) sizes << QSize(size, size);

@@ -30,7 +30,6 @@
 #include "shell/command_table.h"
 #include "shell/commands.h"
 #include "shell/reader.h"
-#include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
@@ -131,27 +130,27 @@ class HebrewWindow : public Translated {
   void SetUp() override {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
     setenv("LANG", "he_IL.UTF-8", 1);
-    ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage()));
+    ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage(settings_.store)));
     PinLocalDate(LocalDate{2026, 12, 18});
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(410, 360);
     window_->Create();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
   void TearDown() override {
-    OnDestroy(g_app, *window_);
+    OnDestroy(app_, *window_);
     window_.reset();
-    g_startup = StartupState{};
     unsetenv("LANG");
     Translated::TearDown();
   }
   QMenuBar* MenuBar() { return window_->Bar().menuBar; }
 
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
 };
 
@@ -210,8 +209,8 @@ TEST_F(HebrewWindow, TheMenusChoiceIsStoredAndChecked) {
   english->trigger();
   EXPECT_EQ(said, QString::fromUtf8("הממשק יוצג בשפה שנבחרה החל מההפעלה הבאה."));
   EXPECT_TRUE(english->isChecked());
-  EXPECT_EQ(ReadNumberSetting(kSettingsKey, u"InterfaceLanguage", -1), 1);
-  EXPECT_FALSE(HebrewInterface(StoredInterfaceLanguage()));
+  EXPECT_EQ(settings_.store.Number(u"InterfaceLanguage"), 1u);
+  EXPECT_FALSE(HebrewInterface(StoredInterfaceLanguage(settings_.store)));
 }
 
 }  // namespace

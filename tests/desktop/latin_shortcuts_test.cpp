@@ -59,9 +59,10 @@ TEST(LatinShortcuts, ANonLatinLetterWithCtrlOrAltIsTheUsKeyInItsPlace) {
 TEST(LatinShortcuts, CtrlWithAHebrewLetterRunsTheLatinKeysCommand) {
   SetResourceTable(BuiltInResources());
   InstalledMemoryFile settings;
-  BeginStartup(g_app, StartOn::kRememberedLesson);
-  LoadStartupSettings(g_app);
-  auto window = std::make_unique<ReaderWindow>(g_app);
+  AppState app;
+  app = BeginStartup(settings.store, StartOn::kRememberedLesson);
+  LoadStartupSettings(app);
+  auto window = std::make_unique<ReaderWindow>(app);
   window->Create();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -82,9 +83,8 @@ TEST(LatinShortcuts, CtrlWithAHebrewLetterRunsTheLatinKeysCommand) {
   EXPECT_NE(window->Text()->Theme(), night) << "the letter alone is no command";
   qApp->removeEventFilter(&filter);
 
-  OnDestroy(g_app, *window);
+  OnDestroy(app, *window);
   window.reset();
-  g_startup = StartupState{};
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "shell/commands.h"
 #include "shell/navigation.h"
 #include "shell/reader.h"
-#include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
@@ -88,28 +87,29 @@ class NightfallWindowTest : public PinnedEvening {
   void SetUp() override {
     PinnedEvening::SetUp();
     SetResourceTable(BuiltInResources());
-    WriteNumberSetting(u"Nightfall", 1);
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    settings_.store.SetNumber(u"Nightfall", 1);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);
     window_->Create();
   }
   void TearDown() override {
-    OnDestroy(g_app, *window_);
+    OnDestroy(app_, *window_);
     window_.reset();
     PinnedEvening::TearDown();
   }
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
 };
 
 TEST_F(NightfallWindowTest, TheTitleSaysWhenTodaysLessonIsTheOneNightfallBrought) {
-  EXPECT_EQ(g_app.currentLesson, 64);
+  EXPECT_EQ(app_.currentLesson, 64);
   EXPECT_TRUE(window_->windowTitle().endsWith(" (from nightfall) - Dovrel")) << window_->windowTitle().toStdString();
-  StepLesson(g_app, *window_, 1);
+  StepLesson(app_, *window_, 1);
   EXPECT_FALSE(window_->windowTitle().contains("nightfall"));
-  StepLesson(g_app, *window_, -1);
+  StepLesson(app_, *window_, -1);
   EXPECT_TRUE(window_->windowTitle().contains("(from nightfall)"));
   PinLocalTime(17 * 60);  // the clock before the hour: lesson 64 is tomorrow's again
   window_->RepaintNow();

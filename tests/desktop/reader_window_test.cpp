@@ -37,20 +37,19 @@ class ReaderWindowTest : public ::testing::Test {
   void Open(int menuBarAtBottom = 0, int fullScreen = 0) {
     PinLocalDate(LocalDate{2026, 12, 18});
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    g_app.menuBarAtBottom = menuBarAtBottom;
-    g_startup.fullScreen = fullScreen;
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    app_.menuBarAtBottom = menuBarAtBottom;
+    app_.startup.fullScreen = fullScreen;
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);
     window_->Create();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
   void TearDown() override {
-    if (window_) OnDestroy(g_app, *window_);
+    if (window_) OnDestroy(app_, *window_);
     window_.reset();
-    g_startup = StartupState{};
   }
   QAction* Action(uint16_t command) { return window_->Bar().actions.at(command); }
   // Active for longer than a press that activates it would be.
@@ -59,9 +58,10 @@ class ReaderWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::qWait(250);
   }
-  const ArticleView& View() { return *g_app.articleView; }
+  const ArticleView& View() { return *app_.articleView; }
 
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
 };
 
@@ -128,15 +128,15 @@ TEST_F(ReaderWindowTest, ChecksFollowTheStateAndShortcutsRunTheirCommands) {
   EXPECT_FALSE(Action(kCommandReverse)->isChecked());
   Action(kCommandReverse)->trigger();
   EXPECT_TRUE(Action(kCommandReverse)->isChecked());
-  EXPECT_TRUE(g_app.flags & kFlagReverse);
+  EXPECT_TRUE(app_.flags & kFlagReverse);
   // F3 with no word searched for leaves the lesson; Ctrl+Home (Today) goes to today's.
   QTest::keyClick(window_->Text(), Qt::Key_Right);
-  uint16_t next = g_app.currentLesson;
+  uint16_t next = app_.currentLesson;
   QTest::keyClick(window_->Text(), Qt::Key_F3);
-  EXPECT_EQ(g_app.currentLesson, next);
+  EXPECT_EQ(app_.currentLesson, next);
   QTest::keyClick(window_->Text(), Qt::Key_Home, Qt::ControlModifier);
-  EXPECT_NE(g_app.currentLesson, next);
-  EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
+  EXPECT_NE(app_.currentLesson, next);
+  EXPECT_FALSE(app_.flags & kFlagChosenByHand);
 }
 
 TEST_F(ReaderWindowTest, WithTheMenuBarAtTheBottomTheBarIsBelowTheText) {
@@ -149,7 +149,7 @@ TEST_F(ReaderWindowTest, InFullScreenModeTheBarsCloseButtonEndsTheRun) {
   Open(0, 1);
   ASSERT_NE(window_->Bar().closeAction, nullptr);
   window_->Bar().closeAction->trigger();
-  EXPECT_EQ(g_app.settingsState, kSettingsEnded);
+  EXPECT_EQ(app_.settingsState, kSettingsEnded);
   EXPECT_EQ(window_->QuitCode(), 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
   QTRY_VERIFY(View().topRow > 1);
   window_->resize(window_->width() + 100, window_->height());
   QTest::qWait(50);
-  EXPECT_EQ(View().area.right - View().area.left, text->width() - 2 * g_app.gutter);
+  EXPECT_EQ(View().area.right - View().area.left, text->width() - 2 * app_.gutter);
 }
 
 }  // namespace

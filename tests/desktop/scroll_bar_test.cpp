@@ -23,9 +23,9 @@ class ScrollBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);  // a lesson runs to several pages
     window_->Create();
     window_->show();
@@ -34,13 +34,13 @@ class ScrollBarTest : public ::testing::Test {
     ASSERT_NE(bar_, nullptr);
   }
   void TearDown() override {
-    OnDestroy(g_app, *window_);
+    OnDestroy(app_, *window_);
     window_.reset();
-    g_startup = StartupState{};
   }
-  const ArticleView& View() { return *g_app.articleView; }
+  const ArticleView& View() { return *app_.articleView; }
 
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
   QScrollBar* bar_ = nullptr;
 };

@@ -34,9 +34,9 @@ class TextAccessibleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);
     window_->Create();
     window_->show();
@@ -46,13 +46,13 @@ class TextAccessibleTest : public ::testing::Test {
     ASSERT_NE(accessible_->textInterface(), nullptr);
   }
   void TearDown() override {
-    OnDestroy(g_app, *window_);
+    OnDestroy(app_, *window_);
     window_.reset();
-    g_startup = StartupState{};
   }
   QAccessibleTextInterface* Text() { return accessible_->textInterface(); }
 
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
   QAccessibleInterface* accessible_ = nullptr;
 };
@@ -60,7 +60,7 @@ class TextAccessibleTest : public ::testing::Test {
 TEST_F(TextAccessibleTest, ADocumentNamedByTheTitleHoldingTheLessonsReadingText) {
   EXPECT_EQ(accessible_->role(), QAccessible::Document);
   EXPECT_TRUE(accessible_->state().readOnly);
-  QString text = ReadingText(g_app.articleView->text);
+  QString text = ReadingText(app_.articleView->text);
   EXPECT_EQ(Text()->characterCount(), text.size());
   EXPECT_EQ(Text()->text(0, Text()->characterCount()), text);
   EXPECT_FALSE(accessible_->text(QAccessible::Name).isEmpty());
@@ -105,24 +105,24 @@ TEST_F(TextAccessibleTest, ADragSelectsAndCopyTakesItAndTheReaderSeesTheSelectio
   Text()->selection(0, &start, &end);
   EXPECT_LE(start, 40);
   EXPECT_GT(end, lastShown);
-  OnCommand(g_app, *window_, kCommandCopy);
+  OnCommand(app_, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(start, end));
-  EXPECT_EQ(g_app.articleView->topRow, 0) << "a drag does not page";
+  EXPECT_EQ(app_.articleView->topRow, 0) << "a drag does not page";
 }
 
 // Without a mouse: Ctrl+A selects the whole lesson where the page stands,
 // and Copy takes it.
 TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
-  OnKey(g_app, *window_, kKeyNext);
-  const int top = g_app.articleView->topRow;
+  OnKey(app_, *window_, kKeyNext);
+  const int top = app_.articleView->topRow;
   QTest::keyClick(window_->Text(), Qt::Key_A, Qt::ControlModifier);
   ASSERT_EQ(Text()->selectionCount(), 1);
   int start = -1, end = -1;
   Text()->selection(0, &start, &end);
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, Text()->characterCount());
-  EXPECT_EQ(g_app.articleView->topRow, top);
-  OnCommand(g_app, *window_, kCommandCopy);
+  EXPECT_EQ(app_.articleView->topRow, top);
+  OnCommand(app_, *window_, kCommandCopy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Text()->text(0, end));
 }
 
@@ -130,13 +130,13 @@ TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
 // the lesson's title and days; another lesson has none.
 TEST_F(TextAccessibleTest, ASearchHitsBandDescribesTheTextArea) {
   EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
-  std::strcpy(reinterpret_cast<char*>(g_app.searchString), "nfmz");
-  OnCommand(g_app, *window_, kCommandSearchAgain);
-  ASSERT_NE(g_app.articleView->highlightEnd, 0) << "a hit shown";
+  std::strcpy(reinterpret_cast<char*>(app_.searchString), "nfmz");
+  OnCommand(app_, *window_, kCommandSearchAgain);
+  ASSERT_NE(app_.articleView->highlightEnd, 0) << "a hit shown";
   QString title = accessible_->text(QAccessible::Name);
-  QStringList lines = ReadingText(g_app.articleView->text).split('\n');
+  QStringList lines = ReadingText(app_.articleView->text).split('\n');
   EXPECT_EQ(accessible_->text(QAccessible::Description), title + ", " + lines[1]);
-  OnKey(g_app, *window_, kKeyRight);
+  OnKey(app_, *window_, kKeyRight);
   EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
 }
 

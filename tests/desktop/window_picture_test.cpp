@@ -32,11 +32,12 @@ QRect InkOf(const QImage& image) {
 
 TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
   InstalledMemoryFile settings;
+  AppState app;
   PinLocalDate(LocalDate{2026, 12, 18});
   SetResourceTable(BuiltInResources());
-  BeginStartup(g_app, StartOn::kRememberedLesson);
-  LoadStartupSettings(g_app);
-  ReaderWindow window(g_app);
+  app = BeginStartup(settings.store, StartOn::kRememberedLesson);
+  LoadStartupSettings(app);
+  ReaderWindow window(app);
   window.resize(1280, 683);  // two thirds of a 1280 x 1024 screen's height
   window.Create();
   window.show();
@@ -44,7 +45,7 @@ TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
   QImage text = window.Text()->grab().toImage();
   QRect ink = InkOf(text);
   ASSERT_FALSE(ink.isEmpty());
-  const int margin = g_app.minimumMargin;
+  const int margin = app.minimumMargin;
   ASSERT_GT(margin, 0);
   EXPECT_GE(ink.left(), margin);
   EXPECT_GE(ink.top(), margin);
@@ -56,7 +57,7 @@ TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
   if (const char* out = std::getenv("DOVREL_WINDOW_PICTURE")) {
     EXPECT_TRUE(window.grab().save(out));
   }
-  OnDestroy(g_app, window);
+  OnDestroy(app, window);
 }
 
 }  // namespace

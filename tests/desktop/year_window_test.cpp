@@ -137,19 +137,20 @@ class YearWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetResourceTable(BuiltInResources());
-    BeginStartup(g_app, StartOn::kRememberedLesson);
-    LoadStartupSettings(g_app);
-    window_ = std::make_unique<ReaderWindow>(g_app);
+    app_ = BeginStartup(settings_.store, StartOn::kRememberedLesson);
+    LoadStartupSettings(app_);
+    window_ = std::make_unique<ReaderWindow>(app_);
     window_->resize(480, 360);
     window_->Create();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
   void TearDown() override {
-    OnDestroy(g_app, *window_);
+    OnDestroy(app_, *window_);
     window_.reset();
   }
   InstalledMemoryFile settings_;
+  AppState app_;
   std::unique_ptr<ReaderWindow> window_;
 };
 
@@ -175,16 +176,16 @@ TEST_F(YearWindowTest, CtrlMTurnsTheStudiedMarkOverOnTheMenuItem) {
 }
 
 TEST_F(YearWindowTest, TheMouseBackAndForwardButtonsGoBackAndForward) {
-  JumpToLesson(g_app, *window_, 10);
-  JumpToLesson(g_app, *window_, 20);
+  JumpToLesson(app_, *window_, 10);
+  JumpToLesson(app_, *window_, 20);
   QTest::mousePress(window_->Text(), Qt::BackButton);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   QTest::mousePress(window_->Text(), Qt::ForwardButton);
-  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(app_.currentLesson, 20);
   QTest::keyClick(window_->Text(), Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   QTest::keyClick(window_->Text(), Qt::Key_Right, Qt::AltModifier);
-  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(app_.currentLesson, 20);
 }
 
 }  // namespace

@@ -151,29 +151,29 @@ TEST_F(DialogsQt, TheAboutBoxLinkHandsTheWebsiteToTheOpenerAndOkEndsIt) {
 TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
   PinLocalDate(LocalDate{2026, 12, 18});
   InstalledMemoryFile settings;
+  AppState app;
   SetResourceTable(BuiltInResources());
-  BeginStartup(g_app, StartOn::kRememberedLesson);
-  LoadStartupSettings(g_app);
-  ReaderWindow window(g_app);
+  app = BeginStartup(settings.store, StartOn::kRememberedLesson);
+  LoadStartupSettings(app);
+  ReaderWindow window(app);
   window.resize(480, 360);
   window.Create();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ArticleView& view = *g_app.articleView;
-  for (int i = 0; i < 3; ++i) OnKey(g_app, window, kKeyNext);
+  ArticleView& view = *app.articleView;
+  for (int i = 0; i < 3; ++i) OnKey(app, window, kKeyNext);
   const ViewLine* top = FindFirstVisible(&view).line;
   ASSERT_TRUE(top->style & kStyleRightToLeft);
   int offset = LineEnd(view.text, *top);  // stored backwards: the first word read
   int row = view.topRow;
   ASSERT_GT(row, 0);
-  g_app.font.size = 40;
-  ApplyViewFont(g_app, window);
+  app.font.size = 40;
+  ApplyViewFont(app, window);
   const ViewLine* now = FindFirstVisible(&view).line;
   EXPECT_LE(now->textOffset, offset);
   EXPECT_GE(LineEnd(view.text, *now), offset);
   EXPECT_GT(view.topRow, row);
-  OnDestroy(g_app, window);
-  g_startup = StartupState{};
+  OnDestroy(app, window);
 }
 
 }  // namespace

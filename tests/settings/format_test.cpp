@@ -8,33 +8,16 @@ namespace {
 
 using SettingsFileText = SettingsTest;
 
-int Set(const char16_t* path, const char16_t* name, uint32_t type, const Bytes& data) {
-  RegistryKey* key = nullptr;
-  if (CreateRegistryKey(path, &key) != kRegistryOk) return kRegistryMissing;
-  int r = SetRegistryValue(key, name, type, data.data(), static_cast<uint32_t>(data.size()));
-  CloseRegistryKey(key);
-  return r;
-}
+const char16_t kKey[] = u"Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)";
 
-int Get(const char16_t* path, const char16_t* name, uint32_t* type, Bytes* data) {
-  RegistryKey* key = nullptr;
-  if (OpenRegistryKeyToRead(path, &key) != kRegistryOk) return kRegistryMissing;
-  uint32_t size = 0;
-  int r = QueryRegistryValue(key, name, type, nullptr, &size);
-  data->resize(size);
-  if (r == kRegistryOk) r = QueryRegistryValue(key, name, type, data->data(), &size);
-  CloseRegistryKey(key);
-  return r;
-}
-
-std::string Commit() {
+std::string Saved(SettingsStore& store) {
   std::string reason;
-  EXPECT_EQ(CommitRegistry(&reason), kRegistryOk) << reason;
+  EXPECT_EQ(store.Save(&reason), SettingsSaved::kSaved) << reason;
   return reason;
 }
 
-const char16_t kKey[] = u"Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)";
-
+// Values of every form an earlier run or a hand left, through a run that
+// reads the file and saves one value of its own.
 TEST_F(SettingsFileText, EveryTypeComesBackAsStoredByTheNextRun) {
   const struct {
     const char16_t* name;
@@ -53,16 +36,16 @@ TEST_F(SettingsFileText, EveryTypeComesBackAsStoredByTheNextRun) {
       {u"Other", 7, {1, 0, 0, 0}},
       {u"LongBytes", kRegistryBytes, Bytes(100, 0xab)},
   };
-  for (const auto& c : cases) ASSERT_EQ(Set(kKey, c.name, c.type, c.data), kRegistryOk);
-  Commit();
+  for (const auto& c : cases) PutInFile(file_, kKey, RegistryValue{c.name, c.type, c.data});
   installed_.Restart();
+  store_.SetNumber(u"Lesson", 5);
+  Saved(store_);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name, c.name + 3));
-    uint32_t type = 0;
-    Bytes data;
-    ASSERT_EQ(Get(kKey, c.name, &type, &data), kRegistryOk);
-    EXPECT_EQ(type, c.type);
-    EXPECT_EQ(data, c.data);
+    std::optional<RegistryValue> value = ValueInFile(file_, kKey, c.name);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->type, c.type);
+    EXPECT_EQ(value->data, c.data);
   }
   RegistryData parsed;
   std::vector<SkippedLine> skipped;
@@ -72,10 +55,10 @@ TEST_F(SettingsFileText, EveryTypeComesBackAsStoredByTheNextRun) {
 }
 
 TEST_F(SettingsFileText, TheFileIsTheRegistryEditorsLayout) {
-  Set(kKey, u"FontName", kRegistryText, TextBytes(u"Ezra SIL"));
-  Set(kKey, u"FontSize", kRegistryNumber, NumberBytes(13));
-  Set(kKey, u"Bookmarks", kRegistryBytes, {0x0c, 0x00, 0x03, 0x00});
-  Commit();
+  store_.SetText(u"FontName", u"Ezra SIL");
+  store_.SetNumber(u"FontSize", 13);
+  store_.SetBytes(u"Bookmarks", {0x0c, 0x00, 0x03, 0x00});
+  Saved(store_);
   EXPECT_EQ(*file_.text,
             "Windows Registry Editor Version 5.00\n"
             "\n"
@@ -96,44 +79,40 @@ TEST_F(SettingsFileText, AHandEditedFileIsReadAsTheEditorWouldReadIt) {
       "@=\"default\"\r\n"
       "[HKEY_CURRENT_USER\\Software\\X]\n\"A\"=dword:1\n\"B\"=dword:2\n"
       "[hkey_current_user\\SOFTWARE\\x]\n\"a\"=dword:3\n";
+  EXPECT_EQ(store_.NumberIn(u"software\\Quenmarsh", u"fullscreen"), 1u);
+  EXPECT_EQ(store_.NumberIn(u"Software\\X", u"A"), 3u) << "the later spelling wins";
+  EXPECT_EQ(store_.NumberIn(u"Software\\X", u"b"), 2u);
+  Saved(store_);
   const struct {
     const char16_t* key;
     const char16_t* name;
     Bytes data;
   } cases[] = {
-      {u"software\\Quenmarsh", u"fullscreen", {1, 0, 0, 0}},
       {u"software\\Quenmarsh", u"Wrapped", {1, 2, 3, 4}},
       {u"software\\Quenmarsh", u"", TextBytes(u"default")},
-      {u"Software\\X", u"A", {3, 0, 0, 0}},  // the later spelling wins
-      {u"Software\\X", u"b", {2, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    uint32_t type = 0;
-    Bytes data;
-    ASSERT_EQ(Get(c.key, c.name, &type, &data), kRegistryOk);
-    EXPECT_EQ(data, c.data);
+    std::optional<RegistryValue> value = ValueInFile(file_, c.key, c.name);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->data, c.data);
   }
-  RegistryKey* key = nullptr;
-  EXPECT_EQ(OpenRegistryKeyToRead(u"Software", &key), kRegistryOk) << "a key above a stored one exists";
-  CloseRegistryKey(key);
-  Commit();
   EXPECT_EQ(file_.text->find("[hkey_current_user\\SOFTWARE\\x]"), std::string::npos)
       << "the two spellings of X are written as one section";
 }
 
-TEST_F(SettingsFileText, MissingKeysValuesAndSmallBuffersAreReported) {
-  RegistryKey* key = nullptr;
-  EXPECT_EQ(OpenRegistryKeyToRead(kKey, &key), kRegistryMissing);
-  EXPECT_EQ(key, nullptr);
-  ASSERT_EQ(Set(kKey, u"Lesson", kRegistryNumber, NumberBytes(5)), kRegistryOk);
-  ASSERT_EQ(OpenRegistryKeyToRead(kKey, &key), kRegistryOk);
-  uint32_t type = 0, size = 2;
-  uint8_t small[2];
-  EXPECT_EQ(QueryRegistryValue(key, u"Lesson", &type, small, &size), kRegistryTooSmall);
-  EXPECT_EQ(size, 4u);
-  EXPECT_EQ(QueryRegistryValue(key, u"Absent", &type, nullptr, &size), kRegistryMissing);
-  EXPECT_EQ(SetRegistryValue(key, u"Lesson", kRegistryNumber, small, 2), kRegistryMissing) << "opened to read";
-  CloseRegistryKey(key);
+// Each value reads in its own form, and as none where it is not.
+TEST_F(SettingsFileText, ValuesReadAsTheirFormAndMissingOnesAsNone) {
+  EXPECT_FALSE(store_.Number(u"Lesson"));
+  EXPECT_FALSE(store_.Text(u"Lesson"));
+  EXPECT_FALSE(store_.Bytes(u"Lesson"));
+  EXPECT_FALSE(store_.NumberIn(u"Software\\Elsewhere", u"Lesson"));
+  store_.SetNumber(u"Lesson", 0x0102);
+  store_.SetText(u"FontName", u"Serif");
+  EXPECT_EQ(store_.Number(u"Lesson"), 0x0102u);
+  EXPECT_EQ(store_.Bytes(u"Lesson"), (Bytes{2, 1, 0, 0}));
+  EXPECT_EQ(store_.Text(u"FontName"), u"Serif");
+  EXPECT_EQ(store_.Bytes(u"FontName"), TextBytes(u"Serif"));
+  EXPECT_FALSE(store_.NumberIn(u"Software\\Elsewhere", u"Lesson")) << "a value is of its own key";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a run reads from the settings store at start and leaves in it at exit.
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <new>
 
 #include "platform/heap.h"
 #include "tests/support/test_surface.h"
@@ -12,22 +14,22 @@
 
 namespace {
 
-std::u16string FaceName() { return std::u16string(g_app.font.faceName); }
+std::u16string FaceName(const AppState& app) { return std::u16string(app.font.faceName); }
 
 using Settings = SettingsTest;
 
 TEST_F(Settings, FirstRunStartsFromDefaultsAndSavesWhatItHasInOneWrite) {
   Load();
-  EXPECT_EQ(FaceName(), u"");
-  EXPECT_EQ(g_app.font.size, 0);
-  EXPECT_EQ(g_app.font.fontBase, 1488);
-  EXPECT_EQ(g_app.flags, kDefaultFlags);
-  EXPECT_EQ(g_app.currentLesson, 0);
-  EXPECT_EQ(g_app.searchString[0], 0);
-  EXPECT_TRUE(g_app.bookmarks.empty());
+  EXPECT_EQ(FaceName(app_), u"");
+  EXPECT_EQ(app_.font.size, 0);
+  EXPECT_EQ(app_.font.fontBase, 1488);
+  EXPECT_EQ(app_.flags, kDefaultFlags);
+  EXPECT_EQ(app_.currentLesson, 0);
+  EXPECT_EQ(app_.searchString[0], 0);
+  EXPECT_TRUE(app_.bookmarks.empty());
   EXPECT_EQ(file_.replaces, 0) << "nothing is written while the program runs";
 
-  g_app.currentLesson = 17;
+  app_.currentLesson = 17;
   EXPECT_EQ(Save(), 1);
   EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
   EXPECT_TRUE(host_.questions.empty());
@@ -59,23 +61,23 @@ TEST_F(Settings, StoredValuesAreReadAsTheStoreHoldsThem) {
     Bytes bytes;
     std::function<void()> check;
   } cases[] = {
-      {"number as text", u"FontAsciiBase", kRegistryText, TextBytes(u"1488"), [] { EXPECT_EQ(g_app.font.fontBase, 1488); }},
+      {"number as text", u"FontAsciiBase", kRegistryText, TextBytes(u"1488"), [this] { EXPECT_EQ(app_.font.fontBase, 1488); }},
       {"number as text, a letter taken as a digit", u"FontAsciiBase", kRegistryText, TextBytes(u"12a"),
-       [] { EXPECT_EQ(g_app.font.fontBase, 169); }},
+       [this] { EXPECT_EQ(app_.font.fontBase, 169); }},
       {"number as text of odd length", u"FontAsciiBase", kRegistryBytes, {'9', 0, '7', 0, '1'},
-       [] { EXPECT_EQ(g_app.font.fontBase, 97); }},
-      {"number as empty text", u"FontAsciiBase", kRegistryText, {}, [] { EXPECT_EQ(g_app.font.fontBase, 0); }},
+       [this] { EXPECT_EQ(app_.font.fontBase, 97); }},
+      {"number as empty text", u"FontAsciiBase", kRegistryText, {}, [this] { EXPECT_EQ(app_.font.fontBase, 0); }},
       {"lesson keeps its low 16 bits", u"Lesson", kRegistryNumber, NumberBytes(0x10032),
-       [] { EXPECT_EQ(g_app.currentLesson, 50); }},
+       [this] { EXPECT_EQ(app_.currentLesson, 50); }},
       {"face of 40 characters", u"FontName", kRegistryText, TextBytes(face40),
-       [&] { EXPECT_EQ(FaceName(), face40.substr(0, 31)); }},
-      {"face without its NUL", u"FontName", kRegistryText, {'S', 0, 'e', 0}, [] { EXPECT_EQ(FaceName(), u"Se"); }},
+       [&] { EXPECT_EQ(FaceName(app_), face40.substr(0, 31)); }},
+      {"face without its NUL", u"FontName", kRegistryText, {'S', 0, 'e', 0}, [this] { EXPECT_EQ(FaceName(app_), u"Se"); }},
       {"face ends at its NUL", u"FontName", kRegistryText, {'S', 0, 0, 0, 'e', 0, 0, 0},
-       [] { EXPECT_EQ(FaceName(), u"S"); }},
+       [this] { EXPECT_EQ(FaceName(app_), u"S"); }},
       {"search string of 50 bytes", u"SearchString", kRegistryBytes, search50,
        [&] {
-         EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(g_app.searchString)), 33u);
-         EXPECT_EQ(std::memcmp(g_app.searchString, search50.data(), 33), 0);
+         EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(app_.searchString)), 33u);
+         EXPECT_EQ(std::memcmp(app_.searchString, search50.data(), 33), 0);
        }},
   };
   for (const auto& c : cases) {
@@ -97,10 +99,10 @@ TEST_F(Settings, EmptyValuesAtExitLeaveTheStoredOnesAlone) {
   StoreNumber(u"LastPosition", 5);
   Store(u"FontName", kRegistryText, TextBytes(u"Serif"));
   Load();
-  g_app.searchString[0] = 0;
-  g_app.font.size = 0;
-  g_app.font.faceName[0] = 0;
-  g_app.currentLesson = 0;
+  app_.searchString[0] = 0;
+  app_.font.size = 0;
+  app_.font.faceName[0] = 0;
+  app_.currentLesson = 0;
   Save();
   EXPECT_EQ(Stored(u"SearchString"), search);
   EXPECT_EQ(Stored(u"FontSize"), NumberBytes(24));
@@ -112,25 +114,25 @@ TEST_F(Settings, EmptyValuesAtExitLeaveTheStoredOnesAlone) {
 TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
   StoreNumber(u"LastPosition", 3);
   Load();
-  EXPECT_EQ(g_app.lastPosition, 3);
+  EXPECT_EQ(app_.lastPosition, 3);
   Surface* surface = CreateTestSurface();
-  g_app.articleView = CreateArticleView(surface, nullptr, g_app.font, 64).release();
-  ASSERT_NE(g_app.articleView, nullptr);
-  g_app.articleView->topRow = 7;
+  app_.articleView = CreateArticleView(surface, nullptr, app_.font, 64).release();
+  ASSERT_NE(app_.articleView, nullptr);
+  app_.articleView->topRow = 7;
   Save();
-  EXPECT_EQ(g_app.articleView, nullptr) << "the save releases the view";
+  EXPECT_EQ(app_.articleView, nullptr) << "the save releases the view";
   DestroyTestSurface(surface);
   EXPECT_EQ(Stored(u"LastPosition"), NumberBytes(7));
 }
 
 TEST_F(Settings, BookmarksAreStoredInOrderAndReadBack) {
   Load();
-  g_app.bookmarks = {12, 3};
+  app_.bookmarks = {12, 3};
   Save();
-  EXPECT_TRUE(g_app.bookmarks.empty());
+  EXPECT_TRUE(app_.bookmarks.empty());
   EXPECT_EQ(Stored(u"Bookmarks"), (Bytes{0x0C, 0x00, 0x03, 0x00, 0x00, 0x00}));
   Load();
-  EXPECT_EQ(g_app.bookmarks, (std::vector<uint16_t>{12, 3}));
+  EXPECT_EQ(app_.bookmarks, (std::vector<uint16_t>{12, 3}));
 }
 
 TEST_F(Settings, StoredBookmarkValuesAreReadWithinTheirBytes) {
@@ -152,29 +154,53 @@ TEST_F(Settings, StoredBookmarkValuesAreReadWithinTheirBytes) {
     SCOPED_TRACE(c.name);
     Store(u"Bookmarks", kRegistryBytes, c.stored);
     Load();
-    EXPECT_EQ(g_app.bookmarks, c.entries);
+    EXPECT_EQ(app_.bookmarks, c.entries);
     Save();
     EXPECT_EQ(Stored(u"Bookmarks"), c.written);
   }
 }
 
-TEST_F(Settings, OutOfMemoryTellsTheUserThenSavesAndQuits) {
-  StoreNumber(u"Lesson", 50);
-  Load();
-  InstallAbortHandler(g_app, host_);
-  g_app.flags |= kFlagReverse;
-  FailAllocationsAfter(0);
-  EXPECT_EQ(AllocateOrAbort(64), nullptr);
-  FailAllocationsAfter(-1);
+// The run ends in the out-of-memory path, so a death test's child runs it
+// and says on stderr what it was asked, what it saved and how it quit.
+struct TellingHost : FakeHost {
+  TellingHost() : FakeHost(nullptr) {}
+  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override {
+    std::fprintf(stderr, "asked: %s (%s)\n", Narrow(text).c_str(), Narrow(caption).c_str());
+    return FakeHost::Ask(text, caption, style);
+  }
+  void Quit(int code) override { std::fprintf(stderr, "quit %d\n", code); }
+  static std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+};
+struct TellingFile : MemorySettingsFile {
+  int Replace(const std::string& bytes, std::string* reason) override {
+    std::fprintf(stderr, "saved: %s\n", bytes.c_str());
+    return MemorySettingsFile::Replace(bytes, reason);
+  }
+};
 
-  ASSERT_EQ(host_.questions.size(), 1u);
-  EXPECT_EQ(host_.questions[0].text, u"There is not enough memory, aborting");
-  EXPECT_EQ(host_.questions[0].caption, u"Error");
-  EXPECT_EQ(host_.questions[0].style, unsigned{kMessageBoxOk | kMessageBoxIconError});
-  EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
-  EXPECT_EQ(file_.replaces, 2) << "the fixture's store and the abort's save";
-  EXPECT_EQ(Stored(u"Flags"), NumberBytes(kDefaultFlags | kFlagReverse));
-  EXPECT_EQ(Save(), 0) << "the way out after the abort saves nothing more";
+// The allocation refused is the first after the cue; the new-handler never returns.
+void RefuseAnAllocation() {
+  RefuseNewAfter(0);
+  ::operator delete(::operator new(64));
+}
+
+TEST_F(Settings, OutOfMemoryTellsTheUserThenSavesAndEndsTheRun) {
+  TellingFile file;
+  file.text = SettingsText({"\"Lesson\"=dword:00000032"});
+  SettingsStore store(&file, kSettingsKey);
+  LoadFrom(store);
+  app_.flags |= kFlagReverse;
+  TellingHost host;
+  EXPECT_EXIT(
+      {
+        OutOfMemoryAbort abort(app_, host);
+        RefuseAnAllocation();
+      },
+      testing::ExitedWithCode(kOutOfMemoryExit),
+      "^asked: There is not enough memory, aborting \\(Error\\)\n"
+      "saved: .*\"Lesson\"=dword:00000032\n.*\"Flags\"=dword:d1140840\n.*"
+      "quit 0\n$");
+  app_.settings = &store_;
 }
 
 // A run whose values cannot reach the file says so once on stderr and once
@@ -200,7 +226,7 @@ TEST_F(Settings, ASaveThatCannotBeWrittenIsToldAndTheFileKeptWhole) {
     file_.refuseWrites = c.refuseWrites;
     testing::internal::CaptureStderr();
     Load();
-    g_app.currentLesson = 51;
+    app_.currentLesson = 51;
     Save();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(*file_.text, before);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/settings/settings_fixture.h"
 
-#include "platform/heap.h"
 #include "shell/settings.h"
-#include "shell/settings_access.h"
 #include "tests/support/failing_heap.h"
 
 Bytes NumberBytes(uint32_t number) {
@@ -27,45 +25,42 @@ std::string SettingsText(const std::vector<std::string>& lines) {
   return text;
 }
 
-void SettingsTest::SetUp() { ClearAppState(g_app); }
+void SettingsTest::SetUp() { app_.settings = &store_; }
 
 void SettingsTest::TearDown() {
   FailAllocationsAfter(-1);
-  SaveSettingsAndQuit(g_app, host_);
-  SetOutOfMemoryHandler(nullptr, nullptr);
+  SaveSettingsAndQuit(app_, host_);
 }
 
 void SettingsTest::Load() {
   installed_.Restart();
-  ClearAppState(g_app);
-  LoadSettings(g_app);
+  LoadFrom(store_);
+}
+
+void SettingsTest::LoadFrom(SettingsStore& store) {
+  app_ = AppState{};
+  app_.settings = &store;
+  LoadSettings(app_);
 }
 
 int SettingsTest::Save() {
   int before = file_.replaces;
-  SaveSettingsAndQuit(g_app, host_);
+  SaveSettingsAndQuit(app_, host_);
   return file_.replaces - before;
 }
 
+// What the store holds goes to the file first, as every save of a run writes it whole.
 void SettingsTest::Store(const char16_t* name, uint32_t type, const Bytes& bytes) {
-  RegistryKey* key = nullptr;
-  ASSERT_EQ(CreateRegistryKey(kSettingsKey, &key), kRegistryOk);
-  EXPECT_EQ(SetRegistryValue(key, name, type, bytes.data(), static_cast<uint32_t>(bytes.size())), kRegistryOk);
-  CloseRegistryKey(key);
   std::string reason;
-  EXPECT_EQ(CommitRegistry(&reason), kRegistryOk) << reason;
+  EXPECT_EQ(store_.Save(&reason), SettingsSaved::kSaved) << reason;
+  PutInFile(file_, kSettingsKey, RegistryValue{name, type, bytes});
+  installed_.Restart();
 }
 
 std::optional<Bytes> SettingsTest::Stored(const char16_t* name, uint32_t* type) {
   installed_.Restart();
-  RegistryKey* key = nullptr;
-  if (OpenRegistryKeyToRead(kSettingsKey, &key) != kRegistryOk) return std::nullopt;
-  uint32_t size = 0, ignored = 0;
-  std::optional<Bytes> value;
-  if (QueryRegistryValue(key, name, type ? type : &ignored, nullptr, &size) == kRegistryOk) {
-    value = Bytes(size);
-    QueryRegistryValue(key, name, type ? type : &ignored, value->data(), &size);
-  }
-  CloseRegistryKey(key);
-  return value;
+  std::optional<RegistryValue> value = ValueInFile(file_, kSettingsKey, name);
+  if (!value) return std::nullopt;
+  if (type) *type = value->type;
+  return value->data;
 }

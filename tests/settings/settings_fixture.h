@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/registry_format.h"
+#include "platform/settings_store.h"
 #include "state/app_state.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/memory_settings_file.h"
@@ -28,6 +29,8 @@ class SettingsTest : public ::testing::Test {
 
   // Start of a run: the store reads the file again, the state is cleared and loaded.
   void Load();
+  // The same over another store.
+  void LoadFrom(SettingsStore& store);
   // End of a run; the number of replaces it made.
   int Save();
   // Puts a value into the store as a run before this one left it.
@@ -38,5 +41,7 @@ class SettingsTest : public ::testing::Test {
 
   InstalledMemoryFile installed_;
   MemorySettingsFile& file_ = installed_.file;
+  SettingsStore& store_ = installed_.store;
+  AppState app_;
   FakeHost host_{nullptr};
 };

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
 #include "platform/settings_file_qt.h"
+#include "platform/settings_store.h"
 
 // A private folder with XDG_CONFIG_HOME pointed at it, the settings file's
 // path in it, and a file service on that path.
@@ -57,26 +57,19 @@ class DiskTest : public ::testing::Test {
 };
 
 // The store on the disk file, as a run uses it: it reads the file, sets a
-// value (and a block of `blobSize` bytes when asked) and commits.
+// value (and a block of `blobSize` bytes when asked) and saves.
 class StoreOnDisk : public DiskTest {
  protected:
   void SetUp() override {
     DiskTest::SetUp();
     file_ = std::make_unique<DiskSettingsFile>(path_);
-    before_ = SetSettingsFile(file_.get());
   }
-  void TearDown() override { SetSettingsFile(before_); }
-  int RunAndSave(uint32_t lesson, std::string* reason, size_t blobSize = 0) {
-    CloseRegistry();
-    RegistryKey* key = nullptr;
-    if (CreateRegistryKey(u"Software\\T", &key) != kRegistryOk) return kRegistryMissing;
-    SetRegistryValue(key, u"Lesson", kRegistryNumber, &lesson, 4);
-    const std::vector<uint8_t> blob(blobSize, 0xab);
-    if (blobSize) SetRegistryValue(key, u"Blob", kRegistryBytes, blob.data(), static_cast<uint32_t>(blobSize));
-    CloseRegistryKey(key);
-    return CommitRegistry(reason);
+  SettingsSaved RunAndSave(uint32_t lesson, std::string* reason, size_t blobSize = 0) {
+    SettingsStore store(file_.get(), u"Software\\T");
+    store.SetNumber(u"Lesson", lesson);
+    if (blobSize) store.SetBytes(u"Blob", std::vector<uint8_t>(blobSize, 0xab));
+    return store.Save(reason);
   }
 
   std::unique_ptr<DiskSettingsFile> file_;
-  SettingsFile* before_ = nullptr;
 };

@@ -45,10 +45,10 @@ class FullDisk : public StoreOnDisk {
       fill();
       std::string reason;
       testing::internal::CaptureStderr();
-      const int saved = RunAndSave(51, &reason, c.blob);
+      const SettingsSaved saved = RunAndSave(51, &reason, c.blob);
       const std::string said = testing::internal::GetCapturedStderr();
       empty();
-      EXPECT_EQ(saved, kRegistryWriteFailed);
+      EXPECT_EQ(saved, SettingsSaved::kNotSaved);
       EXPECT_NE(reason.find(c.said ? "left as it is" : std::strerror(error)), std::string::npos) << reason;
       EXPECT_NE(said.find(c.said ? c.said : ""), std::string::npos) << said;
       EXPECT_TRUE(Contents(path_) == c.old) << "the old file, byte for byte";

@@ -9,7 +9,6 @@
 #include <random>
 #include <thread>
 
-#include "platform/registry.h"
 #include "platform/registry_format.h"
 #include "tests/settings_file_qt/disk_fixture.h"
 

@@ -7,37 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
 #include "platform/settings_file_qt.h"
-
-const char16_t kKey[] = u"Software\\Loop";
-
-uint32_t StoredRound() {
-  RegistryKey* key = nullptr;
-  uint32_t round = 0, size = 4, type = 0;
-  if (OpenRegistryKeyToRead(kKey, &key) != kRegistryOk) return 0;
-  QueryRegistryValue(key, u"V00", &type, &round, &size);
-  CloseRegistryKey(key);
-  return round;
-}
+#include "platform/settings_store.h"
 
 int main() {
-  SetSettingsFile(DesktopSettingsFile());
-  const uint32_t first = StoredRound() + 1;
+  SettingsStore store(DesktopSettingsFile(), u"Software\\Loop");
+  const uint32_t first = store.Number(u"V00").value_or(0) + 1;
   std::puts("saving");
   std::fflush(stdout);
   for (uint32_t round = first;; ++round) {
-    RegistryKey* key = nullptr;
-    if (CreateRegistryKey(kKey, &key) != kRegistryOk) return 1;
     for (int i = 0; i < 40; ++i) {
       char16_t name[] = {u'V', static_cast<char16_t>(u'0' + i / 10), static_cast<char16_t>(u'0' + i % 10), 0};
-      SetRegistryValue(key, name, kRegistryNumber, &round, 4);
+      store.SetNumber(name, round);
     }
-    std::vector<uint8_t> blob(3000, static_cast<uint8_t>(round));
-    SetRegistryValue(key, u"Blob", kRegistryBytes, blob.data(), static_cast<uint32_t>(blob.size()));
-    CloseRegistryKey(key);
+    store.SetBytes(u"Blob", std::vector<uint8_t>(3000, static_cast<uint8_t>(round)));
     std::string reason;
-    if (CommitRegistry(&reason) != kRegistryOk) {
+    if (store.Save(&reason) != SettingsSaved::kSaved) {
       std::fprintf(stderr, "save failed: %s\n", reason.c_str());
       return 1;
     }

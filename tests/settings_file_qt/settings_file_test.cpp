@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "platform/registry.h"
 #include "tests/settings_file_qt/disk_fixture.h"
 
 namespace {
@@ -106,7 +105,7 @@ TEST_F(StoreOnDisk, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   Put(path_, kStore);
   chmod(folder_.c_str(), 0500);
   std::string reason;
-  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_EQ(RunAndSave(51, &reason), SettingsSaved::kNotSaved);
   EXPECT_FALSE(reason.empty());
   chmod(folder_.c_str(), 0700);
   EXPECT_EQ(Contents(path_), kStore);
@@ -118,7 +117,7 @@ TEST_F(StoreOnDisk, AnUnreadableFileStaysWhereItIsUntouched) {
   chmod(path_.c_str(), 0);
   std::string reason;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_EQ(RunAndSave(51, &reason), SettingsSaved::kNotSaved);
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("cannot be read (Permission denied)"), std::string::npos) << said;
   chmod(path_.c_str(), 0600);
@@ -131,7 +130,7 @@ TEST_F(StoreOnDisk, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   testing::internal::CaptureStderr();
   for (const char* damaged : {"first damaged file", "second damaged file", "third"}) {
     Put(path_, damaged);
-    ASSERT_EQ(RunAndSave(50, &reason), kRegistryOk) << reason;
+    ASSERT_EQ(RunAndSave(50, &reason), SettingsSaved::kSaved) << reason;
   }
   testing::internal::GetCapturedStderr();
   std::vector<std::string> copies;
@@ -155,7 +154,7 @@ TEST_F(StoreOnDisk, ASaveThatWouldPassTheReadLimitIsRefusedAndTheFileKept) {
   Put(path_, store);
   std::string reason;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_EQ(RunAndSave(51, &reason), SettingsSaved::kNotSaved);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "under the limit, the store is read as any other";
   EXPECT_NE(reason.find("over the 1 MiB"), std::string::npos) << reason;
   EXPECT_TRUE(Contents(path_) == store) << "never a file the next start would refuse";
@@ -166,7 +165,7 @@ TEST_F(StoreOnDisk, AValidStoreOverTheReadLimitIsLeftAsItIsNotCalledDamaged) {
   Put(path_, store);
   std::string reason;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunAndSave(51, &reason), kRegistryWriteFailed);
+  EXPECT_EQ(RunAndSave(51, &reason), SettingsSaved::kNotSaved);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("is too large to read (1048577 bytes, over the 1 MiB"), std::string::npos) << said;
   EXPECT_EQ(said.find("damaged"), std::string::npos) << said;

@@ -90,7 +90,7 @@ TEST_F(Comforts, ResizingKeepsTheTextThatStoodAtTheTop) {
   for (int width : {600, 1200, 160}) {
     SCOPED_TRACE(width);
     int offset = OpenDeep();
-    OnSize(g_app, Host(), width, height_);
+    OnSize(app_, Host(), width, height_);
     EXPECT_TRUE(TopShows(offset));
     EXPECT_EQ(Host().scrollBar.position, View().topRow);
   }
@@ -150,17 +150,17 @@ TEST_F(Comforts, TheWindowsPlaceIsStoredAndReadBack) {
   Host().windowPlacement = {-20, 30, 800, 600, 1};
   Close();
   Open();
-  EXPECT_EQ(g_app.window.left, -20);
-  EXPECT_EQ(g_app.window.top, 30);
-  EXPECT_EQ(g_app.window.width, 800);
-  EXPECT_EQ(g_app.window.height, 600);
-  EXPECT_EQ(g_app.window.maximized, 1);
+  EXPECT_EQ(app_.window.left, -20);
+  EXPECT_EQ(app_.window.top, 30);
+  EXPECT_EQ(app_.window.width, 800);
+  EXPECT_EQ(app_.window.height, 600);
+  EXPECT_EQ(app_.window.maximized, 1);
 
   ForgetSettings();
   StoreNumber(u"WindowWidth", 0);  // damaged: no place at all
   StoreNumber(u"WindowHeight", 500);
   Open();
-  EXPECT_EQ(g_app.window.height, 0);
+  EXPECT_EQ(app_.window.height, 0);
   Close();
   EXPECT_FALSE(Stored(u"WindowLeft"));
 }

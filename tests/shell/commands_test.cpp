@@ -43,10 +43,10 @@ TEST_F(Commands, ReverseTwiceLeavesOptionAndCheckMarkAsTheyWere) {
     EXPECT_TRUE(Command(kCommandReverse));
     EXPECT_GT(Host().repaints, repaints) << "the text is painted again at once";
     EXPECT_EQ(Checked(kCommandReverse), !mark);
-    EXPECT_EQ((g_app.flags & kFlagReverse) != 0, !mark);
+    EXPECT_EQ((app_.flags & kFlagReverse) != 0, !mark);
     Command(kCommandReverse);
     EXPECT_EQ(Checked(kCommandReverse), mark);
-    EXPECT_EQ(g_app.flags, start);
+    EXPECT_EQ(app_.flags, start);
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(Commands, BookmarkAddsAndAsksBeforeRemoving) {
     ForgetSettings();
     Open();
     EXPECT_TRUE(Command(kCommandBookmark));
-    EXPECT_EQ(IsLessonBookmarked(g_app), 1);
+    EXPECT_EQ(IsLessonBookmarked(app_), 1);
     EXPECT_TRUE(Checked(kCommandBookmark));
     EXPECT_TRUE(Host().questions.empty()) << "adding asks nothing";
 
@@ -79,14 +79,14 @@ TEST_F(Commands, BookmarkAddsAndAsksBeforeRemoving) {
     EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
     EXPECT_EQ(box.caption, u"Bookmark");
     EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
-    EXPECT_EQ(IsLessonBookmarked(g_app), c.keptMark ? 1 : 0);
+    EXPECT_EQ(IsLessonBookmarked(app_), c.keptMark ? 1 : 0);
     EXPECT_EQ(Checked(kCommandBookmark), c.keptMark);
 
     // Remove (again) with Yes ready for a question.
     if (!c.keptMark) Command(kCommandBookmark);
     Host().answers = {kAnswerYes};
     Command(kCommandBookmark);
-    EXPECT_EQ(IsLessonBookmarked(g_app), 0);
+    EXPECT_EQ(IsLessonBookmarked(app_), 0);
     EXPECT_EQ(Host().questions.size(), c.asksNextTime ? 2u : 1u);
   }
 }
@@ -127,12 +127,12 @@ TEST_F(Commands, ExitAndTheCloseRequestSaveOnceAndQuitWithZero) {
     Key(kKeyDown);
     EXPECT_TRUE(Command(way));
     EXPECT_EQ(Host().quitCodes, std::vector<int>{0});
-    EXPECT_EQ(g_app.articleView, nullptr);
+    EXPECT_EQ(app_.articleView, nullptr);
     auto position = Stored(u"LastPosition");
     ASSERT_TRUE(position);
     EXPECT_EQ(position->bytes, NumberBytes(1));
     // The host destroying its window afterwards ends in the same handler.
-    OnDestroy(g_app, Host());
+    OnDestroy(app_, Host());
     EXPECT_EQ(Host().quitCodes, std::vector<int>{0}) << "the run ends once";
   }
 }

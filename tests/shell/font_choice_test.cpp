@@ -58,14 +58,14 @@ TEST_F(FontChoice, TheFirstRunAsksOnlyWithoutAFaceAndAppliesWhateverClosedIt) {
     SCOPED_TRACE(result);
     ForgetSettings();
     Open();
-    ASSERT_EQ(g_app.font.faceName[0], 0);
+    ASSERT_EQ(app_.font.faceName[0], 0);
     Answer(result, 20);
-    OfferFontOnFirstRun(g_app, Host());
+    OfferFontOnFirstRun(app_, Host());
     EXPECT_EQ(Host().fontDialogs.size(), 1u);
     EXPECT_EQ(View().font.size, 20);
   }
-  g_app.font.faceName[0] = u'X';
-  OfferFontOnFirstRun(g_app, Host());
+  app_.font.faceName[0] = u'X';
+  OfferFontOnFirstRun(app_, Host());
   EXPECT_EQ(Host().fontDialogs.size(), 1u);
 }
 

@@ -4,14 +4,13 @@
 #include "shell/history.h"
 #include "shell/navigation.h"
 #include "platform/settings_store.h"
-#include "shell/settings_access.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
 
 class History : public ShellTest {
  protected:
-  ReadingPlace Here() { return PlaceOf(g_app); }
+  ReadingPlace Here() { return PlaceOf(app_); }
 };
 
 bool Same(ReadingPlace a, ReadingPlace b) { return a.lesson == b.lesson && a.offset == b.offset; }
@@ -59,42 +58,42 @@ TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
 
   Host().indexAnswers = {10};
   Command(kCommandIndex);  // the contents
-  ASSERT_EQ(g_app.currentLesson, 10);
+  ASSERT_EQ(app_.currentLesson, 10);
   Host().dateAnswers = {20};
   Command(kCommandGoToDate);
-  ASSERT_EQ(g_app.currentLesson, 20);
+  ASSERT_EQ(app_.currentLesson, 20);
   Host().yearAnswers = {30};
   Command(kCommandYear);
-  ASSERT_EQ(g_app.currentLesson, 30);
+  ASSERT_EQ(app_.currentLesson, 30);
   Key(kKeyRight);  // a step, no jump: Back goes to where the jump left
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(app_.currentLesson, 20);
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, start);
+  EXPECT_EQ(app_.currentLesson, start);
   EXPECT_TRUE(Same(Here(), left));
   EXPECT_EQ(View().topRow, leftRow);
   Command(kCommandBack);  // nothing further back
-  EXPECT_EQ(g_app.currentLesson, start);
+  EXPECT_EQ(app_.currentLesson, start);
 
   Command(kCommandForward);
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
   Command(kCommandForward);
   Command(kCommandForward);
-  EXPECT_EQ(g_app.currentLesson, 31);
+  EXPECT_EQ(app_.currentLesson, 31);
   Command(kCommandToday);  // a jump too
-  EXPECT_EQ(g_app.currentLesson, TodaysLesson());
+  EXPECT_EQ(app_.currentLesson, TodaysLesson());
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 31);
+  EXPECT_EQ(app_.currentLesson, 31);
 }
 
 TEST_F(History, ADialogLeftWithoutAPickIsNoJump) {
   OpenOn(50);
   Command(kCommandYear);
   Command(kCommandGoToDate);
-  EXPECT_EQ(g_app.currentLesson, 50);
-  EXPECT_EQ(g_app.history.backCount, 0);
+  EXPECT_EQ(app_.currentLesson, 50);
+  EXPECT_EQ(app_.history.backCount, 0);
   EXPECT_EQ(Host().yearsOpened.size(), 1u);
   EXPECT_EQ(Host().dateDialogsOn, std::vector<int32_t>{DayNumberFromGregorian({12, 18, 2026})});
 }
@@ -102,23 +101,23 @@ TEST_F(History, ADialogLeftWithoutAPickIsNoJump) {
 // 18 December 2026 is 8 Tevet 5787: lesson 63, from 6 Tevet; lessons 1 to 62 have passed.
 TEST_F(History, CatchingUpOpensTheOldestMissedAndNextUnstudiedTheNextOne) {
   std::string text = "c" + std::string(61, '0') + ";20260912*2";  // lessons 1 and 2
-  SettingsStore(kSettingsKey).SetText(u"Studied5787", std::u16string(text.begin(), text.end()));
+  Settings().SetText(u"Studied5787", std::u16string(text.begin(), text.end()));
   OpenOn(100);
   ASSERT_FALSE(Host().catchUps.empty());
   EXPECT_EQ(Host().catchUps.back(), 60);
   Command(kCommandCatchUp);
-  EXPECT_EQ(g_app.currentLesson, 3);
+  EXPECT_EQ(app_.currentLesson, 3);
   Command(kCommandMarkStudied);
   EXPECT_EQ(Host().catchUps.back(), 59);
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 4);
-  OpenLesson(g_app, Host(), 62);
+  EXPECT_EQ(app_.currentLesson, 4);
+  OpenLesson(app_, Host(), 62);
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 63);  // today's
+  EXPECT_EQ(app_.currentLesson, 63);  // today's
   Command(kCommandNextUnstudied);
-  EXPECT_EQ(g_app.currentLesson, 4);  // after 63 nothing has come: back to the oldest
+  EXPECT_EQ(app_.currentLesson, 4);  // after 63 nothing has come: back to the oldest
   Command(kCommandBack);
-  EXPECT_EQ(g_app.currentLesson, 63);
+  EXPECT_EQ(app_.currentLesson, 63);
 }
 
 TEST_F(History, NoCatchUpBarForOneWhoNeverMarkedALesson) {

@@ -14,22 +14,22 @@ TEST_F(IndexCommand, OpensThePickedLessonAsPickedByHand) {
   for (uint16_t command : {kCommandIndex, kCommandChooseArticle}) {
     SCOPED_TRACE(command);
     Open();
-    uint16_t today = g_app.currentLesson;
+    uint16_t today = app_.currentLesson;
     uint16_t picked = today == 37 ? 38 : 37;
-    EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
+    EXPECT_FALSE(app_.flags & kFlagChosenByHand);
     EXPECT_TRUE(Host().commands[command].enabled);
 
     Host().indexAnswers = {0, today};  // Cancel, then OK
     EXPECT_TRUE(Command(command));
     EXPECT_TRUE(Command(command));
-    EXPECT_EQ(g_app.currentLesson, today);
-    EXPECT_FALSE(g_app.flags & kFlagChosenByHand) << "Cancel and OK open nothing";
+    EXPECT_EQ(app_.currentLesson, today);
+    EXPECT_FALSE(app_.flags & kFlagChosenByHand) << "Cancel and OK open nothing";
 
     Host().indexAnswers = {picked};
     Command(command);
     EXPECT_EQ(Host().indexOpenedOn, (std::vector<uint16_t>{today, today, today}));
-    EXPECT_EQ(g_app.currentLesson, picked);
-    EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+    EXPECT_EQ(app_.currentLesson, picked);
+    EXPECT_TRUE(app_.flags & kFlagChosenByHand);
     EXPECT_EQ(View().topRow, 0);
     Close();
     EXPECT_EQ(Stored(u"Lesson")->bytes, NumberBytes(picked));

@@ -56,7 +56,7 @@ TEST_F(Paging, KeyTableMovesByTheKeyPageStep) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    g_app.flags = WithKeyStep(kDefaultFlags, c.stepField);
+    app_.flags = WithKeyStep(kDefaultFlags, c.stepField);
     Place(c.startRow, c.painted);
     EXPECT_EQ(Key(c.key), KeyResult::kHandled);
     EXPECT_EQ(View().topRow, c.expectedRow);
@@ -83,13 +83,13 @@ TEST_F(Paging, EndWithLastTopLineZeroStaysPut) {
 
 TEST_F(Paging, KeysOutsideTheTableReturnOneAndChangeNothing) {
   Place(kStartRow, 9);
-  uint16_t lesson = g_app.currentLesson;
+  uint16_t lesson = app_.currentLesson;
   // Letters, F1, Insert, Escape.
   for (uint16_t key : {uint16_t{'A'}, uint16_t{112}, uint16_t{45}, uint16_t{27}}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(Key(key), KeyResult::kNotHandled);
     EXPECT_EQ(View().topRow, kStartRow);
-    EXPECT_EQ(g_app.currentLesson, lesson);
+    EXPECT_EQ(app_.currentLesson, lesson);
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(Paging, ScrollBarTableAndThePositionItLeaves) {
   for (const BarCase& c : cases) {
     SCOPED_TRACE(c.name);
     // The bar's page ignores the key page step.
-    g_app.flags = WithKeyStep(kDefaultFlags, 4);
+    app_.flags = WithKeyStep(kDefaultFlags, 4);
     Place(kStartRow, c.painted);
     ScrollBar(c.code, c.thumb);
     EXPECT_EQ(View().topRow, c.expectedRow);
@@ -140,7 +140,7 @@ class WithoutScrollBar : public ShellTest {};
 TEST_F(WithoutScrollBar, BothBitsClearNoBarIsEverMade) {
   StoreNumber(u"Flags", kDefaultFlags & ~kFlagScrollBarMask);
   Open();
-  EXPECT_FALSE(HasScrollBar(g_app));
+  EXPECT_FALSE(HasScrollBar(app_));
   View().paintedRows = 9;
   Key(kKeyNext);
   EXPECT_EQ(View().topRow, 8) << "the text still scrolls";
@@ -160,7 +160,7 @@ TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
     Open();
     Key(kKeyDown);
     Key(kKeyDown);
-    EXPECT_TRUE(HasScrollBar(g_app));
+    EXPECT_TRUE(HasScrollBar(app_));
     EXPECT_EQ(Host().scrollBar.position, 2);
     EXPECT_EQ(Host().scrollBar.last, View().lastTopRow);
     Close();

@@ -42,14 +42,14 @@ TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(OpenLesson(g_app, Host(), c.start), 0);
+    ASSERT_EQ(OpenLesson(app_, Host(), c.start), 0);
     View().topRow = 3;
     if (c.byKey)
       EXPECT_EQ(Key(c.code), KeyResult::kHandled);
     else
       EXPECT_TRUE(Command(c.code));
-    EXPECT_EQ(g_app.currentLesson, c.expected);
-    EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+    EXPECT_EQ(app_.currentLesson, c.expected);
+    EXPECT_TRUE(app_.flags & kFlagChosenByHand);
     EXPECT_EQ(View().topRow, 0);
     EXPECT_TRUE(ShowsLesson(View(), c.expected));
   }
@@ -58,18 +58,18 @@ TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
 TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   Open();
   const uint16_t today = TodaysLesson();
-  ASSERT_EQ(g_app.currentLesson, today);
-  ASSERT_FALSE(g_app.flags & kFlagChosenByHand);
+  ASSERT_EQ(app_.currentLesson, today);
+  ASSERT_FALSE(app_.flags & kFlagChosenByHand);
   Key(kKeyRight);
   Key(kKeyDown);
-  ASSERT_EQ(g_app.currentLesson, Next(today));
-  ASSERT_TRUE(g_app.flags & kFlagChosenByHand);
+  ASSERT_EQ(app_.currentLesson, Next(today));
+  ASSERT_TRUE(app_.flags & kFlagChosenByHand);
 
   const int repaints = Host().repaints;
   EXPECT_TRUE(Command(108));
   EXPECT_GT(Host().repaints, repaints) << "shown at once";
-  EXPECT_EQ(g_app.currentLesson, today);
-  EXPECT_FALSE(g_app.flags & kFlagChosenByHand);
+  EXPECT_EQ(app_.currentLesson, today);
+  EXPECT_FALSE(app_.flags & kFlagChosenByHand);
   EXPECT_EQ(View().topRow, 0);
   EXPECT_TRUE(ShowsLesson(View(), today));
 
@@ -92,7 +92,7 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
   Key(kKeyDown);
   Key(kKeyDown);
   const uint8_t* text = View().text;
-  const uint32_t flags = g_app.flags;
+  const uint32_t flags = app_.flags;
 
   for (bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "key" : "command");
@@ -100,18 +100,18 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
       Key(kKeyRight);
     else
       Command(109);
-    EXPECT_EQ(g_app.currentLesson, today);
-    EXPECT_EQ(g_app.flags, flags);
+    EXPECT_EQ(app_.currentLesson, today);
+    EXPECT_EQ(app_.flags, flags);
     EXPECT_EQ(View().text, text);
     EXPECT_EQ(View().topRow, 2);
   }
-  EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
+  EXPECT_EQ(OpenLesson(app_, Host(), Next(today)), 1);
   EXPECT_TRUE(Host().questions.empty());
 
   // The other direction still works.
   Key(kKeyLeft);
-  EXPECT_EQ(g_app.currentLesson, today == 1 ? kLessonCount : today - 1);
-  EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+  EXPECT_EQ(app_.currentLesson, today == 1 ? kLessonCount : today - 1);
+  EXPECT_TRUE(app_.flags & kFlagChosenByHand);
 }
 
 // The built-in resources with one lesson's text replaced by one whose first
@@ -144,11 +144,11 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   Key(kKeyDown);
   const uint8_t* text = View().text;
   const uint16_t rows = View().rowCount, lastTop = View().lastTopRow;
-  const uint32_t flags = g_app.flags;
+  const uint32_t flags = app_.flags;
 
-  EXPECT_EQ(OpenLesson(g_app, Host(), Next(today)), 1);
-  EXPECT_EQ(g_app.currentLesson, today);
-  EXPECT_EQ(g_app.flags, flags);
+  EXPECT_EQ(OpenLesson(app_, Host(), Next(today)), 1);
+  EXPECT_EQ(app_.currentLesson, today);
+  EXPECT_EQ(app_.flags, flags);
   EXPECT_EQ(View().text, text);
   EXPECT_EQ(View().rowCount, rows);
   EXPECT_EQ(View().lastTopRow, lastTop);
@@ -176,7 +176,7 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   EXPECT_EQ(box.text, u"Resource not found");
   EXPECT_EQ(box.caption, u"Error");
   EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxIconWarning));
-  ASSERT_NE(g_app.articleView, nullptr);
+  ASSERT_NE(app_.articleView, nullptr);
   EXPECT_EQ(View().text, nullptr);
 
   // The empty view takes keys, the bar, taps and paints without moving.
@@ -184,12 +184,12 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
   ScrollBar(kScrollLineDown);
   Tap(View().left + 5, View().top + 5);
-  OnPaint(g_app);
+  OnPaint(app_);
   EXPECT_EQ(View().topRow, 0);
 
   // The next lesson can still be opened.
   EXPECT_EQ(Key(kKeyRight), KeyResult::kHandled);
-  EXPECT_EQ(g_app.currentLesson, 101);
+  EXPECT_EQ(app_.currentLesson, 101);
   EXPECT_TRUE(ShowsLesson(View(), 101));
 }
 
@@ -203,8 +203,8 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   StoreNumber(u"LastPosition", 5);
   hostHasSurface_ = false;
   Open();
-  ASSERT_EQ(g_app.articleView, nullptr);
-  const uint16_t lesson = g_app.currentLesson;
+  ASSERT_EQ(app_.articleView, nullptr);
+  const uint16_t lesson = app_.currentLesson;
   EXPECT_TRUE(Host().questions.empty());
   for (uint16_t key : {kKeyNext, kKeyPrior, kKeyHome, kKeyEnd, kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
     SCOPED_TRACE(key);
@@ -215,9 +215,9 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   EXPECT_TRUE(Command(109));
   ScrollBar(kScrollPageDown);
   Tap(100, 100);
-  OnPaint(g_app);
-  OnSize(g_app, Host(), 300, 400);
-  EXPECT_EQ(g_app.currentLesson, lesson);
+  OnPaint(app_);
+  OnSize(app_, Host(), 300, 400);
+  EXPECT_EQ(app_.currentLesson, lesson);
 
   EXPECT_EQ(Close(), 0);
   auto position = Stored(u"LastPosition");

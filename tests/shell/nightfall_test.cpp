@@ -13,12 +13,6 @@ namespace {
 
 int32_t Day(int32_t year, int32_t month, int32_t day) { return DayNumberFromGregorian({month, day, year}); }
 
-int32_t StoredNumber(const char16_t* name) {
-  std::optional<StoredValue> value = Stored(name);
-  if (!value || value->bytes.size() != 4) return -999999;
-  const std::vector<uint8_t>& b = value->bytes;
-  return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
-}
 
 const char16_t* const kValues[] = {u"Nightfall",          u"NightfallPlace",    u"NightfallLatitude",
                                    u"NightfallLongitude", u"NightfallTimeZone", u"NightfallHour"};
@@ -30,9 +24,15 @@ class Nightfall : public ShellTest {
     PinLocalTime(12 * 60);
     ShellTest::TearDown();
   }
-  static void StoreFixedHour(uint32_t hour) {
+  void StoreFixedHour(uint32_t hour) {
     StoreNumber(u"Nightfall", 1);
     StoreNumber(u"NightfallHour", hour);
+  }
+  int32_t StoredNumber(const char16_t* name) {
+    std::optional<StoredValue> value = Stored(name);
+    if (!value || value->bytes.size() != 4) return -999999;
+    const std::vector<uint8_t>& b = value->bytes;
+    return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
   }
 };
 
@@ -41,20 +41,20 @@ TEST_F(Nightfall, AfterTheHourEveryTodayOfTheReaderIsTheNextDays) {
   PinLocalTime(20 * 60);
   Open();
   const int32_t next = Day(2026, 12, 19);
-  EXPECT_EQ(g_app.currentLesson, 64) << "the lesson at start";
-  EXPECT_TRUE(ShowsTodayFromNightfall(g_app));
+  EXPECT_EQ(app_.currentLesson, 64) << "the lesson at start";
+  EXPECT_TRUE(ShowsTodayFromNightfall(app_));
   Command(kCommandGoToDate);
   EXPECT_EQ(Host().dateDialogsOn.back(), next);
   Command(kCommandMarkStudied);
-  EXPECT_EQ(g_app.studied.studiedOn[64 - 1], next);
+  EXPECT_EQ(app_.studied.studiedOn[64 - 1], next);
   Key(kKeyRight);
-  EXPECT_FALSE(ShowsTodayFromNightfall(g_app)) << "another lesson than today's";
+  EXPECT_FALSE(ShowsTodayFromNightfall(app_)) << "another lesson than today's";
   Command(kCommandToday);
-  EXPECT_EQ(g_app.currentLesson, 64);
+  EXPECT_EQ(app_.currentLesson, 64);
   PinLocalTime(18 * 60 - 1);
   Command(kCommandToday);
-  EXPECT_EQ(g_app.currentLesson, 63);
-  EXPECT_FALSE(ShowsTodayFromNightfall(g_app));
+  EXPECT_EQ(app_.currentLesson, 63);
+  EXPECT_FALSE(ShowsTodayFromNightfall(app_));
 }
 
 // The eve of the new year: after nightfall the year view, the record and
@@ -64,7 +64,7 @@ TEST_F(Nightfall, OnTheEveOfTheNewYearTheRecordTurnsToTheNewYear) {
   StoreFixedHour(19);
   PinLocalTime(19 * 60);
   Open();
-  EXPECT_EQ(g_app.currentLesson, 1);
+  EXPECT_EQ(app_.currentLesson, 1);
   Command(kCommandMarkStudied);
   Command(kCommandYear);
   EXPECT_EQ(Host().yearsOpened, std::vector<int32_t>{5787});
@@ -76,7 +76,7 @@ TEST_F(Nightfall, OnTheEveOfTheNewYearTheRecordTurnsToTheNewYear) {
 TEST_F(Nightfall, TheDialogsChoiceTakesEffectAtOnceAndIsStoredOnlyOnceChosen) {
   PinLocalTime(20 * 60);
   Open();
-  EXPECT_EQ(g_app.currentLesson, 63);
+  EXPECT_EQ(app_.currentLesson, 63);
   Command(kCommandDayStart);  // cancelled
   ASSERT_EQ(Host().dayStartsOpenedOn.size(), 1u);
   EXPECT_EQ(Host().dayStartsOpenedOn[0].nightfall, -1);
@@ -93,7 +93,7 @@ TEST_F(Nightfall, TheDialogsChoiceTakesEffectAtOnceAndIsStoredOnlyOnceChosen) {
   Command(kCommandDayStart);
   EXPECT_GT(Host().repaints, repaints) << "the title is worked out again";
   // 20:00 at UTC is 06:00 of 19 December in Sydney, before its sunset.
-  EXPECT_EQ(LearnerToday(g_app), Day(2026, 12, 19));
+  EXPECT_EQ(LearnerToday(app_), Day(2026, 12, 19));
   Close();
   const int32_t expected[] = {1, 1, -338688, 1512093, 600, 21};
   for (size_t i = 0; i < std::size(kValues); ++i) EXPECT_EQ(StoredNumber(kValues[i]), expected[i]) << i;
@@ -107,7 +107,7 @@ TEST_F(Nightfall, StoredValuesOutOfTheirRangesAreHeldToThem) {
   StoreNumber(u"NightfallTimeZone", 20 * 60);
   StoreNumber(u"NightfallHour", 3);
   Open();
-  const DayStart& start = g_app.dayStart;
+  const DayStart& start = app_.dayStart;
   EXPECT_EQ(start.nightfall, 1);
   EXPECT_EQ(start.latitude, 90 * 10000);
   EXPECT_EQ(start.longitude, -180 * 10000);

@@ -92,7 +92,7 @@ TEST_F(Printing, ExportWritesTheChosenLessonsAndEndsTheFile) {
   EXPECT_TRUE(Command(kCommandExportPdf));
   ASSERT_EQ(Host().exported.size(), 1u);
   EXPECT_EQ(Host().exported[0].lesson, 12);
-  EXPECT_EQ(Host().exported[0].today, LearnerToday(g_app));
+  EXPECT_EQ(Host().exported[0].today, LearnerToday(app_));
   EXPECT_EQ(record.outlineEntries, 3);
   EXPECT_GE(record.pages, 3);
   EXPECT_TRUE(record.finished);

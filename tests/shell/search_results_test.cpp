@@ -137,12 +137,12 @@ TEST_F(SearchResults, ARowOpensItsHitAndSearchAgainGoesOnFromIt) {
     });
     ASSERT_GT(hits.size(), 41u);
     EXPECT_EQ(dialog_.ends, 1);
-    EXPECT_EQ(g_app.currentLesson, hits[row].lesson);
+    EXPECT_EQ(app_.currentLesson, hits[row].lesson);
     EXPECT_EQ(View().highlightEnd, hits[row].anchor + 1);
     EXPECT_EQ(View().highlightStart, hits[row].anchor - hits[row].length + 1);
-    EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "euz");
+    EXPECT_STREQ(reinterpret_cast<const char*>(app_.searchString), "euz");
     Command(kCommandSearchAgain);
-    EXPECT_EQ(g_app.currentLesson, hits[row + 1].lesson);
+    EXPECT_EQ(app_.currentLesson, hits[row + 1].lesson);
     EXPECT_EQ(View().highlightEnd, hits[row + 1].anchor + 1);
   }
 }

@@ -50,8 +50,8 @@ std::string PatternOnlyIn(uint16_t lesson) {
 class Search : public ShellTest {
  protected:
   void SetPattern(const std::string& pattern) {
-    std::memset(g_app.searchString, 0, sizeof g_app.searchString);
-    std::memcpy(g_app.searchString, pattern.data(), pattern.size());
+    std::memset(app_.searchString, 0, sizeof app_.searchString);
+    std::memcpy(app_.searchString, pattern.data(), pattern.size());
   }
   int HitAnchor() { return View().highlightEnd - 1; }
 };
@@ -63,7 +63,7 @@ TEST_F(Search, AnEmptySearchStringDoesNothing) {
   EXPECT_EQ(Key(kKeyEnter), KeyResult::kHandled);
   EXPECT_EQ(Host().repaints, repaints);
   EXPECT_TRUE(Host().questions.empty());
-  EXPECT_EQ(g_app.currentLesson, 10);
+  EXPECT_EQ(app_.currentLesson, 10);
 }
 
 TEST_F(Search, PassesOnToTheLessonThatHasTheHit) {
@@ -76,11 +76,11 @@ TEST_F(Search, PassesOnToTheLessonThatHasTheHit) {
     ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{c.only});
     ForgetSettings();
     OpenOn(c.from);
-    g_app.flags &= ~kFlagChosenByHand;
+    app_.flags &= ~kFlagChosenByHand;
     SetPattern(pattern);
     EXPECT_TRUE(Command(kCommandSearchAgain));
-    EXPECT_EQ(g_app.currentLesson, c.only);
-    EXPECT_TRUE(g_app.flags & kFlagChosenByHand);
+    EXPECT_EQ(app_.currentLesson, c.only);
+    EXPECT_TRUE(app_.flags & kFlagChosenByHand);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(View().text + View().highlightStart),
                           View().highlightEnd - View().highlightStart),
               pattern);
@@ -97,7 +97,7 @@ TEST_F(Search, FindsAHitAboveTheTopLineLast) {
   SetPattern(pattern);
   ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{lesson});
   EXPECT_TRUE(Command(kCommandSearchAgain));
-  EXPECT_EQ(g_app.currentLesson, lesson);
+  EXPECT_EQ(app_.currentLesson, lesson);
   EXPECT_EQ(View().topRow, 0);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(View().text + View().highlightStart), pattern.size()), pattern);
 }
@@ -112,7 +112,7 @@ TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
   EXPECT_EQ(Host().questions[0].text, u"Not Found!");
   EXPECT_EQ(Host().questions[0].caption, u"Dovrel - 5769 (heb ZOVU)");
   EXPECT_EQ(Host().questions[0].style, kMessageBoxOk);
-  EXPECT_EQ(g_app.currentLesson, 20);
+  EXPECT_EQ(app_.currentLesson, 20);
   EXPECT_EQ(View().topRow, top);
   EXPECT_EQ(View().highlightEnd, 0);
 }
@@ -135,7 +135,7 @@ TEST_F(Search, AHitIsOnePaintOfTheView) {
     ClearTestSurfaceRecords(surface);
     int repaints = Host().repaints;
     EXPECT_TRUE(Command(kCommandSearchAgain));
-    ASSERT_EQ(g_app.currentLesson, c.lesson);
+    ASSERT_EQ(app_.currentLesson, c.lesson);
     EXPECT_EQ(Host().repaints, repaints + 1) << "shown once";
     const PixelRect& area = View().area;
     int erases = 0;
@@ -181,14 +181,14 @@ TEST_F(Search, SuccessiveRunsStepFromHitToHit) {
   bool lastScreen = false;
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_TRUE(Command(kCommandSearchAgain));
-    ASSERT_EQ(g_app.currentLesson, lesson);
+    ASSERT_EQ(app_.currentLesson, lesson);
     seen.push_back(HitAnchor());
     lastScreen |= View().topRow == View().lastTopRow;
   }
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(lastScreen);
   Command(kCommandSearchAgain);
-  EXPECT_NE(g_app.currentLesson, lesson);
+  EXPECT_NE(app_.currentLesson, lesson);
 }
 
 // A dialog field that types at its caret as a keyboard does.
@@ -231,7 +231,7 @@ TEST_F(Search, TheDialogSearchesForWhatItsKeysTyped) {
   EXPECT_EQ(Host().searchDialogs, 1);
   EXPECT_EQ(dialog.limit, 33);
   EXPECT_EQ(dialog.text, u"\u05E9\u05DC\u05D5\u05DD");
-  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "nfmz");
+  EXPECT_STREQ(reinterpret_cast<const char*>(app_.searchString), "nfmz");
   EXPECT_EQ(dialog.ends, 1);
   EXPECT_TRUE(dialog.messages.empty());
   std::string folded;
@@ -253,7 +253,7 @@ TEST_F(Search, TheDialogStaysOpenWithTheWordSelectedWhenNothingIsFound) {
   EXPECT_EQ(dialog.selections, 1);
   EXPECT_EQ(dialog.messages, std::vector<std::u16string>{u"Not Found!"});
   EXPECT_TRUE(Host().questions.empty());  // the message stood over the dialog
-  EXPECT_STREQ(reinterpret_cast<const char*>(g_app.searchString), "xxxxx");
+  EXPECT_STREQ(reinterpret_cast<const char*>(app_.searchString), "xxxxx");
 }
 
 TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
@@ -263,8 +263,8 @@ TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
       SCOPED_TRACE(testing::Message() << fontBase << " " << reverse);
       ForgetSettings();
       OpenOn(10);
-      g_app.font.fontBase = fontBase;
-      g_app.flags = reverse ? g_app.flags | kFlagReverse : g_app.flags & ~kFlagReverse;
+      app_.font.fontBase = fontBase;
+      app_.flags = reverse ? app_.flags | kFlagReverse : app_.flags & ~kFlagReverse;
       SetPattern(stored);
       KeyTypingDialog dialog;
       Host().runSearchDialog = [&](SearchDialog& model) {
@@ -272,7 +272,7 @@ TEST_F(Search, OkOnTheUnchangedFieldKeepsTheSearchStringWithReverseOnOrOff) {
         SearchDialogOk(model, dialog);
       };
       Command(kCommandSearch);
-      EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_app.searchString)), stored);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(app_.searchString)), stored);
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(Search, OkOnAnEmptyFieldClosesWithoutSearching) {
   Command(kCommandSearch);
   EXPECT_EQ(dialog.ends, 1);
   EXPECT_TRUE(dialog.messages.empty());
-  EXPECT_EQ(g_app.searchString[0], 0);
+  EXPECT_EQ(app_.searchString[0], 0);
 }
 
 }  // namespace

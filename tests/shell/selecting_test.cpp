@@ -56,15 +56,15 @@ class Selecting : public ShellTest {
     ShellTest::SetUp();
     OpenOn(kLesson);
   }
-  void Press(int x, int y, int clicks = 1, bool extend = false) { OnPress(g_app, Host(), x, y, clicks, extend); }
-  void Drag(int x, int y) { OnDrag(g_app, Host(), x, y); }
+  void Press(int x, int y, int clicks = 1, bool extend = false) { OnPress(app_, Host(), x, y, clicks, extend); }
+  void Drag(int x, int y) { OnDrag(app_, Host(), x, y); }
   std::u32string Copied() {
     EXPECT_TRUE(Command(kCommandCopy));
     return Host().copies.empty() ? U"" : Host().copies.back();
   }
   // The middle of the text area on row `row`.
-  int RowY(int row) const { return g_app.articleView->top + row * 16 + 8; }
-  int MiddleX() const { return g_app.articleView->left + g_app.articleView->width / 2; }
+  int RowY(int row) const { return app_.articleView->top + row * 16 + 8; }
+  int MiddleX() const { return app_.articleView->left + app_.articleView->width / 2; }
 };
 
 TEST_F(Selecting, ATriplePressCopiesItsParagraphAsTheSourceHasIt) {
@@ -93,11 +93,11 @@ TEST_F(Selecting, ADragSelectsInReadingOrderAndATapOrAnotherLessonClearsIt) {
   EXPECT_NE(lesson.find(passage), std::u32string::npos) << "a part of the lesson's text, in its order";
   EXPECT_NE(passage.find(U'\n'), std::u32string::npos) << "across the heading's end into the paragraph";
   EXPECT_EQ(Host().offered, std::vector<std::u32string>{}) << "offered once the button comes up";
-  OnSelectionMade(g_app, Host());
+  OnSelectionMade(app_, Host());
   EXPECT_EQ(Host().offered, std::vector<std::u32string>{passage});
 
   int repaints = Host().repaints;
-  g_app.flags &= ~kFlagTapPaging;
+  app_.flags &= ~kFlagTapPaging;
   Tap(MiddleX(), RowY(4));
   EXPECT_FALSE(HasSelection(&View()));
   EXPECT_GT(Host().repaints, repaints) << "the selection goes from the screen too";

@@ -2,27 +2,16 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "calendar/schedule.h"
-#include "platform/registry.h"
+#include "platform/settings_store.h"
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/test_surface.h"
 #include "resources/builtin_resources.h"
-#include "shell/settings_access.h"
 #include "shell/startup.h"
 #include "store/packed_text.h"
-#include "tests/support/memory_settings_file.h"
 
 namespace {
 
 constexpr LocalDate kPinnedDate{2026, 12, 18};
-MemorySettingsFile g_settingsFile;
-
-void StoreValue(const char16_t* keyPath, const char16_t* name, uint32_t type, const std::vector<uint8_t>& bytes) {
-  RegistryKey* key = nullptr;
-  ASSERT_EQ(CreateRegistryKey(keyPath, &key), kRegistryOk);
-  EXPECT_EQ(SetRegistryValue(key, name, type, bytes.data(), static_cast<uint32_t>(bytes.size())), kRegistryOk);
-  CloseRegistryKey(key);
-}
-
 }  // namespace
 
 ResourcesWithout::ResourcesWithout(std::vector<uint16_t> lessons) {
@@ -41,26 +30,21 @@ std::vector<uint8_t> NumberBytes(uint32_t number) {
           static_cast<uint8_t>(number >> 24)};
 }
 
-void StoreNumber(const char16_t* name, uint32_t number) {
-  StoreValue(kSettingsKey, name, kRegistryNumber, NumberBytes(number));
+void ShellTest::StoreNumber(const char16_t* name, uint32_t number) { Settings().SetNumber(name, number); }
+
+// Shared options are another key's, which the reader only reads: they go
+// into the file, after what the store holds.
+void ShellTest::StoreSharedOption(const char16_t* name, uint32_t number) {
+  std::string reason;
+  EXPECT_EQ(Settings().Save(&reason), SettingsSaved::kSaved) << reason;
+  PutInFile(settings_.file, kSharedOptionsKey, RegistryValue{name, kRegistryNumber, NumberBytes(number)});
+  settings_.Restart();
 }
 
-void StoreSharedOption(const char16_t* name, uint32_t number) {
-  StoreValue(kSharedOptionsKey, name, kRegistryNumber, NumberBytes(number));
-}
-
-std::optional<StoredValue> Stored(const char16_t* name) {
-  RegistryKey* key = nullptr;
-  if (OpenRegistryKeyToRead(kSettingsKey, &key) != kRegistryOk) return std::nullopt;
-  StoredValue value{};
-  uint32_t size = 0;
-  std::optional<StoredValue> result;
-  if (QueryRegistryValue(key, name, &value.type, nullptr, &size) == kRegistryOk) {
-    value.bytes.resize(size);
-    if (QueryRegistryValue(key, name, &value.type, value.bytes.data(), &size) == kRegistryOk) result = value;
-  }
-  CloseRegistryKey(key);
-  return result;
+std::optional<StoredValue> ShellTest::Stored(const char16_t* name) {
+  std::optional<std::vector<uint8_t>> bytes = Settings().Bytes(name);
+  if (!bytes) return std::nullopt;
+  return StoredValue{*bytes};
 }
 
 uint16_t LongestLesson() {
@@ -78,8 +62,8 @@ uint16_t LongestLesson() {
 
 void ShellTest::ForgetSettings() {
   Close();
-  g_settingsFile = MemorySettingsFile{};
-  SetSettingsFile(&g_settingsFile);
+  settings_.file = MemorySettingsFile{};
+  settings_.Restart();
   // The page without margins or a column, whose rows these tests count;
   // the tests of the page frame choose their own.
   if (!plainPage_) return;
@@ -113,11 +97,11 @@ void ShellTest::TearDown() {
 void ShellTest::Open(StartOn startOn) {
   if (open_) Close();
   *host_ = FakeHost(hostHasSurface_ ? surface_ : nullptr);
-  BeginStartup(g_app, startOn);
-  LoadStartupSettings(g_app);
-  OnCreate(g_app, *host_, width_, height_);
-  OnSize(g_app, *host_, width_, height_);
-  OnPaint(g_app);
+  app_ = BeginStartup(Settings(), startOn);
+  LoadStartupSettings(app_);
+  OnCreate(app_, *host_, width_, height_);
+  OnSize(app_, *host_, width_, height_);
+  OnPaint(app_);
   open_ = true;
 }
 
@@ -125,13 +109,13 @@ void ShellTest::OpenOn(uint16_t lesson) {
   StoreNumber(u"Lesson", lesson);
   StoreNumber(u"Flags", kDefaultFlags | kFlagChosenByHand);
   Open();
-  ASSERT_EQ(g_app.currentLesson, lesson);
+  ASSERT_EQ(app_.currentLesson, lesson);
 }
 
 int ShellTest::Close() {
   if (!open_) return -1;
   open_ = false;
   size_t before = host_->quitCodes.size();
-  OnDestroy(g_app, *host_);
+  OnDestroy(app_, *host_);
   return host_->quitCodes.size() > before ? host_->quitCodes.back() : -1;
 }

@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "state/app_state.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
 // The built-in resources less the packed text of some lessons, for lessons
@@ -29,12 +30,8 @@ class ResourcesWithout {
 
 // A value of the settings key as stored.
 struct StoredValue {
-  uint32_t type;
   std::vector<uint8_t> bytes;
 };
-void StoreNumber(const char16_t* name, uint32_t number);
-void StoreSharedOption(const char16_t* name, uint32_t number);
-std::optional<StoredValue> Stored(const char16_t* name);
 std::vector<uint8_t> NumberBytes(uint32_t number);
 
 // Today's lesson for the pinned date of the fixture.
@@ -60,11 +57,18 @@ class ShellTest : public ::testing::Test {
   // Ends an open run, then empties the settings store.
   void ForgetSettings();
 
-  KeyResult Key(uint16_t key) { return OnKey(g_app, *host_, key); }
-  bool Command(uint16_t command) { return OnCommand(g_app, *host_, command); }
-  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(g_app, *host_, code, thumb); }
-  void Tap(int x, int y) { OnTap(g_app, *host_, x, y); }
-  ArticleView& View() { return *g_app.articleView; }
+  // A value put into the store as a run before this one left it.
+  void StoreNumber(const char16_t* name, uint32_t number);
+  void StoreSharedOption(const char16_t* name, uint32_t number);
+  // A value of the settings key as the store holds it.
+  std::optional<StoredValue> Stored(const char16_t* name);
+  SettingsStore& Settings() { return settings_.store; }
+
+  KeyResult Key(uint16_t key) { return OnKey(app_, *host_, key); }
+  bool Command(uint16_t command) { return OnCommand(app_, *host_, command); }
+  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(app_, *host_, code, thumb); }
+  void Tap(int x, int y) { OnTap(app_, *host_, x, y); }
+  ArticleView& View() { return *app_.articleView; }
   FakeHost& Host() { return *host_; }
 
   // The text area the host gives the reader.
@@ -74,6 +78,8 @@ class ShellTest : public ::testing::Test {
   bool plainPage_ = true;
   // Whether the host gives a text surface (the view needs one).
   bool hostHasSurface_ = true;
+  InstalledMemoryFile settings_;
+  AppState app_;
 
  private:
   Surface* surface_ = nullptr;

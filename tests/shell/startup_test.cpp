@@ -28,8 +28,8 @@ TEST_F(Startup, TodaySwitchOverridesTheLessonPickedByHand) {
     ForgetSettings();
     StorePickedLesson();
     Open(startOn);
-    EXPECT_EQ(g_app.todaySwitch, today ? 1 : 0);
-    EXPECT_EQ(g_app.currentLesson, today ? TodaysLesson() : kPickedLesson);
+    EXPECT_EQ(app_.todaySwitch, today ? 1 : 0);
+    EXPECT_EQ(app_.currentLesson, today ? TodaysLesson() : kPickedLesson);
   }
 }
 
@@ -54,14 +54,14 @@ TEST_F(Startup, SharedOptionsAreReadOnceAtStart) {
   StoreSharedOption(u"AllowSipInHebrewSearch", 0);
   StoreSharedOption(u"MenuBarOnBottom", 1);
   Open();
-  EXPECT_EQ(g_startup.ignoreActivate, 1);
-  EXPECT_EQ(g_startup.fullScreen, 1);
-  EXPECT_EQ(g_startup.searchInputPanel, 0);
-  EXPECT_EQ(g_app.menuBarAtBottom, 1);
+  EXPECT_EQ(app_.startup.ignoreActivate, 1);
+  EXPECT_EQ(app_.startup.fullScreen, 1);
+  EXPECT_EQ(app_.startup.searchInputPanel, 0);
+  EXPECT_EQ(app_.menuBarAtBottom, 1);
   ForgetSettings();
   Open();
-  EXPECT_EQ(g_startup.searchInputPanel, 1) << "the input-panel option defaults to on";
-  EXPECT_EQ(g_app.menuBarAtBottom, 0);
+  EXPECT_EQ(app_.startup.searchInputPanel, 1) << "the input-panel option defaults to on";
+  EXPECT_EQ(app_.menuBarAtBottom, 0);
 }
 
 // A gutter no window could hold, or one below 0, does not overflow the
@@ -76,9 +76,9 @@ TEST_F(Startup, TheGutterIsHeldToWhatATextAreaCanHold) {
     ForgetSettings();
     StoreSharedOption(u"SurroundingGutter", c.stored);
     Open();
-    EXPECT_EQ(g_app.gutter, c.gutter);
+    EXPECT_EQ(app_.gutter, c.gutter);
     View().paintedRows = 9;
-    OnSize(g_app, Host(), 300, 400);
+    OnSize(app_, Host(), 300, 400);
     Tap(View().left + 5, View().top + 5);
     Tap(0, 0);
   }
@@ -94,7 +94,7 @@ TEST_F(Startup, TheViewIsTheTextAreaLessTheGutter) {
     EXPECT_EQ(View().top, g);
     EXPECT_EQ(View().width, width_ - 2 * g);
     EXPECT_EQ(View().height, height_ - 2 * g);
-    OnSize(g_app, Host(), 300, 400);
+    OnSize(app_, Host(), 300, 400);
     EXPECT_EQ(View().width, 300 - 2 * g);
     EXPECT_EQ(View().height, 400 - 2 * g);
   }
@@ -142,9 +142,9 @@ TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Host().fullScreenRequests.clear();
-    g_startup.fullScreen = c.fullScreen;
-    g_startup.ignoreActivate = c.ignoreActivate;
-    OnActivate(g_app, Host());
+    app_.startup.fullScreen = c.fullScreen;
+    app_.startup.ignoreActivate = c.ignoreActivate;
+    OnActivate(app_, Host());
     EXPECT_EQ(Host().fullScreenRequests, c.asks ? std::vector<bool>{true} : std::vector<bool>{});
   }
 }
@@ -154,17 +154,17 @@ TEST_F(Startup, ActivationKeepsFullScreenOnlyInFullScreenMode) {
 TEST_F(Startup, FullScreenLeftWithF11StaysLeftForTheRun) {
   StoreSharedOption(u"FullScreen", 1);
   Open();
-  OnActivate(g_app, Host());
+  OnActivate(app_, Host());
   ASSERT_TRUE(Host().IsFullScreen());
   Command(kCommandFullScreen);
-  for (int i = 0; i < 3; ++i) OnActivate(g_app, Host());
+  for (int i = 0; i < 3; ++i) OnActivate(app_, Host());
   EXPECT_EQ(Host().fullScreenRequests, (std::vector<bool>{true, false})) << "activation leaves it out";
   Command(kCommandFullScreen);
   EXPECT_TRUE(Host().IsFullScreen()) << "F11 brings it back";
-  OnActivate(g_app, Host());
+  OnActivate(app_, Host());
   EXPECT_TRUE(Host().IsFullScreen());
   Open();
-  OnActivate(g_app, Host());
+  OnActivate(app_, Host());
   EXPECT_EQ(Host().fullScreenRequests, std::vector<bool>{true}) << "a new run starts in full-screen mode again";
 }
 

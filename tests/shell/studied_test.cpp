@@ -5,7 +5,6 @@
 
 #include "calendar/hebrew_calendar.h"
 #include "platform/settings_store.h"
-#include "shell/settings_access.h"
 #include "shell/studied.h"
 #include "shell/studied_record.h"
 #include "tests/shell/shell_fixture.h"
@@ -25,14 +24,6 @@ StudiedYear Record(std::initializer_list<std::pair<uint16_t, int32_t>> studied) 
   return record;
 }
 
-std::string StoredText(const std::u16string& name) {
-  std::optional<StoredValue> value = Stored(name.c_str());
-  if (!value) return "(none)";
-  std::string text;
-  for (size_t i = 0; i + 1 < value->bytes.size(); i += 2)
-    if (value->bytes[i]) text.push_back(static_cast<char>(value->bytes[i]));
-  return text;
-}
 
 std::string Hex(const char* head) {
   std::string hex = head;
@@ -97,42 +88,50 @@ TEST(StudiedRecord, RefusesAnyOtherText) {
 class Studied : public ShellTest {
  protected:
   const int32_t today_ = Day(2026, 12, 18);
+  std::string StoredText(const std::u16string& name) {
+    std::optional<StoredValue> value = Stored(name.c_str());
+    if (!value) return "(none)";
+    std::string text;
+    for (size_t i = 0; i + 1 < value->bytes.size(); i += 2)
+      if (value->bytes[i]) text.push_back(static_cast<char>(value->bytes[i]));
+    return text;
+  }
 };
 
 TEST_F(Studied, ReadingALessonToItsEndMarksItTodayAndARestartKeepsIt) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   Key(kKeyNext);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyEnd);
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
-  EXPECT_EQ(g_app.studied.studiedOn[lesson - 1], today_);
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
+  EXPECT_EQ(app_.studied.studiedOn[lesson - 1], today_);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
   Close();
 
   Open();
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
-  EXPECT_EQ(g_app.studied.studiedOn[lesson - 1], today_);
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson == 1 ? 2 : 1));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
+  EXPECT_EQ(app_.studied.studiedOn[lesson - 1], today_);
+  EXPECT_FALSE(IsLessonStudied(app_, lesson == 1 ? 2 : 1));
 }
 
 TEST_F(Studied, MarkAsStudiedTogglesAndTheEndOnScreenDoesNotMarkItAgain) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   EXPECT_TRUE(Command(kCommandMarkStudied));
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyEnd);
   EXPECT_TRUE(Command(kCommandMarkStudied));
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
   Key(kKeyDown);  // at the end already: still there
-  EXPECT_FALSE(IsLessonStudied(g_app, lesson));
+  EXPECT_FALSE(IsLessonStudied(app_, lesson));
   Key(kKeyHome);
   Key(kKeyEnd);  // read to the end once more
-  EXPECT_TRUE(IsLessonStudied(g_app, lesson));
+  EXPECT_TRUE(IsLessonStudied(app_, lesson));
 }
 
 TEST_F(Studied, TheCheckFollowsTheLessonShown) {
@@ -140,7 +139,7 @@ TEST_F(Studied, TheCheckFollowsTheLessonShown) {
   OpenOn(lesson);
   Command(kCommandMarkStudied);
   Key(kKeyRight);
-  EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(g_app, g_app.currentLesson));
+  EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(app_, app_.currentLesson));
   Key(kKeyLeft);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
 }
@@ -149,10 +148,10 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
   const std::u16string earlier = u"Studied5786";
   const std::string text = Hex("8") + ";20250923";
   const std::u16string wide(text.begin(), text.end());
-  SettingsStore(kSettingsKey).SetText(earlier, wide);
+  Settings().SetText(earlier, wide);
   OpenOn(LongestLesson());
-  EXPECT_EQ(g_app.studied.hebrewYear, kYear);
-  EXPECT_FALSE(IsLessonStudied(g_app, 1));
+  EXPECT_EQ(app_.studied.hebrewYear, kYear);
+  EXPECT_FALSE(IsLessonStudied(app_, 1));
   Command(kCommandMarkStudied);
   Close();
   EXPECT_EQ(StoredText(earlier), text);
@@ -161,15 +160,15 @@ TEST_F(Studied, ARecordOfAnotherYearIsLeftAsItWasAndTheNewYearStartsEmpty) {
 
 TEST_F(Studied, AStoreWithoutARecordReadsAsBeforeAndGetsNoneUnlessALessonIsMarked) {
   OpenOn(LongestLesson());
-  EXPECT_FALSE(IsLessonStudied(g_app, LongestLesson()));
+  EXPECT_FALSE(IsLessonStudied(app_, LongestLesson()));
   Close();
   EXPECT_EQ(StoredText(kValue), "(none)");
 }
 
 TEST_F(Studied, ADamagedRecordReadsAsEmptyAndStaysInTheStoreUntilALessonIsMarked) {
-  SettingsStore(kSettingsKey).SetText(kValue, u"not a record");
+  Settings().SetText(kValue, u"not a record");
   OpenOn(LongestLesson());
-  EXPECT_FALSE(IsLessonStudied(g_app, LongestLesson()));
+  EXPECT_FALSE(IsLessonStudied(app_, LongestLesson()));
   Close();
   EXPECT_EQ(StoredText(kValue), "not a record");
   Open();

@@ -19,7 +19,7 @@ class Taps : public ShellTest {
   }
   // The rows a tap moved from kStartRow.
   int RowsMoved(uint32_t flags, int x, int y, int painted) {
-    g_app.flags = flags;
+    app_.flags = flags;
     View().topRow = kStartRow;
     View().paintedRows = painted;
     Tap(x, y);

@@ -2,10 +2,13 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/registry_format.h"
 #include "platform/settings_file.h"
+#include "platform/settings_store.h"
+#include "state/product_names.h"
 
 // A settings file in memory for the core's tests: it holds bytes or nothing,
 // can be made unreadable or refuse writes, and counts its replaces.
@@ -40,19 +43,24 @@ class MemorySettingsFile : public SettingsFile {
   std::vector<std::string> copies;  // kept by KeepCopy, in order
 };
 
-// Installs a memory file for the life of the fixture, and gives the store's
-// file back afterwards.
+// A memory file and the reader's settings store over it, for the life of
+// the fixture.
 class InstalledMemoryFile {
  public:
-  InstalledMemoryFile() : before_(SetSettingsFile(&file)) {}
-  ~InstalledMemoryFile() { SetSettingsFile(before_); }
+  InstalledMemoryFile() = default;
   InstalledMemoryFile(const InstalledMemoryFile&) = delete;
   InstalledMemoryFile& operator=(const InstalledMemoryFile&) = delete;
   // As the next run finds it: the store reads the file again.
-  void Restart() { CloseRegistry(); }
+  void Restart() { store.Reload(); }
 
   MemorySettingsFile file;
-
- private:
-  SettingsFile* before_;
+  SettingsStore store{&file, kSettingsKey};
 };
+
+// A value of `key` as the file holds it, read as a later run reads it (the
+// last of that name); none without a readable file, the key or the value.
+std::optional<RegistryValue> ValueInFile(const MemorySettingsFile& file, std::u16string_view key,
+                                         std::u16string_view name);
+// Puts a value into the file as an earlier run left it, in place of one of
+// the same name; a file that is not there is made.
+void PutInFile(MemorySettingsFile& file, std::u16string_view key, RegistryValue value);

@@ -82,10 +82,10 @@ TEST_F(DisplayTextTest, StopsAtLengthOrAtZeroByte) {
 }
 
 TEST_F(DisplayTextTest, BufferGrowsAndIsReused) {
-  DisplayBuffer buffer{nullptr, 0};
+  DisplayBuffer buffer;
   const Bytes pairs(40, 16);  // every code a pair: the largest output
   char16_t* first = ToDisplayText(pairs.data(), 4, 1488, false, &buffer, nullptr);
-  ASSERT_EQ(first, buffer.units);
+  ASSERT_EQ(first, buffer.units.data());
   EXPECT_EQ(buffer.capacity, 4u);
   EXPECT_EQ(std::u16string(first).size(), 8u);
 
@@ -93,14 +93,13 @@ TEST_F(DisplayTextTest, BufferGrowsAndIsReused) {
   EXPECT_EQ(buffer.capacity, 4u);
 
   char16_t* grown = ToDisplayText(pairs.data(), 40, 1488, false, &buffer, nullptr);
-  EXPECT_EQ(grown, buffer.units);
+  EXPECT_EQ(grown, buffer.units.data());
   EXPECT_EQ(buffer.capacity, 40u);
   EXPECT_EQ(std::u16string(grown).size(), 80u);
 
   EXPECT_EQ(ToDisplayText(pairs.data(), 1, 1488, false, &buffer, nullptr), grown);
   EXPECT_EQ(buffer.capacity, 40u);
   EXPECT_EQ(std::u16string(grown), u"\u05B8\u05DA");
-  std::free(buffer.units);
 }
 
 TEST_F(DisplayTextTest, SharedBufferHoldsLatestConversion) {
@@ -108,7 +107,7 @@ TEST_F(DisplayTextTest, SharedBufferHoldsLatestConversion) {
   ASSERT_EQ(shared, SharedDisplayBuffer());
   const Bytes text{97, 98};
   char16_t* out = ToDisplayText(text.data(), 2, 1488, false, shared, nullptr);
-  EXPECT_EQ(out, shared->units);
+  EXPECT_EQ(out, shared->units.data());
   EXPECT_EQ(std::u16string(out), u"\u05D0\u05D1");
 }
 
