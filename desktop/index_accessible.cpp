@@ -153,7 +153,7 @@ class IndexEntryAccessible final : public QAccessibleInterface {
  private:
   int Row() const {
     const IndexList* list = tree_.List();
-    return HasRows(list) ? RowOfEntry(*list, ordinal_).value_or(-1) : -1;
+    return HasRows(list) ? RowOfOrdinal(*list, ordinal_).value_or(-1) : -1;
   }
 
   const IndexTreeAccessible& tree_;
@@ -230,7 +230,7 @@ QAccessibleInterface* IndexTreeAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* IndexTreeAccessible::Entry(int ordinal) const {
   const IndexList* list = List();
-  if (!list || ordinal < 0 || !RowOfEntry(*list, ordinal)) return nullptr;
+  if (!list || ordinal < 0 || !RowOfOrdinal(*list, ordinal)) return nullptr;
   if (ordinal >= static_cast<int>(entries_.size())) entries_.resize(ordinal + 1, 0);
   if (!entries_[ordinal])
     entries_[ordinal] = QAccessible::registerAccessibleInterface(new IndexEntryAccessible(*this, ordinal));

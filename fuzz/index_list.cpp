@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       HitTestIndex(list.get(), data[kHead + 2 * i] * 2, data[kHead + 2 * i + 1] * 2);
       CheckRows(*list);
     }
-    ScrollIndexList(list.get(), data[3] % 7 - 3, IndexRepaint::kAlways, true);
+    ScrollIndexList(*list, data[3] % 7 - 3, Repaint::kAlways, true);
     PaintIndexList(list.get(), true);
     std::vector<IndexEntryState> state = SaveIndexState(list.get());
     SetIndexListSize(list.get(), height, width);

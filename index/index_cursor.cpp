@@ -74,15 +74,9 @@ std::optional<int> Moved(IndexList* list, int at, IndexCursorMove move) {
 }  // namespace
 
 bool CursorFits(const IndexList& list) {
-  int last = IndexEntryEnd(&list, *list.cursor) - 1;
-  int space = list.height;
-  for (int i = IndexStartRow(list); i < IndexRowCount(list); ++i) {
-    if (list.rows[i].height > space) return false;
-    if (!Shown(list.rows[i])) continue;
-    space -= list.rows[i].height;
-    if (i >= last) return true;
-  }
-  return false;
+  const size_t last = IndexEntryEnd(&list, *list.cursor) - 1;
+  const std::vector<PlacedEntry> page = IndexRowsOnPage(list);
+  return !page.empty() && page.back().entry >= last;
 }
 
 std::optional<int> NextShownEntry(const IndexList& list, int row) {
@@ -107,9 +101,7 @@ std::optional<int> ParentEntry(const IndexList& list, int row) {
 }
 
 int ShownRowsBefore(const IndexList& list, int row) {
-  int shown = 0;
-  for (int i = 0; i < row && i < IndexRowCount(list); ++i) shown += Shown(list.rows[i]);
-  return shown;
+  return row < 0 ? 0 : RowOfEntry(IndexRows{list.rows}, static_cast<size_t>(row));
 }
 
 int EntryOrdinal(const IndexList& list, int row) {
@@ -118,7 +110,7 @@ int EntryOrdinal(const IndexList& list, int row) {
   return n;
 }
 
-std::optional<int> RowOfEntry(const IndexList& list, int ordinal) {
+std::optional<int> RowOfOrdinal(const IndexList& list, int ordinal) {
   int i = 0;
   for (int n = 0; n < ordinal && i < IndexRowCount(list); ++n) i = IndexEntryEnd(&list, i);
   if (i == IndexRowCount(list)) return std::nullopt;
@@ -149,5 +141,5 @@ void KeepCursorInView(IndexList* list) {
   if (list->topRow > before) list->topRow = static_cast<uint16_t>(before);
   while (list->topRow < before && !CursorFits(*list)) ++list->topRow;
   // Past the last top row the page would end in blank space.
-  if (list->topRow > list->lastTopRow) list->topRow = list->lastTopRow;
+  list->topRow = static_cast<uint16_t>(TopRowHeld(list->topRow, IndexRowRange(*list)));
 }

@@ -31,7 +31,7 @@ int ShownRowsBefore(const IndexList& list, int row);
 // The entry's place in the list counted in entries, and back; a new layout
 // keeps the entries, not the rows.
 int EntryOrdinal(const IndexList& list, int row);
-std::optional<int> RowOfEntry(const IndexList& list, int ordinal);
+std::optional<int> RowOfOrdinal(const IndexList& list, int ordinal);
 
 // Moves the cursor (to the first shown entry when it has none) and keeps it
 // in view; whether the cursor, the top row or the shown rows changed. No

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "index/index_dialog.h"
 
-#include <algorithm>
-
 #include "index/index_cursor.h"
 #include "index/index_tree.h"
 
@@ -17,9 +15,7 @@ void Paint(IndexDialogState& state) {
 
 // Scrolls with the dialog's rules; the host shows a repaint.
 void Scroll(IndexDialogState& state, int rows) {
-  uint16_t top = state.list->topRow;
-  ScrollIndexList(state.list.get(), rows, IndexRepaint::kWhenMoved, true);
-  if (state.list->topRow != top) state.host->ShowList();
+  if (ScrollIndexList(*state.list, rows, Repaint::kWhenMoved, true) != ScrollOutcome::kUnmoved) state.host->ShowList();
 }
 
 // The lesson's month opened and marked, the cursor on the lesson; when the
@@ -125,9 +121,9 @@ void OnIndexDialogSize(IndexDialogState& state, int width, int height) {
   const std::vector<IndexEntryState> snapshot = SaveIndexState(&list);
   SetIndexListSize(&list, width, height);
   RestoreIndexState(&list, snapshot);
-  std::optional<int> topRow = RowOfEntry(list, top);
-  list.topRow = static_cast<uint16_t>(std::min<int>(topRow ? ShownRowsBefore(list, *topRow) : 0, list.lastTopRow));
-  list.cursor = cursor ? RowOfEntry(list, *cursor) : std::nullopt;
+  std::optional<int> topRow = RowOfOrdinal(list, top);
+  list.topRow = static_cast<uint16_t>(TopRowHeld(topRow ? ShownRowsBefore(list, *topRow) : 0, IndexRowRange(list)));
+  list.cursor = cursor ? RowOfOrdinal(list, *cursor) : std::nullopt;
   KeepCursorInView(&list);
   Paint(state);
   UpdateIndexScrollBar(state);

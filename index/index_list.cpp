@@ -208,69 +208,44 @@ Colour IndexTextColour(uint8_t style) {
 
 std::optional<uint16_t> ComputeIndexLastTop(IndexList* list) {
   if (!list || list->rows.empty()) return std::nullopt;
-  // Nothing shown (a state restored onto other data can close every row):
-  // nothing to scroll to.
-  if (list->visibleRows == 0) return list->lastTopRow = 0;
-  int space = list->height;
-  int counted = 0;
-  for (int i = IndexRowCount(*list) - 1; i >= 0; --i) {
-    const IndexLine& row = list->rows[i];
-    if (row.height > space) break;
-    if (!(row.style & kIndexVisible)) continue;
-    ++counted;
-    space -= row.height;
-  }
-  list->lastTopRow = static_cast<uint16_t>(list->visibleRows - counted);
+  list->lastTopRow = static_cast<uint16_t>(LastTopRow(IndexRows{list->rows}, list->visibleRows, list->height));
   return list->lastTopRow;
 }
 
 int IndexStartRow(const IndexList& list) {
-  int row = 0;
-  for (int passed = 0; passed < list.topRow && row < IndexRowCount(list); ++row)
-    if (list.rows[row].style & kIndexVisible) ++passed;
-  return row;
+  return static_cast<int>(EntryAtRow(IndexRows{list.rows}, list.topRow).entry);
+}
+
+std::vector<PlacedEntry> IndexRowsOnPage(const IndexList& list) {
+  return EntriesOnPage(IndexRows{list.rows}, IndexStartRow(list), list.top, list.height);
 }
 
 IndexPaint PaintIndexList(IndexList* list, bool erase) {
   if (!list || list->data.bytes.empty()) return IndexPaint::kNothing;
-  list->rowsPainted = 0;
-  if (list->topRow > list->visibleRows) list->topRow = list->lastTopRow;
-  int start = IndexStartRow(*list);
+  list->topRow = static_cast<uint16_t>(TopRowInside(list->topRow, IndexRowRange(*list)));
   Surface* surface = list->surface;
   if (erase)
     FillRect(surface, PixelRect{list->left, list->top, list->left + list->width, list->top + list->height},
              MakeColour(255, 255, 255));
   CursorBand cursor{CursorRows(*list)};
-  int y = list->top;
-  int space = list->height;
+  const std::vector<PlacedEntry> page = IndexRowsOnPage(*list);
   uint16_t glyphKey = 0;
-  for (int i = start; i < IndexRowCount(*list); ++i) {
-    const IndexLine* row = &list->rows[i];
-    if (row->height > space) break;
-    if (!(row->style & kIndexVisible)) continue;
-    MarkRow(*list, *row, i, y, cursor);
-    if (row->key != glyphKey) {
-      DrawGlyph(list, *row, y);
-      glyphKey = row->key;
+  for (const PlacedEntry& placed : page) {
+    const IndexLine& row = list->rows[placed.entry];
+    MarkRow(*list, row, static_cast<int>(placed.entry), placed.y, cursor);
+    if (row.key != glyphKey) {
+      DrawGlyph(list, row, placed.y);
+      glyphKey = row.key;
     }
-    DrawRun(surface, IndexFontOf(list, row->style), IndexTextColour(row->style),
-            list->data.bytes.data() + row->textOffset, row->length, row->x, y, row->width, row->height,
-            list->font.fontBase, false);
-    y += row->height;
-    space -= row->height;
-    ++list->rowsPainted;
+    DrawRun(surface, IndexFontOf(list, row.style), IndexTextColour(row.style), list->data.bytes.data() + row.textOffset,
+            row.length, row.x, placed.y, row.width, row.height, list->font.fontBase, false);
   }
+  list->rowsPainted = static_cast<int32_t>(page.size());
   FrameCursor(*list, cursor);
   return IndexPaint::kPainted;
 }
 
-IndexPaint ScrollIndexList(IndexList* list, int rows, IndexRepaint repaint, bool clamp) {
-  if (!list) return IndexPaint::kNothing;
-  int top = list->topRow + rows;
-  if (top < 0) top = 0;
-  else if (clamp || top > list->visibleRows) top = std::min(top, static_cast<int>(list->lastTopRow));
-  if (repaint == IndexRepaint::kWhenMoved && top == list->topRow) return IndexPaint::kNotPainted;
-  list->topRow = static_cast<uint16_t>(top);
-  if (repaint == IndexRepaint::kNever) return IndexPaint::kNotPainted;
-  return PaintIndexList(list, true);
+ScrollOutcome ScrollIndexList(IndexList& list, int rows, Repaint repaint, bool clamp) {
+  const int to = *ScrolledTopRow(list.topRow, rows, clamp, RowEnd::kHeld, IndexRowRange(list));  // held: never refused
+  return StoreTopRow(list.topRow, to, repaint, [&] { return PaintIndexList(&list, true) == IndexPaint::kPainted; });
 }

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "state/app_state.h"
 #include "view/layout_result.h"
+#include "view/row_table.h"
 
 // The contents list: index data broken into right-to-left rows for the list
 // width, painted from a top row down with a 9 x 9 glyph beside each entry,
@@ -50,19 +51,22 @@ struct IndexList {
   uint16_t markedKey = 0;           // the current lesson's key: its rows are marked
 };
 
-// What a paint or a scroll came to.
+// What a paint came to.
 enum class IndexPaint {
   kPainted,
-  kNotPainted,  // a scroll that only stored its top row, or found it unchanged
-  kNothing,     // no list, or no data to paint
+  kNothing,  // no list, or no data to paint
 };
 
-// When a scroll paints.
-enum class IndexRepaint {
-  kNever,      // only stores the top row
-  kWhenMoved,  // paints when the top row changes
-  kAlways,
+// The list's rows as the row engine reads them: each row is an entry of the
+// engine's table, one row high when shown and none when hidden.
+struct IndexRows {
+  const std::vector<IndexLine>& rows;
+  size_t Entries() const { return rows.size(); }
+  int RowsAt(size_t row) const { return (rows[row].style & kIndexVisible) ? 1 : 0; }
+  int HeightAt(size_t row) const { return rows[row].height; }
 };
+
+inline RowRange IndexRowRange(const IndexList& list) { return RowRange{list.visibleRows, list.lastTopRow}; }
 
 // None without a surface. `glyphs` (three bitmaps, or none) are borrowed.
 std::unique_ptr<IndexList> CreateIndexList(Surface* surface, const PixelRect* rect, const FontDescription& font,
@@ -75,7 +79,8 @@ LayoutResult LayOutIndex(IndexList* list, IndexData data);
 // Lays the data the list holds out again for the new size.
 LayoutResult SetIndexListSize(IndexList* list, int width, int height);
 IndexPaint PaintIndexList(IndexList* list, bool erase);
-IndexPaint ScrollIndexList(IndexList* list, int rows, IndexRepaint repaint, bool clamp);
+// Scrolls by `rows` shown rows, held to the last top row.
+ScrollOutcome ScrollIndexList(IndexList& list, int rows, Repaint repaint, bool clamp);
 // The font of the style's key, made on first use.
 const Font& IndexFontOf(IndexList* list, uint8_t style);
 // Blue for the blue style, else black.
@@ -92,3 +97,6 @@ inline int IndexRowCount(const IndexList& list) { return static_cast<int>(list.r
 // The first row painted: past topRow shown rows (and the hidden ones among
 // them); the row count when they are all passed.
 int IndexStartRow(const IndexList& list);
+// The shown rows painted from the top row, each with its y in the list,
+// down to the first row (shown or not) taller than the room left.
+std::vector<PlacedEntry> IndexRowsOnPage(const IndexList& list);

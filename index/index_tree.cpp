@@ -50,16 +50,8 @@ int IndexEntryEnd(const IndexList* list, int row) {
 
 std::optional<int> IndexRowAt(const IndexList* list, int y) {
   if (!HasRows(list) || y < list->top || y > list->top + list->height) return std::nullopt;
-  int bottom = list->top;
-  int space = list->height;
-  for (int i = IndexStartRow(*list); i < IndexRowCount(*list); ++i) {
-    const IndexLine& row = list->rows[i];
-    if (row.height > space) break;
-    if (!Shown(row)) continue;
-    bottom += row.height;
-    space -= row.height;
-    if (y <= bottom) return i;
-  }
+  for (const PlacedEntry& placed : IndexRowsOnPage(*list))
+    if (y <= placed.y + list->rows[placed.entry].height) return static_cast<int>(placed.entry);
   return std::nullopt;
 }
 
@@ -89,7 +81,7 @@ bool FlipIndexEntry(IndexList* list, int row) {
     changed = CollapseOrExpand(list, end, Indent(list, end), collapse);
   if (!changed) return false;
   // Rows that closed below leave no blank space while rows above are hidden.
-  if (ComputeIndexLastTop(list) && list->topRow > list->lastTopRow) list->topRow = list->lastTopRow;
+  if (ComputeIndexLastTop(list)) list->topRow = static_cast<uint16_t>(TopRowHeld(list->topRow, IndexRowRange(*list)));
   return true;
 }
 
@@ -115,8 +107,7 @@ void RestoreIndexState(IndexList* list, std::span<const IndexEntryState> snapsho
     for (int end = IndexEntryEnd(list, i); i < end; ++i)
       list->rows[i].style = static_cast<uint8_t>((list->rows[i].style & ~kIndexStateBits) | entry.bits);
   }
-  list->visibleRows = 0;
-  for (const IndexLine& row : list->rows) list->visibleRows += Shown(row);
+  list->visibleRows = static_cast<uint16_t>(RowOfEntry(IndexRows{list->rows}, list->rows.size()));
   ComputeIndexLastTop(list);
 }
 

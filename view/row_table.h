@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The row engine of the article view and the contents list. A table of
 // entries (the view's lines, the list's rows), each taking some rows of its
@@ -63,6 +64,28 @@ RowStart EntryAtRow(const T& table, int topRow) {
   int rows = 0;
   while (rows < topRow && entry < table.Entries()) rows += table.RowsAt(entry++);
   return RowStart{entry, rows > topRow ? rows - topRow : 0};
+}
+
+// An entry shown on a page, and the y it starts at.
+struct PlacedEntry {
+  size_t entry = 0;
+  int y = 0;
+  bool operator==(const PlacedEntry&) const = default;
+};
+// The entries shown on a page `room` high whose first entry is `first` at y
+// `top`, down to the first entry taller than the room left (even one not
+// shown).
+template <RowSource T>
+std::vector<PlacedEntry> EntriesOnPage(const T& table, size_t first, int top, int room) {
+  std::vector<PlacedEntry> placed;
+  for (size_t entry = first; entry < table.Entries() && table.HeightAt(entry) <= room; ++entry) {
+    const int rows = table.RowsAt(entry);
+    if (rows == 0) continue;
+    placed.push_back(PlacedEntry{entry, top});
+    top += rows * table.HeightAt(entry);
+    room -= rows * table.HeightAt(entry);
+  }
+  return placed;
 }
 
 // The first row of an entry: the top row that brings it to the top.

@@ -155,9 +155,10 @@ TEST_F(IndexListTest, FontsAndColoursByStyle) {
   }
 }
 
-// The last top row, and scrolling that keeps within it; the page size is the
-// rows painted last.
-TEST_F(IndexListTest, LastTopRowAndScrolling) {
+// The last top row over shown rows only, and the page size is the rows
+// painted last. (How the list scrolls is the row engine's table, run against
+// the list in tests/view/row_table_test.cpp.)
+TEST_F(IndexListTest, LastTopRowAndThePage) {
   std::vector<Entry> five;
   for (uint16_t i = 1; i <= 5; ++i) five.push_back({static_cast<uint16_t>(0x4000 + i), 0x81, 1, "a"});
   five.insert(five.begin() + 2, {0x4009, 0x01, 1, "h"});  // hidden, counts nothing
@@ -166,37 +167,11 @@ TEST_F(IndexListTest, LastTopRowAndScrolling) {
   EXPECT_EQ(list->lastTopRow, 2) << "three 16-pixel rows fit in 50";
   PaintIndexList(list, true);
   EXPECT_EQ(list->rowsPainted, 3);
-
-  struct Step {
-    int rows;
-    int top;
-  };
-  list->topRow = 0;
-  for (Step s : std::vector<Step>{{-1, 0}, {+1, 1}, {+5, 2}, {-5, 0}}) {
-    ScrollIndexList(list, s.rows, IndexRepaint::kWhenMoved, true);
-    EXPECT_EQ(list->topRow, s.top) << "by " << s.rows;
-  }
+  list->topRow = 1;
   ClearTestSurfaceRecords(surface);
-  EXPECT_EQ(ScrollIndexList(list, -1, IndexRepaint::kWhenMoved, true), IndexPaint::kNotPainted);
-  EXPECT_TRUE(TestSurfaceRecords(surface).empty()) << "an unchanged top row paints nothing";
-  EXPECT_EQ(ScrollIndexList(list, 1, IndexRepaint::kNever, true), IndexPaint::kNotPainted);
-  EXPECT_EQ(list->topRow, 1);
-  EXPECT_TRUE(TestSurfaceRecords(surface).empty()) << "only stored";
-  EXPECT_EQ(ScrollIndexList(list, 0, IndexRepaint::kAlways, true), IndexPaint::kPainted);
-  EXPECT_FALSE(TestSurfaceRecords(surface).empty());
-  EXPECT_EQ(ScrollIndexList(nullptr, 1, IndexRepaint::kAlways, true), IndexPaint::kNothing);
-  list->topRow = 0;
-
-  list->topRow = 9;  // beyond the shown rows, as after a collapse
   PaintIndexList(list, true);
-  EXPECT_EQ(list->topRow, 2);
-
-  Make(five, 240, 320);
-  EXPECT_EQ(list->lastTopRow, 0);
-  ClearTestSurfaceRecords(surface);
-  ScrollIndexList(list, 1, IndexRepaint::kWhenMoved, true);
-  EXPECT_EQ(list->topRow, 0);
-  EXPECT_TRUE(TestSurfaceRecords(surface).empty());
+  EXPECT_EQ(list->rowsPainted, 3) << "the hidden row on the page paints nothing and counts nothing";
+  EXPECT_EQ(Drawn(kDrawText).back().rect.top, 32);
 }
 
 TEST_F(IndexListTest, ANewSizeLaysOutAgainFromTheData) {

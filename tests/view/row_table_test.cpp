@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "index/index_list.h"
+#include "tests/index/index_fixture.h"
 #include "view/line_parts.h"
 #include "view/row_table.h"
 #include "view/scroll.h"
@@ -64,6 +66,64 @@ class ArticleViewRows {
   std::unique_ptr<ArticleView> view_;
 };
 
+// The contents list: an entry is a row of one letter in the style of its
+// height, shown or hidden; it has no gap rows. Each scroll checks that the
+// list painted exactly when it says so.
+class ContentsListRows {
+ public:
+  static constexpr RowEnd kEnd = RowEnd::kHeld;
+  static bool Takes(RowKind kind) { return kind != RowKind::kGap; }
+
+  ContentsListRows() : surface_(CreateTestSurface()) {}
+  ~ContentsListRows() {
+    list_.reset();
+    DestroyTestSurface(surface_);
+  }
+
+  void LayOut(const std::vector<TestRow>& rows, int height) {
+    FontDescription font{};
+    font.size = 16;
+    font.fontBase = 1488;
+    PixelRect rect{0, 0, 100, height};
+    list_ = CreateIndexList(surface_, &rect, font, nullptr);
+    std::vector<Entry> entries;
+    for (const TestRow& row : rows)
+      entries.push_back(Entry{static_cast<uint16_t>(0x4001 + entries.size()), StyleOf(row), 0, "a"});
+    ASSERT_EQ(LayOutIndex(list_.get(), IndexOf(entries)), LayoutResult::kDone);
+    ASSERT_EQ(list_->rows.size(), rows.size());
+  }
+  int LastTopRow() const { return list_->lastTopRow; }
+  int TopRow() const { return list_->topRow; }
+  void SetTopRow(int row) { list_->topRow = static_cast<uint16_t>(row); }
+  ScrollOutcome Scroll(int delta, bool clamp, Repaint repaint) {
+    ClearTestSurfaceRecords(surface_);
+    const ScrollOutcome outcome = ScrollIndexList(*list_, delta, repaint, clamp);
+    EXPECT_EQ(!TestSurfaceRecords(surface_).empty(), outcome == ScrollOutcome::kPainted) << "painted as it says";
+    return outcome;
+  }
+  // The first row painted from, and how far down the first text stands.
+  std::pair<size_t, int> FirstShown() {
+    ClearTestSurfaceRecords(surface_);
+    PaintIndexList(list_.get(), true);
+    int above = 0;
+    for (const TestDrawRecord& r : TestSurfaceRecords(surface_))
+      if (r.kind == kDrawText) {
+        above = r.rect.top - list_->top;
+        break;
+      }
+    return {static_cast<size_t>(IndexStartRow(*list_)), above};
+  }
+
+ private:
+  static uint8_t StyleOf(const TestRow& row) {
+    uint8_t key = row.height == 12 ? 0x03 : row.height == 20 ? 0x05 : 0x01;
+    return row.kind == RowKind::kHidden ? key : key | kIndexVisible;
+  }
+
+  Surface* surface_;
+  std::unique_ptr<IndexList> list_;
+};
+
 // The engine alone, with the rule the contents list keeps (held to the last
 // top row; rows not shown take none).
 class HeldRows {
@@ -120,7 +180,7 @@ class RowEngineTest : public ::testing::Test {
   Rows rows_;
 };
 
-using RowUsers = ::testing::Types<ArticleViewRows, HeldRows>;
+using RowUsers = ::testing::Types<ArticleViewRows, ContentsListRows, HeldRows>;
 TYPED_TEST_SUITE(RowEngineTest, RowUsers);
 
 std::vector<TestRow> Plain(int count, int height = 16) { return std::vector<TestRow>(count, TestRow{height}); }
@@ -168,6 +228,18 @@ TYPED_TEST(RowEngineTest, TheTopRowFindsTheFirstEntryShown) {
       {0, 0, 0}, {1, 1, 0}, {2, 2, 16},  // on the gap row: the gap shows above the next line
       {3, 2, 0}, {5, 4, 0},              // all rows above: nothing shown
       {9, 2, 0},                         // beyond the rows: back to the last top row
+  };
+  for (const FirstShownCase& c : cases) {
+    this->rows_.SetTopRow(c.topRow);
+    EXPECT_EQ(this->rows_.FirstShown(), std::make_pair(c.entry, c.pixelsAbove)) << "top row " << c.topRow;
+  }
+}
+
+TYPED_TEST(RowEngineTest, TheTopRowFindsTheFirstOfPlainRows) {
+  if (!this->LayOut(Plain(5), 40)) return;  // the last top row 3
+  const FirstShownCase cases[] = {
+      {0, 0, 0}, {2, 2, 0}, {5, 5, 0},  // all rows above: nothing shown
+      {6, 3, 0},                        // beyond the rows, as after a collapse: back to the last top row
   };
   for (const FirstShownCase& c : cases) {
     this->rows_.SetTopRow(c.topRow);
@@ -223,6 +295,15 @@ TYPED_TEST(RowEngineTest, ScrollingMovesAndClamps) {
     this->rows_.SetTopRow(c.from);
     EXPECT_EQ(this->rows_.Scroll(c.delta, c.clamp, c.repaint), expected.outcome) << c.from << " by " << c.delta;
     EXPECT_EQ(this->rows_.TopRow(), expected.to) << c.from << " by " << c.delta;
+  }
+}
+
+TYPED_TEST(RowEngineTest, NothingScrollsWhenAllRowsFit) {
+  if (!this->LayOut(Plain(5), 100)) return;
+  for (int delta : {1, 3}) {
+    this->rows_.SetTopRow(0);
+    EXPECT_EQ(this->rows_.Scroll(delta, true, Repaint::kWhenMoved), ScrollOutcome::kUnmoved) << delta;
+    EXPECT_EQ(this->rows_.TopRow(), 0) << delta;
   }
 }
 
