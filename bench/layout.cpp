@@ -73,6 +73,7 @@ struct Bench {
 
 void BM_ViewLayout(benchmark::State& state) {
   Bench bench(static_cast<int>(state.range(0)));
+  const size_t bytes = bench.text ? TextSize(bench.text) : 0;  // the view keeps the text
   if (!bench.text || LoadViewText(bench.view, std::move(bench.text)) != LayoutResult::kDone) {
     state.SkipWithError("no lesson to lay out");
     return;
@@ -80,7 +81,7 @@ void BM_ViewLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LayOutViewAgain(bench.view));
   state.counters["lesson"] = bench.lesson;
   state.counters["lines"] = bench.view->lineCount;
-  state.SetBytesProcessed(state.iterations() * TextSize(bench.text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
 QFont BenchQFont() {
