@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/night_image_qt.h"
+#include "platform/vector_state_qt.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void PlayOps(QPainter& painter, const PaintOps& ops, ColourTheme theme) {
         break;
       case PaintOp::kGlyphs:
         painter.setPen(colour);
+        ClearUpperVectorHalves();
         for (const GlyphBatch::Run& placed : op.runs) {
           QGlyphRun run;
           run.setRawFont(placed.face);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/vector_state_qt.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+namespace {
+
+__attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
+
+bool HasAvx() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return has;
+}
+
+}  // namespace
+
+void ClearUpperVectorHalves() {
+  if (HasAvx()) ZeroUpper();
+}
+#else
+void ClearUpperVectorHalves() {}
+#endif
