@@ -2,6 +2,7 @@
 #include "index/index_dialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "index/index_cursor.h"
 #include "index/index_tree.h"
@@ -41,17 +42,17 @@ void PlaceCursorOnLesson(IndexList& list, uint16_t lesson) {
   KeepCursorInView(&list);
 }
 
-int CursorKeyMove(uint16_t key) {
+std::optional<IndexCursorMove> CursorKeyMove(Key key) {
   switch (key) {
-    case kIndexKeyUp: return kCursorUp;
-    case kIndexKeyDown: return kCursorDown;
-    case kIndexKeyPrior: return kCursorPageUp;
-    case kIndexKeyNext: return kCursorPageDown;
-    case kIndexKeyHome: return kCursorHome;
-    case kIndexKeyEnd: return kCursorEnd;
-    case kIndexKeyRight: return kCursorOpen;
-    case kIndexKeyLeft: return kCursorClose;
-    default: return -1;
+    case Key::kUp: return kCursorUp;
+    case Key::kDown: return kCursorDown;
+    case Key::kPageUp: return kCursorPageUp;
+    case Key::kPageDown: return kCursorPageDown;
+    case Key::kHome: return kCursorHome;
+    case Key::kEnd: return kCursorEnd;
+    case Key::kRight: return kCursorOpen;
+    case Key::kLeft: return kCursorClose;
+    default: return std::nullopt;
   }
 }
 
@@ -71,18 +72,18 @@ void EnterOnCursor(IndexDialogState& state) {
   UpdateIndexScrollBar(state);
 }
 
-int ScrollRequestRows(const IndexList& list, uint16_t code, int thumb) {
-  switch (code) {
-    case kIndexScrollLineUp: return -1;
-    case kIndexScrollLineDown: return 1;
-    case kIndexScrollPageUp: return -list.rowsPainted;
-    case kIndexScrollPageDown: return list.rowsPainted;
-    case kIndexScrollThumbPosition:
-    case kIndexScrollThumbTrack: return thumb - list.topRow;
-    case kIndexScrollTop: return -list.topRow;
-    case kIndexScrollBottom: return 1;
-    default: return 0;
+int ScrollRequestRows(const IndexList& list, ScrollAction action, int thumb) {
+  switch (action) {
+    case ScrollAction::kLineUp: return -1;
+    case ScrollAction::kLineDown: return 1;
+    case ScrollAction::kPageUp: return -list.rowsPainted;
+    case ScrollAction::kPageDown: return list.rowsPainted;
+    case ScrollAction::kThumbPosition:
+    case ScrollAction::kThumbTrack: return thumb - list.topRow;
+    case ScrollAction::kTop: return -list.topRow;
+    case ScrollAction::kBottom: return 1;
   }
+  return 0;
 }
 
 }  // namespace
@@ -144,17 +145,17 @@ void OnIndexDialogPaint(IndexDialogState& state) {
   if (HasList(state)) Paint(state);
 }
 
-int OnIndexDialogKey(IndexDialogState& state, uint16_t key) {
-  int move = CursorKeyMove(key);
-  if (move < 0 && key != kIndexKeyEnter) return 1;
-  if (!HasList(state)) return 0;
-  if (key == kIndexKeyEnter) {
+KeyResult OnIndexDialogKey(IndexDialogState& state, Key key) {
+  std::optional<IndexCursorMove> move = CursorKeyMove(key);
+  if (!move && key != Key::kEnter) return KeyResult::kNotHandled;
+  if (!HasList(state)) return KeyResult::kHandled;
+  if (key == Key::kEnter) {
     EnterOnCursor(state);
-    return 0;
+    return KeyResult::kHandled;
   }
-  if (MoveIndexCursor(state.list, static_cast<IndexCursorMove>(move))) Paint(state);
+  if (MoveIndexCursor(state.list, *move)) Paint(state);
   UpdateIndexScrollBar(state);
-  return 0;
+  return KeyResult::kHandled;
 }
 
 void OnIndexDialogCommand(IndexDialogState& state, int command) {
@@ -162,9 +163,9 @@ void OnIndexDialogCommand(IndexDialogState& state, int command) {
   if ((command == kIndexDialogOk || command == kIndexDialogCancel) && state.host) state.host->EndDialog(command);
 }
 
-void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb) {
+void OnIndexDialogScroll(IndexDialogState& state, ScrollAction action, int thumb) {
   if (!HasList(state)) return;
-  int rows = ScrollRequestRows(*state.list, code, thumb);
+  int rows = ScrollRequestRows(*state.list, action, thumb);
   if (rows == 0) return;
   Scroll(state, rows);
   UpdateIndexScrollBar(state);

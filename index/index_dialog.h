@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "index/index_list.h"
+#include "platform/input.h"
 #include "state/app_state.h"
 
 // The contents dialog as handlers over a small host: the dialog window that
@@ -22,25 +23,6 @@ struct IndexDialogHost {
 };
 
 enum IndexDialogCommand : int { kIndexDialogOk = 1, kIndexDialogCancel = 2 };
-
-// The keys and scroll requests the dialog answers (the reader's own numbers).
-constexpr uint16_t kIndexKeyEnter = 13;
-constexpr uint16_t kIndexKeyPrior = 33;
-constexpr uint16_t kIndexKeyNext = 34;
-constexpr uint16_t kIndexKeyEnd = 35;
-constexpr uint16_t kIndexKeyHome = 36;
-constexpr uint16_t kIndexKeyLeft = 37;
-constexpr uint16_t kIndexKeyUp = 38;
-constexpr uint16_t kIndexKeyRight = 39;
-constexpr uint16_t kIndexKeyDown = 40;
-constexpr uint16_t kIndexScrollLineUp = 0;
-constexpr uint16_t kIndexScrollLineDown = 1;
-constexpr uint16_t kIndexScrollPageUp = 2;
-constexpr uint16_t kIndexScrollPageDown = 3;
-constexpr uint16_t kIndexScrollThumbPosition = 4;
-constexpr uint16_t kIndexScrollThumbTrack = 5;
-constexpr uint16_t kIndexScrollTop = 6;
-constexpr uint16_t kIndexScrollBottom = 7;
 
 constexpr uint16_t kIndexListCapacity = 100;
 
@@ -72,10 +54,10 @@ void OnIndexDialogSize(IndexDialogState& state, int width, int height);
 void OnIndexDialogPaint(IndexDialogState& state);
 // The cursor keys: Up, Down, Page Up, Page Down, Home and End move it; Right
 // opens a branch (or steps into it), Left closes it (or steps out); Enter
-// opens the lesson under it, or opens or closes its branch. 0 for those
-// keys, 1 for any other.
-int OnIndexDialogKey(IndexDialogState& state, uint16_t key);
+// opens the lesson under it, or opens or closes its branch. Any other key
+// is not the list's.
+KeyResult OnIndexDialogKey(IndexDialogState& state, Key key);
 void OnIndexDialogCommand(IndexDialogState& state, int command);
-void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);
+void OnIndexDialogScroll(IndexDialogState& state, ScrollAction action, int thumb);
 void OnIndexDialogTap(IndexDialogState& state, int x, int y);
 void OnIndexDialogDestroy(IndexDialogState& state);

@@ -113,7 +113,7 @@ void CommitSettings(ReaderHost& host) {
   host.Ask(MessageWithArguments(TRANSLATABLE("Message", "The settings could not be saved to %1:\n%2\n\n"
                                                         "The reading position, bookmarks and options of this run are lost."),
                                 {Wide(name), Wide(reason)}),
-           kErrorCaption, kMessageBoxOk | kMessageBoxIconError);
+           kErrorCaption, QuestionButtons::kOk, QuestionIcon::kError);
 }
 
 struct AbortTarget {
@@ -125,7 +125,7 @@ AbortTarget g_abortTarget{};
 void Abort(void* context) {
   auto* target = static_cast<AbortTarget*>(context);
   target->host->Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
-                    kMessageBoxOk | kMessageBoxIconError);
+                    QuestionButtons::kOk, QuestionIcon::kError);
   SaveSettingsAndQuit(*target->app, *target->host);
 }
 

@@ -182,7 +182,8 @@ TEST_F(Settings, OutOfMemoryTellsTheUserThenSavesAndQuits) {
   ASSERT_EQ(host_.questions.size(), 1u);
   EXPECT_EQ(host_.questions[0].text, u"There is not enough memory, aborting");
   EXPECT_EQ(host_.questions[0].caption, u"Error");
-  EXPECT_EQ(host_.questions[0].style, unsigned{kMessageBoxOk | kMessageBoxIconError});
+  EXPECT_EQ(host_.questions[0].buttons, QuestionButtons::kOk);
+  EXPECT_EQ(host_.questions[0].icon, QuestionIcon::kError);
   EXPECT_EQ(host_.quitCodes, std::vector<int>{0});
   EXPECT_EQ(file_.replaces, 2) << "the fixture's store and the abort's save";
   EXPECT_EQ(Stored(u"Flags"), NumberBytes(kDefaultFlags | kFlagReverse));
@@ -238,7 +239,8 @@ TEST_F(Settings, ASaveThatCannotBeWrittenIsToldAndTheFileKeptWhole) {
     ASSERT_EQ(host_.questions.size(), 1u);
     const FakeHost::Question& q = host_.questions[0];
     EXPECT_EQ(q.caption, u"Error");
-    EXPECT_EQ(q.style, unsigned{kMessageBoxOk | kMessageBoxIconError});
+    EXPECT_EQ(q.buttons, QuestionButtons::kOk);
+    EXPECT_EQ(q.icon, QuestionIcon::kError);
     EXPECT_NE(q.text.find(u"memory/registry.reg"), std::u16string::npos);
     EXPECT_NE(q.text.find(c.reason), std::u16string::npos);
     EXPECT_EQ(host_.quitCodes, std::vector<int>{0});

@@ -47,7 +47,7 @@ TEST_F(Nightfall, AfterTheHourEveryTodayOfTheReaderIsTheNextDays) {
   EXPECT_EQ(Host().dateDialogsOn.back(), next);
   Command(kCommandMarkStudied);
   EXPECT_EQ(g_app.studied.studiedOn[64 - 1], next);
-  Key(kKeyRight);
+  PressKey(Key::kRight);
   EXPECT_FALSE(ShowsTodayFromNightfall(g_app)) << "another lesson than today's";
   Command(kCommandToday);
   EXPECT_EQ(g_app.currentLesson, 64);

@@ -60,9 +60,9 @@ class ShellTest : public ::testing::Test {
   // Ends an open run, then empties the settings store.
   void ForgetSettings();
 
-  KeyResult Key(uint16_t key) { return OnKey(g_app, *host_, key); }
+  void PressKey(Key key) { OnKey(g_app, *host_, key); }
   bool Command(uint16_t command) { return OnCommand(g_app, *host_, command); }
-  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(g_app, *host_, code, thumb); }
+  void ScrollBar(ScrollAction action, int thumb = 0) { OnScroll(g_app, *host_, action, thumb); }
   void Tap(int x, int y) { OnTap(g_app, *host_, x, y); }
   ArticleView& View() { return *g_app.articleView; }
   FakeHost& Host() { return *host_; }

@@ -103,10 +103,10 @@ TEST_F(Studied, ReadingALessonToItsEndMarksItTodayAndARestartKeepsIt) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   EXPECT_FALSE(IsLessonStudied(g_app, lesson));
-  Key(kKeyNext);
+  PressKey(Key::kPageDown);
   EXPECT_FALSE(IsLessonStudied(g_app, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyEnd);
+  PressKey(Key::kEnd);
   EXPECT_TRUE(IsLessonStudied(g_app, lesson));
   EXPECT_EQ(g_app.studied.studiedOn[lesson - 1], today_);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
@@ -124,14 +124,14 @@ TEST_F(Studied, MarkAsStudiedTogglesAndTheEndOnScreenDoesNotMarkItAgain) {
   EXPECT_TRUE(Command(kCommandMarkStudied));
   EXPECT_TRUE(IsLessonStudied(g_app, lesson));
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyEnd);
+  PressKey(Key::kEnd);
   EXPECT_TRUE(Command(kCommandMarkStudied));
   EXPECT_FALSE(IsLessonStudied(g_app, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyDown);  // at the end already: still there
+  PressKey(Key::kDown);  // at the end already: still there
   EXPECT_FALSE(IsLessonStudied(g_app, lesson));
-  Key(kKeyHome);
-  Key(kKeyEnd);  // read to the end once more
+  PressKey(Key::kHome);
+  PressKey(Key::kEnd);  // read to the end once more
   EXPECT_TRUE(IsLessonStudied(g_app, lesson));
 }
 
@@ -139,9 +139,9 @@ TEST_F(Studied, TheCheckFollowsTheLessonShown) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   Command(kCommandMarkStudied);
-  Key(kKeyRight);
+  PressKey(Key::kRight);
   EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(g_app, g_app.currentLesson));
-  Key(kKeyLeft);
+  PressKey(Key::kLeft);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
 }
 
