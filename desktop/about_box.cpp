@@ -10,7 +10,6 @@
 
 #include "desktop/link_button.h"
 #include "desktop/open_in_shell.h"
-#include "dialogs/dialog_result.h"
 #include "dialogs/web_addresses.h"
 #include "platform/image_surface_qt.h"
 
@@ -41,9 +40,9 @@ AboutBoxWindow::AboutBoxWindow(QWidget* parent) : QDialog(parent) {
   grid->addWidget(PlainLabel(tr(QString::fromUtf16(kAboutNotice).toUtf8()), this), 2, 0);
   link_ = new LinkButton(QString::fromLatin1(kWebsiteAddress), this);
   link_->SetDraw([this](Surface* surface, const PixelRect& item) {
-    OnAboutBoxDrawItem(model_, *this, kLinkButton, surface, item);
+    OnAboutBoxDrawLink(model_, *this, surface, item);
   });
-  connect(link_, &QAbstractButton::clicked, this, [this] { OnAboutBoxCommand(model_, *this, kLinkButton); });
+  connect(link_, &QAbstractButton::clicked, this, [this] { OpenWebsite(*this); });
   grid->addWidget(link_, 3, 0, 1, 2, Qt::AlignLeft);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -81,15 +80,15 @@ WindowEdge AboutBoxWindow::Edge() {
 
 void AboutBoxWindow::OpenAddress(std::string_view address) { OpenInShell(this, address); }
 
-void AboutBoxWindow::EndDialog(int result) {
+void AboutBoxWindow::EndDialog(DialogResult result) {
   ended_ = true;
-  done(result);
+  done(result == DialogResult::kOk ? Accepted : Rejected);
 }
 
-void AboutBoxWindow::accept() { OnAboutBoxCommand(model_, *this, kDialogOk); }
+void AboutBoxWindow::accept() { EndAboutBox(model_, *this, DialogResult::kOk); }
 
 void AboutBoxWindow::reject() {
-  if (!ended_) OnAboutBoxCommand(model_, *this, kDialogCancel);
+  if (!ended_) EndAboutBox(model_, *this, DialogResult::kCancel);
 }
 
 void RunAboutBox(QWidget* parent) {

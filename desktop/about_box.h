@@ -23,7 +23,7 @@ class AboutBoxWindow final : public QDialog, public AboutBoxHost {
   void ResizeLink(int width, int height) override;
   WindowEdge Edge() override;
   void OpenAddress(std::string_view address) override;
-  void EndDialog(int result) override;
+  void EndDialog(DialogResult result) override;
 
   void accept() override;
   void reject() override;

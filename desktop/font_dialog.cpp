@@ -127,9 +127,9 @@ void FontDialogWindow::SetFocus(uint16_t id) {
   if (QWidget* control = Control(id)) control->setFocus();
 }
 
-void FontDialogWindow::EndDialog(int result) {
+void FontDialogWindow::EndDialog(DialogResult result) {
   ended_ = true;
-  done(result);
+  done(result == DialogResult::kOk ? Accepted : Rejected);
 }
 
 void FontDialogWindow::accept() { AcceptFontDialog(model_, *this); }
@@ -138,7 +138,7 @@ void FontDialogWindow::reject() {
   if (!ended_) CancelFontDialog(model_, *this);
 }
 
-int RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font) {
+DialogResult RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font) {
   FontDialogWindow dialog(parent, surface, font);
-  return dialog.exec() == kDialogOk ? kDialogOk : kDialogCancel;
+  return dialog.exec() == QDialog::Accepted ? DialogResult::kOk : DialogResult::kCancel;
 }

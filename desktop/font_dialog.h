@@ -29,7 +29,7 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   void SetFieldFont(uint16_t id, const FontRequest* font) override;
   void SetCheck(uint16_t id, bool checked) override;
   void SetFocus(uint16_t id) override;
-  void EndDialog(int result) override;
+  void EndDialog(DialogResult result) override;
 
   void accept() override;
   void reject() override;
@@ -52,5 +52,5 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
   bool ended_ = false;
 };
 
-// Runs the dialog modally over `parent`, at its own size; the DialogResult.
-int RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font);
+// Runs the dialog modally over `parent`, at its own size; how it ended.
+DialogResult RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font);

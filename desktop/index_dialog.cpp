@@ -30,8 +30,8 @@ IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
   connect(buttons, &QDialogButtonBox::accepted, this, &IndexDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &IndexDialog::reject);
   column->addWidget(buttons);
-  ConnectScrollRequests(scrollBar_, this, [this](uint16_t code, int thumb) {
-    OnIndexDialogScroll(state_, code, thumb);
+  ConnectScrollRequests(scrollBar_, this, [this](ScrollAction action, int thumb) {
+    OnIndexDialogScroll(state_, action, thumb);
   });
   resize(size);
   layout()->activate();

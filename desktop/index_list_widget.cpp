@@ -10,30 +10,11 @@
 #include <algorithm>
 
 #include "desktop/index_accessible.h"
+#include "desktop/reader_keys.h"
 #include "platform/image_surface_qt.h"
 #include "platform/night_image_qt.h"
 
 constexpr int kWheelNotch = 120;
-
-namespace {
-
-uint16_t ModelKey(int key) {
-  switch (key) {
-    case Qt::Key_PageUp: return kIndexKeyPrior;
-    case Qt::Key_PageDown: return kIndexKeyNext;
-    case Qt::Key_Up: return kIndexKeyUp;
-    case Qt::Key_Down: return kIndexKeyDown;
-    case Qt::Key_Home: return kIndexKeyHome;
-    case Qt::Key_End: return kIndexKeyEnd;
-    case Qt::Key_Left: return kIndexKeyLeft;
-    case Qt::Key_Right: return kIndexKeyRight;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kIndexKeyEnter;
-    default: return 0;
-  }
-}
-
-}  // namespace
 
 IndexListWidget::IndexListWidget(IndexDialogState& state, QWidget* parent)
     : QWidget(parent), state_(state), surface_(CreateImageSurface(1, 1, 1.0)) {
@@ -68,9 +49,9 @@ void IndexListWidget::paintEvent(QPaintEvent*) {
 }
 
 void IndexListWidget::keyPressEvent(QKeyEvent* event) {
-  uint16_t key = event->modifiers() & ~Qt::KeypadModifier ? 0 : ModelKey(event->key());
+  std::optional<Key> key = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : ReaderKeyOf(event->key());
   IndexChanges changes(this);
-  if (!key || !OnIndexDialogKey(state_, key)) QWidget::keyPressEvent(event);
+  if (!key || OnIndexDialogKey(state_, *key) == KeyResult::kNotHandled) QWidget::keyPressEvent(event);
 }
 
 void IndexListWidget::mousePressEvent(QMouseEvent* event) {
@@ -85,7 +66,7 @@ void IndexListWidget::mousePressEvent(QMouseEvent* event) {
 void IndexListWidget::wheelEvent(QWheelEvent* event) {
   wheelRest_ += event->angleDelta().y();
   while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
-    uint16_t request = wheelRest_ > 0 ? kIndexScrollLineUp : kIndexScrollLineDown;
+    ScrollAction request = wheelRest_ > 0 ? ScrollAction::kLineUp : ScrollAction::kLineDown;
     wheelRest_ += wheelRest_ > 0 ? -kWheelNotch : kWheelNotch;
     for (int i = 0; i < QApplication::wheelScrollLines(); ++i) OnIndexDialogScroll(state_, request, 0);
   }

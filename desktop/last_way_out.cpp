@@ -18,11 +18,11 @@ struct StderrHost final : ReaderHost {
   void RepaintNow() override {}
   void SetScrollBar(int, int) override {}
   void SetCommandState(uint16_t, bool, bool) override {}
-  int Ask(std::u16string_view text, std::u16string_view, unsigned) override {
+  Answer Ask(std::u16string_view text, std::u16string_view, QuestionButtons, QuestionIcon) override {
     std::string line;
     for (char16_t c : text) line += c < 0x80 ? static_cast<char>(c) : '?';
     std::fprintf(stderr, "dovrel: %s\n", line.c_str());
-    return kAnswerOk;
+    return Answer::kOk;
   }
   void SetFullScreen(bool) override {}
   void OpenAddress(std::string_view) override {}

@@ -5,20 +5,19 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/message_box.h"
-
 namespace {
 
 QString ToQString(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Translated(const QString& source) { return QCoreApplication::translate("Message", source.toUtf8().constData()); }
 
-QMessageBox::Icon IconOf(unsigned style) {
-  switch (style & 0xF0) {
-    case kMessageBoxIconError: return QMessageBox::Critical;
-    case kMessageBoxIconWarning: return QMessageBox::Warning;
-    default: return QMessageBox::NoIcon;
+QMessageBox::Icon IconOf(QuestionIcon icon) {
+  switch (icon) {
+    case QuestionIcon::kError: return QMessageBox::Critical;
+    case QuestionIcon::kWarning: return QMessageBox::Warning;
+    case QuestionIcon::kNone: break;
   }
+  return QMessageBox::NoIcon;
 }
 
 }  // namespace
@@ -30,22 +29,23 @@ QString MessageText(std::u16string_view message) {
   return text;
 }
 
-int AskQuestion(QWidget* parent, std::u16string_view text, std::u16string_view caption, unsigned style) {
+Answer AskQuestion(QWidget* parent, std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
+                   QuestionIcon icon) {
   QMessageBox box(parent);
   box.setWindowTitle(caption.empty() ? QString() : Translated(ToQString(caption)));
   box.setText(MessageText(text));
   box.setTextFormat(Qt::PlainText);
-  box.setIcon(IconOf(style));
-  if ((style & 0xF) == kMessageBoxYesNoCancel) {
+  box.setIcon(IconOf(icon));
+  if (buttons == QuestionButtons::kYesNoCancel) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    case QMessageBox::Cancel: return kAnswerCancel;
-    default: return kAnswerOk;
+    case QMessageBox::Yes: return Answer::kYes;
+    case QMessageBox::No: return Answer::kNo;
+    case QMessageBox::Cancel: return Answer::kCancel;
+    default: return Answer::kOk;
   }
 }

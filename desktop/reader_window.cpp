@@ -135,9 +135,10 @@ void ReaderWindow::SetCommandState(uint16_t command, bool enabled, bool checked)
 }
 
 // F3's "Not Found!" comes under its own title, not the program's.
-int ReaderWindow::Ask(std::u16string_view text, std::u16string_view caption, unsigned style) {
+Answer ReaderWindow::Ask(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
+                         QuestionIcon icon) {
   std::u16string own = tr("Find Again").toStdU16String();
-  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, style);
+  return AskQuestion(this, text, caption == kSearchCaption ? std::u16string_view(own) : caption, buttons, icon);
 }
 
 void ReaderWindow::SetFullScreen(bool on) {
@@ -147,7 +148,8 @@ void ReaderWindow::SetFullScreen(bool on) {
 void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(this, url); }
 
 FontDialogEnd ReaderWindow::RunFontDialog(FontDescription& font) {
-  return ::RunFontDialog(this, TextSurface(), font) == kDialogOk ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
+  bool ok = ::RunFontDialog(this, TextSurface(), font) == DialogResult::kOk;
+  return ok ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
 }
 
 void ReaderWindow::RunAboutBox() { ::RunAboutBox(this); }
@@ -207,5 +209,6 @@ void ReaderWindow::changeEvent(QEvent* event) {
 }
 
 void ReaderWindow::ConnectScrollBar() {
-  ConnectScrollRequests(scrollBar_, this, [this](uint16_t code, int thumb) { OnScroll(app_, *this, code, thumb); });
+  ConnectScrollRequests(scrollBar_, this,
+                        [this](ScrollAction action, int thumb) { OnScroll(app_, *this, action, thumb); });
 }

@@ -32,7 +32,8 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void RepaintNow() override;
   void SetScrollBar(int last, int position) override;
   void SetCommandState(uint16_t command, bool enabled, bool checked) override;
-  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override;
+  Answer Ask(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
+             QuestionIcon icon) override;
   void SetFullScreen(bool on) override;
   void OpenAddress(std::string_view url) override;
   void Quit(int code) override;

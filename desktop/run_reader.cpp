@@ -31,7 +31,7 @@ constexpr int kNotAnsweringExit = 3;
 // user's to see, over whichever window is in front.
 void ReportInMessageBox(const char* message) {
   std::u16string text(message, message + std::strlen(message));
-  AskQuestion(QApplication::activeWindow(), text, u"", kMessageBoxOk);
+  AskQuestion(QApplication::activeWindow(), text, u"", QuestionButtons::kOk, QuestionIcon::kNone);
 }
 
 }  // namespace

@@ -5,42 +5,42 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 
-#include "shell/commands.h"
 
 namespace {
 
-uint16_t ScrollCodeOf(int action) {
+// None for the actions the handler has nothing to do with.
+std::optional<ScrollAction> ScrollActionOf(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
-    case QAbstractSlider::SliderToMinimum: return kScrollTop;
-    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
-    case QAbstractSlider::SliderMove: return kScrollThumbTrack;
-    default: return kScrollEnd;
+    case QAbstractSlider::SliderSingleStepSub: return ScrollAction::kLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollAction::kLineDown;
+    case QAbstractSlider::SliderPageStepSub: return ScrollAction::kPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollAction::kPageDown;
+    case QAbstractSlider::SliderToMinimum: return ScrollAction::kTop;
+    case QAbstractSlider::SliderToMaximum: return ScrollAction::kBottom;
+    case QAbstractSlider::SliderMove: return ScrollAction::kThumbTrack;
+    default: return std::nullopt;
   }
 }
 
 }  // namespace
 
-void ConnectScrollRequests(QScrollBar* bar, QObject* context, std::function<void(uint16_t, int)> onScroll) {
+void ConnectScrollRequests(QScrollBar* bar, QObject* context, std::function<void(ScrollAction, int)> onScroll) {
   QObject::connect(bar, &QAbstractSlider::actionTriggered, context, [bar, onScroll](int action) {
     int wanted = bar->sliderPosition();
-    uint16_t code = ScrollCodeOf(action);
-    if (code != kScrollThumbTrack) bar->setSliderPosition(bar->value());
-    onScroll(code, code == kScrollThumbTrack ? wanted : 0);
+    std::optional<ScrollAction> request = ScrollActionOf(action);
+    bool track = request == ScrollAction::kThumbTrack;
+    if (!track) bar->setSliderPosition(bar->value());
+    if (request) onScroll(*request, track ? wanted : 0);
   });
   QObject::connect(bar, &QAbstractSlider::sliderReleased, context, [bar, onScroll] {
-    onScroll(kScrollThumbPosition, bar->sliderPosition());
-    onScroll(kScrollEnd, 0);
+    onScroll(ScrollAction::kThumbPosition, bar->sliderPosition());
   });
   // The actions leave the value where the program set it; any other change
   // is a plain setValue.
   QObject::connect(bar, &QAbstractSlider::valueChanged, context, [onScroll](int value) {
-    onScroll(kScrollThumbPosition, value);
-    onScroll(kScrollEnd, 0);
+    onScroll(ScrollAction::kThumbPosition, value);
   });
 }
 

@@ -172,7 +172,9 @@ void SearchBox::ShowResults(const CycleHits& results) {
 }
 
 // "Not Found!" comes under the dialog's own title, not the program's.
-void SearchBox::SayNotFound() { AskQuestion(this, kNotFoundText, windowTitle().toStdU16String(), kMessageBoxOk); }
+void SearchBox::SayNotFound() {
+  AskQuestion(this, kNotFoundText, windowTitle().toStdU16String(), QuestionButtons::kOk, QuestionIcon::kNone);
+}
 
 void SearchBox::End() {
   ended_ = true;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "desktop/reader_keys.h"
 #include "platform/image_surface_qt.h"
 #include "shell/commands.h"
 #include "shell/navigation.h"
@@ -21,24 +22,6 @@
 #include "view/selection.h"
 
 namespace {
-
-// Keys of the reader's key table; 0 for any other.
-uint16_t KeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    case Qt::Key_PageUp: return kKeyPrior;
-    case Qt::Key_PageDown: return kKeyNext;
-    case Qt::Key_End: return kKeyEnd;
-    case Qt::Key_Home: return kKeyHome;
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_Space: return kKeySpace;
-    default: return 0;
-  }
-}
 
 constexpr int kWheelNotch = 120;
 // An activation this close before a press, or any between the press and
@@ -104,9 +87,13 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
     SelectLesson();
     return;
   }
-  uint16_t key = KeyOf(event->key());
-  if (key == kKeySpace && (event->modifiers() & Qt::ShiftModifier)) key = kKeyShiftSpace;
-  if (!key || OnKey(app_, host_, key) == KeyResult::kNotHandled) event->ignore();
+  std::optional<Key> key = ReaderKeyOf(event->key());
+  if (!key) {
+    event->ignore();
+    return;
+  }
+  if (key == Key::kSpace && (event->modifiers() & Qt::ShiftModifier)) key = Key::kShiftSpace;
+  OnKey(app_, host_, *key);
 }
 
 // Ctrl+A: the whole lesson selected, so that Copy of a selection needs no
@@ -198,10 +185,10 @@ void TextWidget::wheelEvent(QWheelEvent* event) {
   bool zoom = event->modifiers() & Qt::ControlModifier;
   int lines = QApplication::wheelScrollLines();
   while (wheelRest_ >= kWheelNotch || wheelRest_ <= -kWheelNotch) {
-    uint16_t key = wheelRest_ > 0 ? kKeyUp : kKeyDown;
+    Key key = wheelRest_ > 0 ? Key::kUp : Key::kDown;
     wheelRest_ += wheelRest_ > 0 ? -kWheelNotch : kWheelNotch;
     if (zoom)
-      OnCommand(app_, host_, key == kKeyUp ? kCommandZoomIn : kCommandZoomOut);
+      OnCommand(app_, host_, key == Key::kUp ? kCommandZoomIn : kCommandZoomOut);
     else
       for (int i = 0; i < lines; ++i) OnKey(app_, host_, key);
   }

@@ -3,7 +3,6 @@
 
 #include <iterator>
 
-#include "dialogs/dialog_result.h"
 #include "dialogs/web_addresses.h"
 
 namespace {
@@ -20,23 +19,15 @@ std::u16string LinkTextOf(AboutBoxHost& host) {
 
 void OnAboutBoxOpen(AboutBox& box, AboutBoxHost& host) { box.linkFont = SetUpLinkButton(host); }
 
-int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id) {
-  switch (id) {
-    case kDialogOk:
-    case kDialogCancel:
-      host.EndDialog(id);
-      if (box.linkFont) {
-        host.SetLinkFont(nullptr);
-        box.linkFont.reset();
-      }
-      return 1;
-    case kLinkButton: OpenWebsite(host); return 0;
-    default: return 0;
+void EndAboutBox(AboutBox& box, AboutBoxHost& host, DialogResult result) {
+  host.EndDialog(result);
+  if (box.linkFont) {
+    host.SetLinkFont(nullptr);
+    box.linkFont.reset();
   }
 }
 
-void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item) {
-  if (id != kLinkButton) return;
+void OnAboutBoxDrawLink(AboutBox& box, AboutBoxHost& host, Surface* surface, const PixelRect& item) {
   if (box.linkFont) DrawLinkButton(host, *box.linkFont, surface, item);
   else DrawLinkButton(host, *MakeFont(surface, FontRequest{}), surface, item);
 }

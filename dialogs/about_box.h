@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialog_result.h"
 #include "platform/surface.h"
 #include "state/product_names.h"
 #include "state/version.h"
@@ -13,7 +14,6 @@
 // The About box: the program's name, picture and version, a notice, and a
 // link that hands the maker's website to the desktop's opener.
 
-constexpr uint16_t kLinkButton = 1025;
 constexpr uint16_t kAboutBitmap = 113;  // 65 x 72, one bit a pixel
 inline constexpr const char16_t* kAboutCaption = kProductCaption;
 inline constexpr const char16_t* kAboutTitle = kProductTitle;
@@ -42,7 +42,7 @@ struct AboutBoxHost {
   virtual WindowEdge Edge() = 0;
   // Hands the address to the desktop's opener, with the link as owner.
   virtual void OpenAddress(std::string_view address) = 0;
-  virtual void EndDialog(int result) = 0;
+  virtual void EndDialog(DialogResult result) = 0;
 };
 
 struct AboutBox {
@@ -50,10 +50,10 @@ struct AboutBox {
 };
 
 void OnAboutBoxOpen(AboutBox& box, AboutBoxHost& host);
-// 1 when the command ended the box (OK or Cancel).
-int OnAboutBoxCommand(AboutBox& box, AboutBoxHost& host, uint16_t id);
-// Draws control `id` (the link) into `surface` over `item`.
-void OnAboutBoxDrawItem(AboutBox& box, AboutBoxHost& host, uint16_t id, Surface* surface, const PixelRect& item);
+// OK or Cancel: the box ends and lets the link's font go.
+void EndAboutBox(AboutBox& box, AboutBoxHost& host, DialogResult result);
+// Draws the link into `surface` over `item`.
+void OnAboutBoxDrawLink(AboutBox& box, AboutBoxHost& host, Surface* surface, const PixelRect& item);
 
 // The link's font: underlined, heavy, the control's face (else Tahoma) and
 // height (else 10 points at the surface's resolution); the control takes it
@@ -63,4 +63,5 @@ std::unique_ptr<Font> SetUpLinkButton(AboutBoxHost& host);
 void DrawLinkButton(AboutBoxHost& host, const Font& font, Surface* surface, const PixelRect& item);
 // 10 points at `pixelsPerInch`, as a (negative) character height.
 int LinkFontHeight(int pixelsPerInch);
+// A click on the link.
 void OpenWebsite(AboutBoxHost& host);

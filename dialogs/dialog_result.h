@@ -3,4 +3,4 @@
 
 // How a modal dialog ended: its OK or Cancel button (or Escape, the window's
 // close button).
-enum DialogResult { kDialogOk = 1, kDialogCancel = 2 };
+enum class DialogResult { kOk, kCancel };

@@ -67,7 +67,7 @@ void FillSizeList(FontDialog& dialog, FontDialogHost& host) {
   host.ShowList(kSizeList, dialog.sizes);
 }
 
-void EndFontDialog(FontDialog& dialog, FontDialogHost& host, int result) {
+void EndFontDialog(FontDialog& dialog, FontDialogHost& host, DialogResult result) {
   DeletePreviewFont(dialog, host);
   ReleaseFacePool(dialog.pool);
   host.EndDialog(result);
@@ -116,10 +116,10 @@ void SetBase(FontDialog& dialog, FontDialogHost& host, int base) {
 
 void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host) {
   UpdateFontChoice(dialog, host, kOnOk);
-  EndFontDialog(dialog, host, kDialogOk);
+  EndFontDialog(dialog, host, DialogResult::kOk);
 }
 
-void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(dialog, host, kDialogCancel); }
+void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(dialog, host, DialogResult::kCancel); }
 
 void OnFontDialogDestroy(FontDialog& dialog) { dialog.previewFont.reset(); }
 

@@ -44,7 +44,7 @@ struct FontDialogHost {
   virtual void SetFieldFont(uint16_t id, const FontRequest* font) = 0;
   virtual void SetCheck(uint16_t id, bool checked) = 0;
   virtual void SetFocus(uint16_t id) = 0;
-  virtual void EndDialog(int result) = 0;
+  virtual void EndDialog(DialogResult result) = 0;
 };
 
 struct FontDialog {
@@ -70,7 +70,7 @@ void SelectFace(FontDialog& dialog, FontDialogHost& host, std::optional<int> ind
 void SelectSize(FontDialog& dialog, FontDialogHost& host, std::optional<int> index);
 // 224 or 1488; any other base is refused.
 void SetBase(FontDialog& dialog, FontDialogHost& host, int base);
-// Stores the choice in the caller's description and ends with kDialogOk.
+// Stores the choice in the caller's description and ends with OK.
 void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host);
 void CancelFontDialog(FontDialog& dialog, FontDialogHost& host);
 void OnFontDialogDestroy(FontDialog& dialog);

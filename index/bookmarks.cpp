@@ -26,10 +26,10 @@ void ToggleBookmark(AppState& app, bool isBookmarked, const Question& ask) {
     return;
   }
   if (!(app.bookmarkConfirmationOff & 1)) {
-    int answer = ask(TRANSLATABLE("Message", "Remove Bookmark?\n\nCancel - Don't ask again"), TRANSLATABLE("Message", "Bookmark"),
-                     kMessageBoxYesNoCancel);
-    if (answer == kAnswerNo) return;
-    if (answer == kAnswerCancel) app.bookmarkConfirmationOff |= 1;
+    Answer answer = ask(TRANSLATABLE("Message", "Remove Bookmark?\n\nCancel - Don't ask again"), TRANSLATABLE("Message", "Bookmark"),
+                        QuestionButtons::kYesNoCancel);
+    if (answer == Answer::kNo) return;
+    if (answer == Answer::kCancel) app.bookmarkConfirmationOff |= 1;
   }
   RemoveBookmark(app);
 }

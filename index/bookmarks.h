@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/message_box.h"
 #include "state/app_state.h"
 
 // The bookmark list of the app state: lesson numbers in the order they were
@@ -13,8 +14,8 @@ bool IsLessonBookmarked(const AppState& app);
 void AddBookmark(AppState& app);
 // Takes the current lesson out; the others keep their order.
 void RemoveBookmark(AppState& app);
-// Puts a question to the user and returns the MessageBoxAnswer.
-using Question = std::function<int(std::u16string_view text, std::u16string_view caption, unsigned style)>;
+// Puts a question to the user and returns the answer.
+using Question = std::function<Answer(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons)>;
 
 // Adds when the lesson is not bookmarked; otherwise removes, after asking
 // unless the user asked not to be asked again in this run.

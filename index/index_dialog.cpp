@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "index/index_dialog.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "index/index_cursor.h"
 #include "index/index_tree.h"
 
@@ -34,16 +37,16 @@ void PlaceCursorOnLesson(IndexList& list, uint16_t lesson) {
   KeepCursorInView(&list);
 }
 
-std::optional<IndexCursorMove> CursorKeyMove(uint16_t key) {
+std::optional<IndexCursorMove> CursorKeyMove(Key key) {
   switch (key) {
-    case kIndexKeyUp: return IndexCursorMove::kUp;
-    case kIndexKeyDown: return IndexCursorMove::kDown;
-    case kIndexKeyPrior: return IndexCursorMove::kPageUp;
-    case kIndexKeyNext: return IndexCursorMove::kPageDown;
-    case kIndexKeyHome: return IndexCursorMove::kHome;
-    case kIndexKeyEnd: return IndexCursorMove::kEnd;
-    case kIndexKeyRight: return IndexCursorMove::kOpen;
-    case kIndexKeyLeft: return IndexCursorMove::kClose;
+    case Key::kUp: return IndexCursorMove::kUp;
+    case Key::kDown: return IndexCursorMove::kDown;
+    case Key::kPageUp: return IndexCursorMove::kPageUp;
+    case Key::kPageDown: return IndexCursorMove::kPageDown;
+    case Key::kHome: return IndexCursorMove::kHome;
+    case Key::kEnd: return IndexCursorMove::kEnd;
+    case Key::kRight: return IndexCursorMove::kOpen;
+    case Key::kLeft: return IndexCursorMove::kClose;
     default: return std::nullopt;
   }
 }
@@ -64,18 +67,18 @@ void EnterOnCursor(IndexDialogState& state) {
   UpdateIndexScrollBar(state);
 }
 
-int ScrollRequestRows(const IndexList& list, uint16_t code, int thumb) {
-  switch (code) {
-    case kIndexScrollLineUp: return -1;
-    case kIndexScrollLineDown: return 1;
-    case kIndexScrollPageUp: return -list.rowsPainted;
-    case kIndexScrollPageDown: return list.rowsPainted;
-    case kIndexScrollThumbPosition:
-    case kIndexScrollThumbTrack: return thumb - list.topRow;
-    case kIndexScrollTop: return -list.topRow;
-    case kIndexScrollBottom: return 1;
-    default: return 0;
+int ScrollRequestRows(const IndexList& list, ScrollAction action, int thumb) {
+  switch (action) {
+    case ScrollAction::kLineUp: return -1;
+    case ScrollAction::kLineDown: return 1;
+    case ScrollAction::kPageUp: return -list.rowsPainted;
+    case ScrollAction::kPageDown: return list.rowsPainted;
+    case ScrollAction::kThumbPosition:
+    case ScrollAction::kThumbTrack: return thumb - list.topRow;
+    case ScrollAction::kTop: return -list.topRow;
+    case ScrollAction::kBottom: return 1;
   }
+  return 0;
 }
 
 }  // namespace
@@ -133,17 +136,17 @@ void OnIndexDialogPaint(IndexDialogState& state) {
   if (HasList(state)) Paint(state);
 }
 
-bool OnIndexDialogKey(IndexDialogState& state, uint16_t key) {
+KeyResult OnIndexDialogKey(IndexDialogState& state, Key key) {
   std::optional<IndexCursorMove> move = CursorKeyMove(key);
-  if (!move && key != kIndexKeyEnter) return false;
-  if (!HasList(state)) return true;
-  if (!move) {
+  if (!move && key != Key::kEnter) return KeyResult::kNotHandled;
+  if (!HasList(state)) return KeyResult::kHandled;
+  if (key == Key::kEnter) {
     EnterOnCursor(state);
-    return true;
+    return KeyResult::kHandled;
   }
   if (MoveIndexCursor(state.list.get(), *move)) Paint(state);
   UpdateIndexScrollBar(state);
-  return true;
+  return KeyResult::kHandled;
 }
 
 void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command) {
@@ -151,9 +154,9 @@ void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command) {
   if (state.host) state.host->EndDialog(command);
 }
 
-void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb) {
+void OnIndexDialogScroll(IndexDialogState& state, ScrollAction action, int thumb) {
   if (!HasList(state)) return;
-  int rows = ScrollRequestRows(*state.list, code, thumb);
+  int rows = ScrollRequestRows(*state.list, action, thumb);
   if (rows == 0) return;
   Scroll(state, rows);
   UpdateIndexScrollBar(state);

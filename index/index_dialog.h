@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "index/index_list.h"
+#include "platform/input.h"
 #include "state/app_state.h"
 
 // The contents dialog as handlers over a small host: the dialog window that
@@ -25,24 +26,6 @@ struct IndexDialogHost {
   virtual void EndDialog(IndexDialogCommand command) = 0;
 };
 
-// The keys and scroll requests the dialog answers (the reader's own numbers).
-constexpr uint16_t kIndexKeyEnter = 13;
-constexpr uint16_t kIndexKeyPrior = 33;
-constexpr uint16_t kIndexKeyNext = 34;
-constexpr uint16_t kIndexKeyEnd = 35;
-constexpr uint16_t kIndexKeyHome = 36;
-constexpr uint16_t kIndexKeyLeft = 37;
-constexpr uint16_t kIndexKeyUp = 38;
-constexpr uint16_t kIndexKeyRight = 39;
-constexpr uint16_t kIndexKeyDown = 40;
-constexpr uint16_t kIndexScrollLineUp = 0;
-constexpr uint16_t kIndexScrollLineDown = 1;
-constexpr uint16_t kIndexScrollPageUp = 2;
-constexpr uint16_t kIndexScrollPageDown = 3;
-constexpr uint16_t kIndexScrollThumbPosition = 4;
-constexpr uint16_t kIndexScrollThumbTrack = 5;
-constexpr uint16_t kIndexScrollTop = 6;
-constexpr uint16_t kIndexScrollBottom = 7;
 
 struct IndexDialogState {
   std::optional<uint16_t> result;  // the lesson to return; starts as the one it opened with
@@ -72,10 +55,10 @@ void OnIndexDialogSize(IndexDialogState& state, int width, int height);
 void OnIndexDialogPaint(IndexDialogState& state);
 // The cursor keys: Up, Down, Page Up, Page Down, Home and End move it; Right
 // opens a branch (or steps into it), Left closes it (or steps out); Enter
-// opens the lesson under it, or opens or closes its branch. Whether the key
-// was one of those.
-bool OnIndexDialogKey(IndexDialogState& state, uint16_t key);
+// opens the lesson under it, or opens or closes its branch. Any other key
+// is not the list's.
+KeyResult OnIndexDialogKey(IndexDialogState& state, Key key);
 void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command);
-void OnIndexDialogScroll(IndexDialogState& state, uint16_t code, int thumb);
+void OnIndexDialogScroll(IndexDialogState& state, ScrollAction action, int thumb);
 void OnIndexDialogTap(IndexDialogState& state, int x, int y);
 void OnIndexDialogDestroy(IndexDialogState& state);

@@ -8,22 +8,12 @@
 
 // Button sets and icons of the program's questions and messages, and the
 // answers they return; the host shows them.
-enum MessageBoxStyle : unsigned {
-  kMessageBoxOk = 0x0,
-  kMessageBoxYesNoCancel = 0x3,
-  kMessageBoxIconError = 0x10,
-  kMessageBoxIconWarning = 0x30,
-};
+enum class QuestionButtons { kOk, kYesNoCancel };
+enum class QuestionIcon { kNone, kError, kWarning };
+enum class Answer { kOk, kCancel, kYes, kNo };
 
 // The title of the program's error messages.
 constexpr char16_t kErrorCaption[] = TRANSLATABLE("Message", "Error");
-
-enum MessageBoxAnswer : int {
-  kAnswerOk = 1,
-  kAnswerCancel = 2,
-  kAnswerYes = 6,
-  kAnswerNo = 7,
-};
 
 // A message whose text has %1, %2... where its arguments go: the source text,
 // then each argument after a U+001F. The host translates the text alone and

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 
-// The reader's own numbers for what reaches it: commands of the menu and the
-// tool buttons, keys and scroll-bar requests. The single-instance channel
-// carries command 108 and the close request as these numbers.
+// The reader's own numbers for the commands of the menu and the tool buttons.
+// The single-instance channel carries command 108 and the close request as
+// these numbers.
 
 enum Command : uint16_t {
   kCommandChooseArticle = 107,
@@ -67,29 +67,3 @@ enum Command : uint16_t {
 
 // A request from outside to end the run, as Exit does.
 constexpr uint16_t kCloseRequest = 1023;
-
-enum Key : uint16_t {
-  kKeyEnter = 13,
-  kKeySpace = 32,        // a page on
-  kKeyShiftSpace = 288,  // a page back (Space with the Shift bit)
-  kKeyPrior = 33,  // Page Up
-  kKeyNext = 34,   // Page Down
-  kKeyEnd = 35,
-  kKeyHome = 36,
-  kKeyLeft = 37,
-  kKeyUp = 38,
-  kKeyRight = 39,
-  kKeyDown = 40,
-};
-
-enum ScrollCode : uint16_t {
-  kScrollLineUp = 0,
-  kScrollLineDown = 1,
-  kScrollPageUp = 2,
-  kScrollPageDown = 3,
-  kScrollThumbPosition = 4,
-  kScrollThumbTrack = 5,
-  kScrollTop = 6,
-  kScrollBottom = 7,
-  kScrollEnd = 8,
-};

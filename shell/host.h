@@ -73,8 +73,9 @@ struct CommandStateHost {
 
 struct QuestionHost {
   virtual ~QuestionHost() = default;
-  // A modal message box over the window; returns the MessageBoxAnswer.
-  virtual int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) = 0;
+  // A modal message box over the window; the button that closed it.
+  virtual Answer Ask(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
+                     QuestionIcon icon) = 0;
 };
 
 struct AddressHost {

@@ -34,6 +34,6 @@ bool ChooseInterfaceLanguage(SettingsStore& store, ReaderHost& host, uint16_t co
   ShowInterfaceLanguage(store, host);
   if (changed)
     host.Ask(TRANSLATABLE("Message", "The interface will be in the language chosen from the next start."),
-             TRANSLATABLE("Message", "Interface Language"), kMessageBoxOk);
+             TRANSLATABLE("Message", "Interface Language"), QuestionButtons::kOk, QuestionIcon::kNone);
   return true;
 }

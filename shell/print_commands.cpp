@@ -22,7 +22,7 @@ void SayNotWritten(ReaderHost& host, const std::string& reason) {
                                ? std::u16string(TRANSLATABLE("Message", "The lessons could not be written to that file"))
                                : MessageWithArguments(TRANSLATABLE("Message", "The lessons could not be written to that file: %1"),
                                                       {said});
-  host.Ask(message, kErrorCaption, kMessageBoxOk | kMessageBoxIconWarning);
+  host.Ask(message, kErrorCaption, QuestionButtons::kOk, QuestionIcon::kWarning);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void PrintLesson(AppState& app, ReaderHost& host) {
   printer.pages.reset();  // the job ends before the question
   if (pages > 0) return;
   host.Ask(TRANSLATABLE("Message", "The lesson could not be printed"), kErrorCaption,
-           kMessageBoxOk | kMessageBoxIconWarning);
+           QuestionButtons::kOk, QuestionIcon::kWarning);
 }
 
 void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {

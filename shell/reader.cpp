@@ -59,28 +59,27 @@ void LessTwoGutters(const AppState& app, int& width, int& height) {
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
   LessonText text(LoadPackedText(app.currentLesson, nullptr));
   if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
-    host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, kMessageBoxIconWarning);
+    host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, QuestionButtons::kOk,
+             QuestionIcon::kWarning);
     return;
   }
   app.articleView->topRow = app.lastPosition;
   UpdateScrollBar(app, host);
 }
 
-int ScrollBarRows(const ArticleView& view, uint16_t code, int thumb) {
-  switch (code) {
-    case kScrollLineUp: return -1;
-    case kScrollLineDown: return 1;
-    case kScrollPageUp: return -PageRows(view);
-    case kScrollPageDown: return PageRows(view);
-    case kScrollThumbPosition:
-    case kScrollThumbTrack: return thumb - view.topRow;
-    case kScrollTop: return -view.topRow;
-    case kScrollBottom: return 1;
-    default: return 0;
+int ScrollBarRows(const ArticleView& view, ScrollAction action, int thumb) {
+  switch (action) {
+    case ScrollAction::kLineUp: return -1;
+    case ScrollAction::kLineDown: return 1;
+    case ScrollAction::kPageUp: return -PageRows(view);
+    case ScrollAction::kPageDown: return PageRows(view);
+    case ScrollAction::kThumbPosition:
+    case ScrollAction::kThumbTrack: return thumb - view.topRow;
+    case ScrollAction::kTop: return -view.topRow;
+    case ScrollAction::kBottom: return 1;
   }
+  return 0;
 }
-
-bool IsTableKey(uint16_t key) { return key >= kKeyPrior && key <= kKeyDown; }
 
 }  // namespace
 
@@ -122,31 +121,29 @@ void OnPaint(AppState& app) {
   if (app.articleView) PaintArticleView(app.articleView, true);
 }
 
-KeyResult OnKey(AppState& app, ReaderHost& host, uint16_t key) {
-  if (key == kKeyEnter) return SearchOnEnter(app, host);
-  if (key == kKeySpace || key == kKeyShiftSpace) {
-    PageBySpace(app, host, key == kKeySpace ? 1 : -1);
-    return KeyResult::kHandled;
-  }
+void OnKey(AppState& app, ReaderHost& host, Key key) {
+  if (key == Key::kEnter) return SearchOnEnter(app, host);
+  if (key == Key::kSpace || key == Key::kShiftSpace) return PageBySpace(app, host, key == Key::kSpace ? 1 : -1);
   ArticleView* view = app.articleView;
-  if (!view) return IsTableKey(key) ? KeyResult::kHandled : KeyResult::kNotHandled;
+  if (!view) return;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
   switch (key) {
-    case kKeyPrior: ScrollView(app, host, -step); break;
-    case kKeyNext: ScrollView(app, host, step); break;
-    case kKeyEnd: ScrollView(app, host, view->lastTopRow ? view->lastTopRow : step); break;
-    case kKeyHome: ScrollView(app, host, view->topRow ? -view->topRow : -step); break;
-    case kKeyLeft: StepLesson(app, host, -1); break;
-    case kKeyUp: ScrollView(app, host, -1); break;
-    case kKeyRight: StepLesson(app, host, +1); break;
-    case kKeyDown: ScrollView(app, host, 1); break;
-    default: return KeyResult::kNotHandled;
+    case Key::kPageUp: ScrollView(app, host, -step); break;
+    case Key::kPageDown: ScrollView(app, host, step); break;
+    case Key::kEnd: ScrollView(app, host, view->lastTopRow ? view->lastTopRow : step); break;
+    case Key::kHome: ScrollView(app, host, view->topRow ? -view->topRow : -step); break;
+    case Key::kLeft: StepLesson(app, host, -1); break;
+    case Key::kUp: ScrollView(app, host, -1); break;
+    case Key::kRight: StepLesson(app, host, +1); break;
+    case Key::kDown: ScrollView(app, host, 1); break;
+    case Key::kEnter:
+    case Key::kSpace:
+    case Key::kShiftSpace: break;
   }
-  return KeyResult::kHandled;
 }
 
-void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb) {
-  int rows = app.articleView ? ScrollBarRows(*app.articleView, code, thumb) : 0;
+void OnScroll(AppState& app, ReaderHost& host, ScrollAction action, int thumb) {
+  int rows = app.articleView ? ScrollBarRows(*app.articleView, action, thumb) : 0;
   if (rows) ScrollView(app, host, rows);
 }
 
@@ -169,8 +166,8 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
       break;
     case kCommandBookmark:
       ToggleBookmark(app, IsLessonBookmarked(app),
-                     [&host](std::u16string_view text, std::u16string_view caption, unsigned style) {
-                       return host.Ask(text, caption, style);
+                     [&host](std::u16string_view text, std::u16string_view caption, QuestionButtons buttons) {
+                       return host.Ask(text, caption, buttons, QuestionIcon::kNone);
                      });
       SetBookmarkCheck(app, host, kCheckSet);
       break;

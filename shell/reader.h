@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/input.h"
 #include "shell/commands.h"
 #include "state/app_state.h"
 
@@ -18,11 +19,10 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height);
 void OnSize(AppState& app, ReaderHost& host, int width, int height);
 // Paints the view into its surface (the host then shows it).
 void OnPaint(AppState& app);
-// Whether a key was the reader's: the keys of the key table are; any other
-// goes back to the host.
-enum class KeyResult { kHandled, kNotHandled };
-KeyResult OnKey(AppState& app, ReaderHost& host, uint16_t key);
-void OnScroll(AppState& app, ReaderHost& host, uint16_t code, int thumb);
+// Every key of the key table is the reader's, with or without a view.
+void OnKey(AppState& app, ReaderHost& host, Key key);
+// `thumb`: the row under the thumb, for the thumb's actions.
+void OnScroll(AppState& app, ReaderHost& host, ScrollAction action, int thumb);
 // A click or tap in the text area: the selection goes, the page turns.
 void OnTap(AppState& app, ReaderHost& host, int x, int y);
 // False for a number outside the command table. Exit and the close request

@@ -23,7 +23,7 @@ class MainWindowOutlet final : public SearchOutlet {
     UpdateScrollBar(app_, host_);
     NoteReadingPlace(app_, host_);
   }
-  void SayNotFound() override { host_.Ask(kNotFoundText, kSearchCaption, kMessageBoxOk); }
+  void SayNotFound() override { host_.Ask(kNotFoundText, kSearchCaption, QuestionButtons::kOk, QuestionIcon::kNone); }
 
  private:
   AppState& app_;
@@ -56,9 +56,8 @@ void RunSearchAgain(AppState& app, ReaderHost& host) {
   SearchAgain(app, outlet);
 }
 
-KeyResult SearchOnEnter(AppState& app, ReaderHost& host) {
+void SearchOnEnter(AppState& app, ReaderHost& host) {
   if (app.searchString[0]) RunSearchAgain(app, host);
-  return KeyResult::kHandled;
 }
 
 void RunSearchDialog(AppState& app, ReaderHost& host) {

@@ -7,7 +7,7 @@ struct ReaderHost;
 
 // Search Again (F3, and Enter while there is a search string).
 void RunSearchAgain(AppState& app, ReaderHost& host);
-// Enter, which the reader always takes.
-KeyResult SearchOnEnter(AppState& app, ReaderHost& host);
+// Enter: Search Again while there is a search string.
+void SearchOnEnter(AppState& app, ReaderHost& host);
 // The search dialog over the main window.
 void RunSearchDialog(AppState& app, ReaderHost& host);

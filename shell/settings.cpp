@@ -109,7 +109,7 @@ void CommitSettings(SettingsStore& store, ReaderHost& host) {
   host.Ask(MessageWithArguments(TRANSLATABLE("Message", "The settings could not be saved to %1:\n%2\n\n"
                                                         "The reading position, bookmarks and options of this run are lost."),
                                 {Wide(name), Wide(reason)}),
-           kErrorCaption, kMessageBoxOk | kMessageBoxIconError);
+           kErrorCaption, QuestionButtons::kOk, QuestionIcon::kError);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ OutOfMemoryAbort::~OutOfMemoryAbort() { SetOutOfMemoryHandler(nullptr); }
 
 void OutOfMemoryAbort::Abort() {
   host_.Ask(TRANSLATABLE("Message", "There is not enough memory, aborting"), kErrorCaption,
-            kMessageBoxOk | kMessageBoxIconError);
+            QuestionButtons::kOk, QuestionIcon::kError);
   SaveSettingsAndQuit(app_, host_);
 }
 

@@ -191,7 +191,7 @@ TEST_F(HebrewWindow, AMessageBoxHasHebrewButtonsAndText) {
     box->button(QMessageBox::No)->click();
   });
   window_->Ask(TRANSLATABLE("Message", "Remove Bookmark?\n\nCancel - Don't ask again"),
-               TRANSLATABLE("Message", "Bookmark"), kMessageBoxYesNoCancel);
+               TRANSLATABLE("Message", "Bookmark"), QuestionButtons::kYesNoCancel, QuestionIcon::kNone);
   EXPECT_EQ(buttons, QStringList({QString::fromUtf8("&כן"), QString::fromUtf8("&לא"), QString::fromUtf8("ביטול")}));
   EXPECT_EQ(shown, QString::fromUtf8("סימנייה|להסיר את הסימנייה?\n\nביטול – לא לשאול שוב"));
 }

@@ -10,35 +10,51 @@
 #include <functional>
 
 #include "desktop/question_box.h"
-#include "platform/message_box.h"
 
 namespace {
 
-// Acts on the box once it is up, then returns the answer it gave.
-int AnswerWith(unsigned style, const std::function<void(QMessageBox*)>& act) {
-  QTimer::singleShot(0, [act] {
+// Acts on the box once it is up, then returns the answer it gave; `shown`
+// gets the icon it showed.
+Answer AnswerWith(QuestionButtons buttons, QuestionIcon icon, const std::function<void(QMessageBox*)>& act,
+                  QMessageBox::Icon* shown) {
+  QTimer::singleShot(0, [act, shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box) act(box);
+    if (!box) return;
+    *shown = box->icon();
+    act(box);
   });
-  return AskQuestion(nullptr, u"Remove the bookmark?", u"Bookmark", style);
+  return AskQuestion(nullptr, u"Remove the bookmark?", u"Bookmark", buttons, icon);
 }
 
 TEST(QuestionBox, EscapeAndTheCloseButtonAnswerNoWhereThereIsANo) {
+  constexpr QuestionButtons kYesNoCancel = QuestionButtons::kYesNoCancel;
   struct Case {
     const char* name;
-    unsigned style;
+    QuestionButtons buttons;
+    QuestionIcon icon;
     std::function<void(QMessageBox*)> act;
-    int answer;
+    Answer answer;
+    QMessageBox::Icon shown;
   } cases[] = {
-      {"Escape", kMessageBoxYesNoCancel, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, kAnswerNo},
-      {"close button", kMessageBoxYesNoCancel, [](QMessageBox* b) { b->close(); }, kAnswerNo},
-      {"Cancel", kMessageBoxYesNoCancel, [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); },
-       kAnswerCancel},
-      {"Yes", kMessageBoxYesNoCancel, [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, kAnswerYes},
-      {"Escape on OK", kMessageBoxOk | kMessageBoxIconWarning, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
-       kAnswerOk},
+      {"Escape", kYesNoCancel, QuestionIcon::kNone, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+       Answer::kNo, QMessageBox::NoIcon},
+      {"close button", kYesNoCancel, QuestionIcon::kNone, [](QMessageBox* b) { b->close(); }, Answer::kNo,
+       QMessageBox::NoIcon},
+      {"Cancel", kYesNoCancel, QuestionIcon::kNone, [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); },
+       Answer::kCancel, QMessageBox::NoIcon},
+      {"Yes", kYesNoCancel, QuestionIcon::kNone, [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); },
+       Answer::kYes, QMessageBox::NoIcon},
+      {"Escape on OK", QuestionButtons::kOk, QuestionIcon::kWarning,
+       [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, Answer::kOk, QMessageBox::Warning},
+      {"OK under an error", QuestionButtons::kOk, QuestionIcon::kError,
+       [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); }, Answer::kOk, QMessageBox::Critical},
   };
-  for (const Case& c : cases) EXPECT_EQ(AnswerWith(c.style, c.act), c.answer) << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QMessageBox::Icon shown = QMessageBox::Question;
+    EXPECT_EQ(AnswerWith(c.buttons, c.icon, c.act, &shown), c.answer);
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 }  // namespace

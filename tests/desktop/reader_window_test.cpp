@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -192,6 +193,36 @@ TEST_F(ReaderWindowTest, TheScrollBarFollowsTheViewAndNeverMovesOnItsOwn) {
   EXPECT_EQ(bar->value(), second + 1);
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(bar->value(), 0);
+}
+
+// Keys outside the key table (and without a shortcut) go on to the window and
+// change nothing; the table's are the text's, Shift making Space page back.
+TEST_F(ReaderWindowTest, TheTextTakesTheKeyTableAndPassesOtherKeysOn) {
+  Open();
+  QWidget* text = window_->Text();
+  auto press = [text](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(text, &event);
+    return event.isAccepted();
+  };
+  const uint16_t lesson = app_.currentLesson;
+  for (int key : {int{Qt::Key_A}, int{Qt::Key_F2}, int{Qt::Key_Insert}, int{Qt::Key_Delete}}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(press(key));
+    EXPECT_EQ(View().topRow, 0);
+    EXPECT_EQ(app_.currentLesson, lesson);
+  }
+  EXPECT_TRUE(press(Qt::Key_Space));
+  int page = View().topRow;
+  EXPECT_GT(page, 1);
+  EXPECT_TRUE(press(Qt::Key_Space));
+  EXPECT_EQ(View().topRow, 2 * page);
+  EXPECT_TRUE(press(Qt::Key_Space, Qt::ShiftModifier));
+  EXPECT_LT(View().topRow, 2 * page) << "back by a page of the rows shown there";
+  EXPECT_TRUE(press(Qt::Key_Home));
+  EXPECT_EQ(View().topRow, 0);
+  EXPECT_TRUE(press(Qt::Key_Down));
+  EXPECT_EQ(View().topRow, 1);
 }
 
 TEST_F(ReaderWindowTest, AWheelNotchMovesTheDesktopsScrollLines) {

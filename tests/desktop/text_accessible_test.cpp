@@ -113,7 +113,7 @@ TEST_F(TextAccessibleTest, ADragSelectsAndCopyTakesItAndTheReaderSeesTheSelectio
 // Without a mouse: Ctrl+A selects the whole lesson where the page stands,
 // and Copy takes it.
 TEST_F(TextAccessibleTest, CtrlASelectsTheLessonForCopy) {
-  OnKey(app_, *window_, kKeyNext);
+  OnKey(app_, *window_, Key::kPageDown);
   const int top = app_.articleView->topRow;
   QTest::keyClick(window_->Text(), Qt::Key_A, Qt::ControlModifier);
   ASSERT_EQ(Text()->selectionCount(), 1);
@@ -136,7 +136,7 @@ TEST_F(TextAccessibleTest, ASearchHitsBandDescribesTheTextArea) {
   QString title = accessible_->text(QAccessible::Name);
   QStringList lines = ReadingText(app_.articleView->text).split('\n');
   EXPECT_EQ(accessible_->text(QAccessible::Description), title + ", " + lines[1]);
-  OnKey(app_, *window_, kKeyRight);
+  OnKey(app_, *window_, Key::kRight);
   EXPECT_TRUE(accessible_->text(QAccessible::Description).isEmpty());
 }
 

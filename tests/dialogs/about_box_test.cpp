@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class FakeAboutBoxHost : public AboutBoxHost {
   void ResizeLink(int width, int height) override { size = {width, height}; }
   WindowEdge Edge() override { return {2, 2}; }
   void OpenAddress(std::string_view address) override { opened.emplace_back(address); }
-  void EndDialog(int code) override { result = code; }
+  void EndDialog(DialogResult end) override { result = end; }
 
   Surface* surface;
   const char16_t* controlFace = nullptr;
@@ -43,7 +44,7 @@ class FakeAboutBoxHost : public AboutBoxHost {
   const Font* linkFont = nullptr;
   std::pair<int, int> size{};
   std::vector<std::string> opened;
-  int result = 0;
+  std::optional<DialogResult> result;
 };
 
 TEST(UpdateCheck, TheUpdateAddressNamesThisProgramAndVersion) {
@@ -99,20 +100,20 @@ TEST(AboutBox, TheLinkFontIsHeavyUnderlinedAndTenPointsHigh) {
     EXPECT_EQ(box.linkFont->Request().face, c.face);
     // The test surface's units are 8 pixels wide, its fonts as high as asked.
     EXPECT_EQ(host.size, std::make_pair(static_cast<int>(host.text.size()) * 8 + 4, -c.height + 4));
-    OnAboutBoxCommand(box, host, kDialogOk);
+    EndAboutBox(box, host, DialogResult::kOk);
   }
 }
 
-TEST(AboutBox, TheLinkOpensTheWebsiteAndOnlyOkOrCancelEndTheBox) {
-  for (int end : {kDialogOk, kDialogCancel}) {
+TEST(AboutBox, TheLinkOpensTheWebsiteAndOkOrCancelEndTheBox) {
+  for (DialogResult end : {DialogResult::kOk, DialogResult::kCancel}) {
     FakeAboutBoxHost host(96);
     AboutBox box{};
     OnAboutBoxOpen(box, host);
-    EXPECT_EQ(OnAboutBoxCommand(box, host, kLinkButton), 0);
-    EXPECT_EQ(OnAboutBoxCommand(box, host, 4711), 0);
+    OpenWebsite(host);
     EXPECT_EQ(host.opened, std::vector<std::string>{kWebsiteAddress});
-    EXPECT_EQ(host.result, 0);
-    EXPECT_EQ(OnAboutBoxCommand(box, host, static_cast<uint16_t>(end)), 1);
+    EXPECT_EQ(host.result, std::nullopt) << "the link leaves the box open";
+    EXPECT_NE(box.linkFont, nullptr);
+    EndAboutBox(box, host, end);
     EXPECT_EQ(host.result, end);
     EXPECT_EQ(box.linkFont, nullptr);
     EXPECT_EQ(host.linkFont, nullptr);
@@ -125,7 +126,7 @@ TEST(AboutBox, TheLinkIsDrawnBlueOnWhiteHalfAnEdgeIn) {
   OnAboutBoxOpen(box, host);
   ClearTestSurfaceRecords(host.surface);
   PixelRect item{0, 0, 300, 20};
-  OnAboutBoxDrawItem(box, host, kLinkButton, host.surface, item);
+  OnAboutBoxDrawLink(box, host, host.surface, item);
   const auto& records = TestSurfaceRecords(host.surface);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].kind, kDrawFill);
@@ -137,7 +138,7 @@ TEST(AboutBox, TheLinkIsDrawnBlueOnWhiteHalfAnEdgeIn) {
   EXPECT_EQ(records[1].fontWeight, kFontWeightHeavy) << "in the link's own font";
   EXPECT_EQ(records[1].rect.left, 1);
   EXPECT_EQ(records[1].rect.top, 0);
-  OnAboutBoxCommand(box, host, kDialogOk);
+  EndAboutBox(box, host, DialogResult::kOk);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class FakeFontDialogHost : public FontDialogHost {
   }
   void SetCheck(uint16_t id, bool checked) override { checks[id] = checked; }
   void SetFocus(uint16_t id) override { focus = id; }
-  void EndDialog(int code) override { result = code; }
+  void EndDialog(DialogResult end) override { result = end; }
 
   std::vector<FontFamily> families = {
       {u"Sans Latin", false}, {u"frank Hebrew", true}, {u"David Hebrew", true}, {u"Ezra Hebrew", true}};
@@ -39,7 +39,7 @@ class FakeFontDialogHost : public FontDialogHost {
   std::optional<FontRequest> previewFont;
   std::map<uint16_t, bool> checks;
   uint16_t focus = 0;
-  int result = 0;
+  std::optional<DialogResult> result;
 };
 
 FontDescription Description(const char16_t* face, int size, int base) {
@@ -71,15 +71,8 @@ class FontDialogTest : public ::testing::Test {
     if (!host_.result) CancelFontDialog(dialog_, host_);
     FailAllocationsAfter(-1);
   }
-  // The intent behind each button.
-  void Command(uint16_t id) {
-    switch (id) {
-      case kDialogOk: return AcceptFontDialog(dialog_, host_);
-      case kDialogCancel: return CancelFontDialog(dialog_, host_);
-      case kBase224Button: return SetBase(dialog_, host_, 224);
-      case kBase1488Button: return SetBase(dialog_, host_, 1488);
-    }
-  }
+  void Ok() { AcceptFontDialog(dialog_, host_); }
+  void Cancel() { CancelFontDialog(dialog_, host_); }
   void Pick(uint16_t list, const std::u16string& text) {
     const auto& entries = host_.lists[list].entries;
     for (size_t i = 0; i < entries.size(); ++i)
@@ -125,16 +118,16 @@ TEST_F(FontDialogTest, OpeningChecksTheButtonOfTheBaseAndShowsItsLetters) {
     EXPECT_EQ(host_.previewFont->face, u"David Hebrew");
     EXPECT_EQ(host_.previewFont->height, 12);
     EXPECT_EQ(host_.focus, kFaceList);
-    Command(kDialogOk);
-    EXPECT_EQ(host_.result, kDialogOk);
+    Ok();
+    EXPECT_EQ(host_.result, DialogResult::kOk);
     EXPECT_EQ(font_.fontBase, c.keptBase);
   }
 }
 
 TEST_F(FontDialogTest, ABaseOfZeroBecomesUnicodeEvenOnCancel) {
   Open(Description(u"David Hebrew", 12, 0));
-  Command(kDialogCancel);
-  EXPECT_EQ(host_.result, kDialogCancel);
+  Cancel();
+  EXPECT_EQ(host_.result, DialogResult::kCancel);
   EXPECT_EQ(font_.fontBase, 1488);
   EXPECT_EQ(font_.size, 12);
 }
@@ -169,7 +162,7 @@ TEST_F(FontDialogTest, TheSizeListAndWhatOkKeeps) {
     } else {
       EXPECT_FALSE(selected);
     }
-    Command(kDialogOk);
+    Ok();
     EXPECT_EQ(font_.size, c.size ? c.size : kPageDefaultSize);
   }
 }
@@ -193,7 +186,7 @@ TEST_F(FontDialogTest, TheFaceListHoldsTheHebrewFamiliesSortedWithTheStoredOneSe
               (std::vector<std::u16string>{u"David Hebrew", u"Ezra Hebrew", u"frank Hebrew"}));
     const std::u16string* selected = Selected(kFaceList);
     EXPECT_EQ(selected ? *selected : u"", c.selected ? c.selected : u"");
-    Command(kDialogOk);
+    Ok();
     EXPECT_EQ(std::u16string(font_.faceName), c.selected ? c.selected : c.stored);
   }
 }
@@ -215,7 +208,7 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
 
   Pick(kSizeList, u"52");
   EXPECT_EQ(host_.previewFont->height, 52);
-  Command(kDialogOk);
+  Ok();
   EXPECT_EQ(font_.fontBase, 1488);
   EXPECT_EQ(std::u16string(font_.faceName), u"frank Hebrew");
   EXPECT_EQ(font_.size, 52);
@@ -224,13 +217,13 @@ TEST_F(FontDialogTest, AHebrewFaceChosenWhile224IsCheckedSwitchesToUnicode) {
 
 TEST_F(FontDialogTest, TheBaseButtonsShowTheirLettersAndOkTakesTheCheckedOne) {
   Open(Description(u"David Hebrew", 13, 1488));
-  Command(kBase224Button);
+  SetBase(dialog_, host_, 224);
   EXPECT_EQ(Checked(), kBase224Button);
   EXPECT_EQ(host_.previewTexts.back(), Sample(224));
   ASSERT_TRUE(host_.previewFont);
   EXPECT_EQ(host_.previewFont->face, u"David Hebrew");
   EXPECT_EQ(host_.previewFont->height, 0);  // no size read yet: the default
-  Command(kDialogOk);
+  Ok();
   EXPECT_EQ(font_.fontBase, 224);
   EXPECT_EQ(font_.size, 13);
 }
@@ -239,7 +232,7 @@ TEST_F(FontDialogTest, CancelLeavesTheDescriptionAsItWas) {
   Open(Description(u"David Hebrew", 12, 224));
   Pick(kFaceList, u"Ezra Hebrew");
   Pick(kSizeList, u"20");
-  Command(kDialogCancel);
+  Cancel();
   EXPECT_EQ(std::u16string(font_.faceName), u"David Hebrew");
   EXPECT_EQ(font_.size, 12);
   EXPECT_EQ(font_.fontBase, 224);
@@ -255,7 +248,7 @@ TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) 
   }
   Open(Description(u"", 12, 1488));
   EXPECT_EQ(host_.lists[kFaceList].entries.size(), 60u);
-  Command(kDialogCancel);
+  Cancel();
   EXPECT_EQ(dialog_.pool.head, nullptr);
 
   host_ = FakeFontDialogHost{};

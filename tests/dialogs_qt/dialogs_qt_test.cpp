@@ -60,8 +60,8 @@ class DialogsQt : public ::testing::Test {
 // bases; OK or Escape end it.
 TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
   SetResourceTable(BuiltInResources());
-  for (int end : {1, 2}) {
-    SCOPED_TRACE(end);
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
     FontDescription font = Unicode12();
     FontDialogWindow dialog(nullptr, surface_, font);
     dialog.open();
@@ -103,15 +103,15 @@ TEST_F(DialogsQt, TheFontDialogOpensAndOkOrCancelEndsIt) {
     EXPECT_FALSE(dialog.BaseButton(kBase1488Button)->isChecked());
     EXPECT_TRUE(dialog.Preview()->Units().find(u'\u00E0') != std::u16string::npos) << "letters at 224";
 
-    if (end == 1)
+    if (ok)
       dialog.accept();
     else
       QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), end);
-    EXPECT_EQ(font.size, end == 1 ? 72 : 12);
-    EXPECT_EQ(font.fontBase, end == 1 ? 224 : 1488);
-    EXPECT_EQ(font.faceName[0] != 0, end == 1);
+    EXPECT_EQ(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(font.size, ok ? 72 : 12);
+    EXPECT_EQ(font.fontBase, ok ? 224 : 1488);
+    EXPECT_EQ(font.faceName[0] != 0, ok);
   }
 }
 
@@ -161,7 +161,7 @@ TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ArticleView& view = *app.articleView;
-  for (int i = 0; i < 3; ++i) OnKey(app, window, kKeyNext);
+  for (int i = 0; i < 3; ++i) OnKey(app, window, Key::kPageDown);
   const ViewLine* top = FindFirstVisible(&view).line;
   ASSERT_TRUE(top->style & kStyleRightToLeft);
   int offset = LineEnd(view.text, *top);  // stored backwards: the first word read

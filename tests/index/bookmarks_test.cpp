@@ -15,16 +15,17 @@ class Bookmarks : public ::testing::Test {
  protected:
   struct Question {
     std::u16string text, caption;
-    unsigned style;
+    QuestionButtons buttons;
   };
   void SetUp() override { SetDefaultAppState(app); }
   void Toggle(bool isBookmarked) {
-    ToggleBookmark(app, isBookmarked, [this](std::u16string_view text, std::u16string_view caption, unsigned style) {
-      asked.push_back({std::u16string(text), std::u16string(caption), style});
-      int answer = answers.empty() ? kAnswerYes : answers.front();
+    auto ask = [this](std::u16string_view text, std::u16string_view caption, QuestionButtons buttons) {
+      asked.push_back({std::u16string(text), std::u16string(caption), buttons});
+      Answer answer = answers.empty() ? Answer::kYes : answers.front();
       if (!answers.empty()) answers.pop_front();
       return answer;
-    });
+    };
+    ToggleBookmark(app, isBookmarked, ask);
   }
   void Mark(uint16_t lesson) {
     app.currentLesson = lesson;
@@ -32,7 +33,7 @@ class Bookmarks : public ::testing::Test {
   }
   AppState app;
   std::vector<Question> asked;
-  std::deque<int> answers;
+  std::deque<Answer> answers;
 };
 
 TEST_F(Bookmarks, AddsInOrderOnceEach) {
@@ -80,7 +81,7 @@ TEST_F(Bookmarks, RemovingWithoutListDoesNothing) {
 }
 
 struct AnswerCase {
-  int answer;
+  Answer answer;
   bool removed;
   bool asksAgain;
 };
@@ -97,19 +98,19 @@ TEST_P(BookmarkQuestion, AnswerDecidesRemovalAndLaterQuestions) {
   const Question& box = asked[0];
   EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
   EXPECT_EQ(box.caption, u"Bookmark");
-  EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
+  EXPECT_EQ(box.buttons, QuestionButtons::kYesNoCancel);
   EXPECT_EQ(IsLessonBookmarked(app), !c.removed);
 
   app.currentLesson = 8;
-  answers = {kAnswerYes};
+  answers = {Answer::kYes};
   Toggle(true);
   EXPECT_EQ(asked.size(), c.asksAgain ? 2u : 1u);
   EXPECT_FALSE(IsLessonBookmarked(app));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BookmarkQuestion,
-                         ::testing::Values(AnswerCase{kAnswerYes, true, true}, AnswerCase{kAnswerNo, false, true},
-                                           AnswerCase{kAnswerCancel, true, false}));
+                         ::testing::Values(AnswerCase{Answer::kYes, true, true}, AnswerCase{Answer::kNo, false, true},
+                                           AnswerCase{Answer::kCancel, true, false}));
 
 TEST_F(Bookmarks, AddingWhenAlreadyMarkedAsksNothing) {
   Mark(10);

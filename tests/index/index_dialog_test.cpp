@@ -135,14 +135,14 @@ TEST_F(IndexDialogTest, TheCursorWalksTheTreeWithTheKeys) {
       << "the month's heading at the top";
   const uint16_t kTevet = 0x800A, kTishrei = 0x8007, kElul = 0x8006;
   struct Step {
-    uint16_t key;
+    Key key;
     uint16_t cursor;  // the entry's key after the step
     int tevetRows;    // Tevet's lessons shown: -1 any
   } steps[] = {
-      {kIndexKeyDown, 0x4041, 20}, {kIndexKeyUp, 0x4040, 20},  {kIndexKeyLeft, kTevet, 20},
-      {kIndexKeyLeft, kTevet, 0},  {kIndexKeyUp, 0x8009, 0},   {kIndexKeyDown, kTevet, 0},
-      {kIndexKeyRight, kTevet, 20}, {kIndexKeyRight, 0x403B, 20}, {kIndexKeyEnd, kElul, 20},
-      {kIndexKeyHome, kTishrei, 20}, {kIndexKeyEnter, kTishrei, 20}, {kIndexKeyDown, 0x8008, 20},
+      {Key::kDown, 0x4041, 20}, {Key::kUp, 0x4040, 20},  {Key::kLeft, kTevet, 20},
+      {Key::kLeft, kTevet, 0},  {Key::kUp, 0x8009, 0},   {Key::kDown, kTevet, 0},
+      {Key::kRight, kTevet, 20}, {Key::kRight, 0x403B, 20}, {Key::kEnd, kElul, 20},
+      {Key::kHome, kTishrei, 20}, {Key::kEnter, kTishrei, 20}, {Key::kDown, 0x8008, 20},
   };
   auto tevetRows = [&] {
     int n = 0;
@@ -150,31 +150,31 @@ TEST_F(IndexDialogTest, TheCursorWalksTheTreeWithTheKeys) {
     return n;
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(::testing::Message() << "key " << s.key << " to " << std::hex << s.cursor);
-    EXPECT_TRUE(OnIndexDialogKey(state_, s.key));
+    SCOPED_TRACE(::testing::Message() << "key " << static_cast<int>(s.key) << " to " << std::hex << s.cursor);
+    EXPECT_EQ(OnIndexDialogKey(state_, s.key), KeyResult::kHandled);
     EXPECT_EQ(CursorKey(List()), s.cursor);
     EXPECT_EQ(tevetRows(), s.tevetRows);
     EXPECT_TRUE(CursorFits(List()));
     EXPECT_EQ(host_.scrollBar.second, List().topRow);
   }
   EXPECT_FALSE(List().rows[0].style & kIndexVisible && RowOf(1) >= 0) << "Enter closed Tishrei";
-  EXPECT_FALSE(OnIndexDialogKey(state_, 'A')) << "other keys are not the list's";
+  EXPECT_EQ(OnIndexDialogKey(state_, Key::kSpace), KeyResult::kNotHandled) << "other keys are not the list's";
 
   int before = ShownRowsBefore(List(), *List().cursor);
-  OnIndexDialogKey(state_, kIndexKeyNext);
+  OnIndexDialogKey(state_, Key::kPageDown);
   EXPECT_EQ(ShownRowsBefore(List(), *List().cursor), before + List().rowsPainted - 1) << "a page less a row";
   EXPECT_TRUE(host_.ended.empty());
-  OnIndexDialogKey(state_, kIndexKeyPrior);
+  OnIndexDialogKey(state_, Key::kPageUp);
   EXPECT_EQ(ShownRowsBefore(List(), *List().cursor), before);
 
-  OnIndexDialogKey(state_, kIndexKeyEnd);
-  OnIndexDialogKey(state_, kIndexKeyRight);  // Elul opens
-  OnIndexDialogKey(state_, kIndexKeyRight);  // its first week
-  OnIndexDialogKey(state_, kIndexKeyRight);
-  OnIndexDialogKey(state_, kIndexKeyRight);  // that week's first lesson
+  OnIndexDialogKey(state_, Key::kEnd);
+  OnIndexDialogKey(state_, Key::kRight);  // Elul opens
+  OnIndexDialogKey(state_, Key::kRight);  // its first week
+  OnIndexDialogKey(state_, Key::kRight);
+  OnIndexDialogKey(state_, Key::kRight);  // that week's first lesson
   uint16_t lesson = CursorKey(List()) & 0x3FFF;
   EXPECT_GT(lesson, 200);
-  EXPECT_TRUE(OnIndexDialogKey(state_, kIndexKeyEnter));
+  EXPECT_EQ(OnIndexDialogKey(state_, Key::kEnter), KeyResult::kHandled);
   EXPECT_EQ(state_.result, lesson);
   EXPECT_EQ(host_.ended, Ended{kOk});
 }
@@ -185,20 +185,19 @@ TEST_F(IndexDialogTest, ScrollRequests) {
   int last = List().lastTopRow;
   ASSERT_GT(page, 1);
   struct Case {
-    uint16_t code;
+    ScrollAction action;
     int thumb, top;
   };
   const std::vector<Case> cases = {
-      {kIndexScrollLineDown, 0, 1},   {kIndexScrollPageDown, 0, std::min(last, 1 + page)},
-      {kIndexScrollTop, 0, 0},        {kIndexScrollBottom, 0, 1},
-      {kIndexScrollThumbTrack, 3, 3}, {kIndexScrollThumbPosition, 2, 2},
-      {kIndexScrollPageUp, 0, 0},     {kIndexScrollLineUp, 0, 0},
-      {8, 5, 0},
+      {ScrollAction::kLineDown, 0, 1},   {ScrollAction::kPageDown, 0, std::min(last, 1 + page)},
+      {ScrollAction::kTop, 0, 0},        {ScrollAction::kBottom, 0, 1},
+      {ScrollAction::kThumbTrack, 3, 3}, {ScrollAction::kThumbPosition, 2, 2},
+      {ScrollAction::kPageUp, 0, 0},     {ScrollAction::kLineUp, 0, 0},
   };
   for (const Case& c : cases) {
-    OnIndexDialogScroll(state_, c.code, c.thumb);
-    EXPECT_EQ(List().topRow, c.top) << c.code;
-    EXPECT_EQ(host_.scrollBar.second, c.top) << c.code;
+    OnIndexDialogScroll(state_, c.action, c.thumb);
+    EXPECT_EQ(List().topRow, c.top) << static_cast<int>(c.action);
+    EXPECT_EQ(host_.scrollBar.second, c.top) << static_cast<int>(c.action);
   }
 }
 
@@ -206,9 +205,9 @@ TEST_F(IndexDialogTest, OpensOnTheLessonsBranchAndKeepsItAcrossASize) {
   Open(100);  // in a collapsed month
   int row = RowOf(100);
   ASSERT_GE(row, 0);
-  OnIndexDialogKey(state_, kIndexKeyHome);
-  OnIndexDialogKey(state_, kIndexKeyEnter);  // Tishrei, open in the data, closed
-  OnIndexDialogKey(state_, kIndexKeyEnd);
+  OnIndexDialogKey(state_, Key::kHome);
+  OnIndexDialogKey(state_, Key::kEnter);  // Tishrei, open in the data, closed
+  OnIndexDialogKey(state_, Key::kEnd);
   OnIndexDialogSize(state_, 180, 300);
   EXPECT_GE(RowOf(100), 0) << "shown after the new layout";
   EXPECT_LT(RowOf(1), 0) << "closed by the user, closed after";

@@ -164,9 +164,9 @@ TEST_F(Settings, StoredBookmarkValuesAreReadWithinTheirBytes) {
 // and says on stderr what it was asked, what it saved and how it quit.
 struct TellingHost : FakeHost {
   TellingHost() : FakeHost(nullptr) {}
-  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override {
+  Answer Ask(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons, QuestionIcon icon) override {
     std::fprintf(stderr, "asked: %s (%s)\n", Narrow(text).c_str(), Narrow(caption).c_str());
-    return FakeHost::Ask(text, caption, style);
+    return FakeHost::Ask(text, caption, buttons, icon);
   }
   void Quit(int code) override { std::fprintf(stderr, "quit %d\n", code); }
   static std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
@@ -235,7 +235,8 @@ TEST_F(Settings, ASaveThatCannotBeWrittenIsToldAndTheFileKeptWhole) {
     ASSERT_EQ(host_.questions.size(), 1u);
     const FakeHost::Question& q = host_.questions[0];
     EXPECT_EQ(q.caption, u"Error");
-    EXPECT_EQ(q.style, unsigned{kMessageBoxOk | kMessageBoxIconError});
+    EXPECT_EQ(q.buttons, QuestionButtons::kOk);
+    EXPECT_EQ(q.icon, QuestionIcon::kError);
     EXPECT_NE(q.text.find(u"memory/registry.reg"), std::u16string::npos);
     EXPECT_NE(q.text.find(c.reason), std::u16string::npos);
     EXPECT_EQ(host_.quitCodes, std::vector<int>{0});

@@ -20,7 +20,7 @@ class Comforts : public ShellTest {
   // Opens the longest lesson a few pages down.
   int OpenDeep() {
     OpenOn(LongestLesson());
-    for (int i = 0; i < 4; ++i) Key(kKeyNext);
+    for (int i = 0; i < 4; ++i) PressKey(Key::kPageDown);
     return TopTextOffset(&View()).value_or(-1);
   }
 };
@@ -100,11 +100,11 @@ TEST_F(Comforts, SpaceAndShiftSpacePageOnAndBack) {
   OpenOn(LongestLesson());
   int page = PageRows(View());
   ASSERT_GT(page, 1);
-  EXPECT_EQ(Key(kKeySpace), KeyResult::kHandled);
+  PressKey(Key::kSpace);
   EXPECT_EQ(View().topRow, page);
-  EXPECT_EQ(Key(kKeySpace), KeyResult::kHandled);
+  PressKey(Key::kSpace);
   EXPECT_EQ(View().topRow, 2 * page);
-  EXPECT_EQ(Key(kKeyShiftSpace), KeyResult::kHandled);
+  PressKey(Key::kShiftSpace);
   EXPECT_EQ(View().topRow, page);
 }
 

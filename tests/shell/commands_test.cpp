@@ -52,16 +52,16 @@ TEST_F(Commands, ReverseTwiceLeavesOptionAndCheckMarkAsTheyWere) {
 
 struct QuestionCase {
   const char* name;
-  int answer;
+  Answer answer;
   bool keptMark;
   bool asksNextTime;
 };
 
 TEST_F(Commands, BookmarkAddsAndAsksBeforeRemoving) {
   const QuestionCase cases[] = {
-      {"yes removes", kAnswerYes, false, true},
-      {"no keeps", kAnswerNo, true, true},
-      {"cancel removes and stops asking", kAnswerCancel, false, false},
+      {"yes removes", Answer::kYes, false, true},
+      {"no keeps", Answer::kNo, true, true},
+      {"cancel removes and stops asking", Answer::kCancel, false, false},
   };
   for (const QuestionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,13 +78,14 @@ TEST_F(Commands, BookmarkAddsAndAsksBeforeRemoving) {
     const FakeHost::Question& box = Host().questions[0];
     EXPECT_EQ(box.text, u"Remove Bookmark?\n\nCancel - Don't ask again");
     EXPECT_EQ(box.caption, u"Bookmark");
-    EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxYesNoCancel));
+    EXPECT_EQ(box.buttons, QuestionButtons::kYesNoCancel);
+    EXPECT_EQ(box.icon, QuestionIcon::kNone);
     EXPECT_EQ(IsLessonBookmarked(app_), c.keptMark ? 1 : 0);
     EXPECT_EQ(Checked(kCommandBookmark), c.keptMark);
 
     // Remove (again) with Yes ready for a question.
     if (!c.keptMark) Command(kCommandBookmark);
-    Host().answers = {kAnswerYes};
+    Host().answers = {Answer::kYes};
     Command(kCommandBookmark);
     EXPECT_EQ(IsLessonBookmarked(app_), 0);
     EXPECT_EQ(Host().questions.size(), c.asksNextTime ? 2u : 1u);
@@ -94,9 +95,9 @@ TEST_F(Commands, BookmarkAddsAndAsksBeforeRemoving) {
 TEST_F(Commands, BookmarkMarkFollowsTheLessonOnScreen) {
   Open();
   Command(kCommandBookmark);
-  Key(kKeyRight);
+  PressKey(Key::kRight);
   EXPECT_FALSE(Checked(kCommandBookmark));
-  Key(kKeyLeft);
+  PressKey(Key::kLeft);
   EXPECT_TRUE(Checked(kCommandBookmark));
 }
 
@@ -124,7 +125,7 @@ TEST_F(Commands, ExitAndTheCloseRequestSaveOnceAndQuitWithZero) {
     SCOPED_TRACE(way);
     ForgetSettings();
     OpenOn(100);
-    Key(kKeyDown);
+    PressKey(Key::kDown);
     EXPECT_TRUE(Command(way));
     EXPECT_EQ(Host().quitCodes, std::vector<int>{0});
     EXPECT_EQ(app_.articleView, nullptr);

@@ -16,22 +16,22 @@ class FontChoice : public ShellTest {
     const ViewLine* line = FindFirstVisible(&View()).line;
     return line->textOffset <= offset && offset <= LineEnd(View().text, *line);
   }
-  void Answer(int result, int size) {
-    Host().fontDialog = [result, size](FontDescription& font) {
+  void EndFontDialog(FontDialogEnd end, int size) {
+    Host().fontDialog = [end, size](FontDescription& font) {
       font.size = size;
       font.fontBase = 1488;
-      return result;
+      return end;
     };
   }
 };
 
 TEST_F(FontChoice, OkAppliesTheFontAtOnceAndKeepsTheTextAtTheTop) {
   OpenOn(LongestLesson());
-  Key(kKeyNext);
-  Key(kKeyNext);
+  PressKey(Key::kPageDown);
+  PressKey(Key::kPageDown);
   int offset = TopOffset();
   int repaints = Host().repaints;
-  Answer(1, 28);
+  EndFontDialog(FontDialogEnd::kOk, 28);
   EXPECT_TRUE(Command(kCommandFont));
   ASSERT_EQ(Host().fontDialogs.size(), 1u);
   EXPECT_EQ(View().font.size, 28);
@@ -42,11 +42,11 @@ TEST_F(FontChoice, OkAppliesTheFontAtOnceAndKeepsTheTextAtTheTop) {
 
 TEST_F(FontChoice, CancelLeavesTheViewAlone) {
   OpenOn(LongestLesson());
-  Key(kKeyNext);
+  PressKey(Key::kPageDown);
   int row = View().topRow;
   int repaints = Host().repaints;
   FontDescription before = View().font;
-  Answer(2, 28);
+  EndFontDialog(FontDialogEnd::kCancelled, 28);
   EXPECT_TRUE(Command(kCommandFont));
   EXPECT_EQ(View().font.size, before.size);
   EXPECT_EQ(View().topRow, row);
@@ -54,12 +54,12 @@ TEST_F(FontChoice, CancelLeavesTheViewAlone) {
 }
 
 TEST_F(FontChoice, TheFirstRunAsksOnlyWithoutAFaceAndAppliesWhateverClosedIt) {
-  for (int result : {1, 2}) {
-    SCOPED_TRACE(result);
+  for (FontDialogEnd end : {FontDialogEnd::kOk, FontDialogEnd::kCancelled}) {
+    SCOPED_TRACE(end == FontDialogEnd::kOk);
     ForgetSettings();
     Open();
     ASSERT_EQ(app_.font.faceName[0], 0);
-    Answer(result, 20);
+    EndFontDialog(end, 20);
     OfferFontOnFirstRun(app_, Host());
     EXPECT_EQ(Host().fontDialogs.size(), 1u);
     EXPECT_EQ(View().font.size, 20);

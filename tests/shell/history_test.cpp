@@ -50,8 +50,8 @@ TEST(HistoryList, KeepsTheNewestPlacesWhenFull) {
 TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
   const uint16_t start = LongestLesson();
   OpenOn(start);
-  Key(kKeyNext);
-  Key(kKeyNext);
+  PressKey(Key::kPageDown);
+  PressKey(Key::kPageDown);
   const ReadingPlace left = Here();
   const uint16_t leftRow = View().topRow;
   ASSERT_GT(leftRow, 0);
@@ -65,7 +65,7 @@ TEST_F(History, BackReturnsToTheLessonAndRowLeftThroughASequenceOfJumps) {
   Host().yearAnswers = {30};
   Command(kCommandYear);
   ASSERT_EQ(app_.currentLesson, 30);
-  Key(kKeyRight);  // a step, no jump: Back goes to where the jump left
+  PressKey(Key::kRight);  // a step, no jump: Back goes to where the jump left
   Command(kCommandBack);
   EXPECT_EQ(app_.currentLesson, 20);
   Command(kCommandBack);

@@ -25,29 +25,29 @@ class Navigation : public ShellTest {};
 struct StepCase {
   const char* name;
   uint16_t start;
-  bool byKey;
-  uint16_t code;
+  std::optional<Key> key;  // else the command
+  uint16_t command;
   uint16_t expected;
 };
 
 TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
   OpenOn(245);
   const StepCase cases[] = {
-      {"right key from 245", 245, true, kKeyRight, 1},
-      {"left key from 1", 1, true, kKeyLeft, 245},
-      {"next command from 245", 245, false, 109, 1},
-      {"previous command from 1", 1, false, 110, 245},
-      {"right key in the middle", 100, true, kKeyRight, 101},
-      {"previous command in the middle", 100, false, 110, 99},
+      {"right key from 245", 245, Key::kRight, 0, 1},
+      {"left key from 1", 1, Key::kLeft, 0, 245},
+      {"next command from 245", 245, std::nullopt, 109, 1},
+      {"previous command from 1", 1, std::nullopt, 110, 245},
+      {"right key in the middle", 100, Key::kRight, 0, 101},
+      {"previous command in the middle", 100, std::nullopt, 110, 99},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(OpenLesson(app_, Host(), c.start), 0);
     View().topRow = 3;
-    if (c.byKey)
-      EXPECT_EQ(Key(c.code), KeyResult::kHandled);
+    if (c.key)
+      PressKey(*c.key);
     else
-      EXPECT_TRUE(Command(c.code));
+      EXPECT_TRUE(Command(c.command));
     EXPECT_EQ(app_.currentLesson, c.expected);
     EXPECT_TRUE(app_.flags & kFlagChosenByHand);
     EXPECT_EQ(View().topRow, 0);
@@ -60,8 +60,8 @@ TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   const uint16_t today = TodaysLesson();
   ASSERT_EQ(app_.currentLesson, today);
   ASSERT_FALSE(app_.flags & kFlagChosenByHand);
-  Key(kKeyRight);
-  Key(kKeyDown);
+  PressKey(Key::kRight);
+  PressKey(Key::kDown);
   ASSERT_EQ(app_.currentLesson, Next(today));
   ASSERT_TRUE(app_.flags & kFlagChosenByHand);
 
@@ -74,8 +74,8 @@ TEST_F(Navigation, TodayReturnsToTodaysLessonAtItsFirstRowAndClearsTheBit) {
   EXPECT_TRUE(ShowsLesson(View(), today));
 
   // Already on today's lesson: it starts again from its first row.
-  Key(kKeyDown);
-  Key(kKeyDown);
+  PressKey(Key::kDown);
+  PressKey(Key::kDown);
   ASSERT_EQ(View().topRow, 2);
   Command(108);
   EXPECT_EQ(View().topRow, 0);
@@ -89,15 +89,15 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
   SetResourceTable(table.Table());
   StoreNumber(u"Flags", kDefaultFlags | 0x00000003u);
   Open();
-  Key(kKeyDown);
-  Key(kKeyDown);
+  PressKey(Key::kDown);
+  PressKey(Key::kDown);
   const uint8_t* text = View().text;
   const uint32_t flags = app_.flags;
 
   for (bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "key" : "command");
     if (byKey)
-      Key(kKeyRight);
+      PressKey(Key::kRight);
     else
       Command(109);
     EXPECT_EQ(app_.currentLesson, today);
@@ -109,7 +109,7 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
   EXPECT_TRUE(Host().questions.empty());
 
   // The other direction still works.
-  Key(kKeyLeft);
+  PressKey(Key::kLeft);
   EXPECT_EQ(app_.currentLesson, today == 1 ? kLessonCount : today - 1);
   EXPECT_TRUE(app_.flags & kFlagChosenByHand);
 }
@@ -141,7 +141,7 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   ResourcesWithRefusedLesson table(Next(today));
   SetResourceTable(table.Table());
   Open();
-  Key(kKeyDown);
+  PressKey(Key::kDown);
   const uint8_t* text = View().text;
   const uint16_t rows = View().rowCount, lastTop = View().lastTopRow;
   const uint32_t flags = app_.flags;
@@ -153,7 +153,7 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   EXPECT_EQ(View().rowCount, rows);
   EXPECT_EQ(View().lastTopRow, lastTop);
   EXPECT_EQ(View().topRow, 1);
-  Key(kKeyDown);
+  PressKey(Key::kDown);
   EXPECT_EQ(View().topRow, 2);
   EXPECT_TRUE(Host().questions.empty());
 }
@@ -175,20 +175,21 @@ TEST_F(Navigation, AMissingStartLessonIsReportedAndTheWindowOpensEmpty) {
   const FakeHost::Question& box = Host().questions[0];
   EXPECT_EQ(box.text, u"Resource not found");
   EXPECT_EQ(box.caption, u"Error");
-  EXPECT_EQ(box.style, static_cast<unsigned>(kMessageBoxIconWarning));
+  EXPECT_EQ(box.buttons, QuestionButtons::kOk);
+  EXPECT_EQ(box.icon, QuestionIcon::kWarning);
   ASSERT_NE(app_.articleView, nullptr);
   EXPECT_EQ(View().text, nullptr);
 
   // The empty view takes keys, the bar, taps and paints without moving.
-  EXPECT_EQ(Key(kKeyNext), KeyResult::kHandled);
-  EXPECT_EQ(Key(kKeyEnd), KeyResult::kHandled);
-  ScrollBar(kScrollLineDown);
+  PressKey(Key::kPageDown);
+  PressKey(Key::kEnd);
+  ScrollBar(ScrollAction::kLineDown);
   Tap(View().left + 5, View().top + 5);
   OnPaint(app_);
   EXPECT_EQ(View().topRow, 0);
 
   // The next lesson can still be opened.
-  EXPECT_EQ(Key(kKeyRight), KeyResult::kHandled);
+  PressKey(Key::kRight);
   EXPECT_EQ(app_.currentLesson, 101);
   EXPECT_TRUE(ShowsLesson(View(), 101));
 }
@@ -206,14 +207,12 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
   ASSERT_EQ(app_.articleView, nullptr);
   const uint16_t lesson = app_.currentLesson;
   EXPECT_TRUE(Host().questions.empty());
-  for (uint16_t key : {kKeyNext, kKeyPrior, kKeyHome, kKeyEnd, kKeyUp, kKeyDown, kKeyLeft, kKeyRight}) {
-    SCOPED_TRACE(key);
-    EXPECT_EQ(Key(key), KeyResult::kHandled);
-  }
-  EXPECT_EQ(Key('A'), KeyResult::kNotHandled);
+  for (Key key : {Key::kPageDown, Key::kPageUp, Key::kHome, Key::kEnd, Key::kUp, Key::kDown, Key::kLeft, Key::kRight,
+                  Key::kEnter, Key::kSpace, Key::kShiftSpace})
+    PressKey(key);
   EXPECT_TRUE(Command(108));
   EXPECT_TRUE(Command(109));
-  ScrollBar(kScrollPageDown);
+  ScrollBar(ScrollAction::kPageDown);
   Tap(100, 100);
   OnPaint(app_);
   OnSize(app_, Host(), 300, 400);

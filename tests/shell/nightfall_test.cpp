@@ -47,7 +47,7 @@ TEST_F(Nightfall, AfterTheHourEveryTodayOfTheReaderIsTheNextDays) {
   EXPECT_EQ(Host().dateDialogsOn.back(), next);
   Command(kCommandMarkStudied);
   EXPECT_EQ(app_.studied.studiedOn[64 - 1], next);
-  Key(kKeyRight);
+  PressKey(Key::kRight);
   EXPECT_FALSE(ShowsTodayFromNightfall(app_)) << "another lesson than today's";
   Command(kCommandToday);
   EXPECT_EQ(app_.currentLesson, 64);

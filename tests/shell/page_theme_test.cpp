@@ -49,7 +49,7 @@ TEST_F(PageAndTheme, EachPresetIsStoredShownAndComesBack) {
     FreshStore();
     width_ = 1000;
     OpenOn(LongestLesson());
-    Key(kKeyNext);
+    PressKey(Key::kPageDown);
     PageFrame before = View().frame;
     EXPECT_TRUE(Command(c.command));
     EXPECT_TRUE(Checked(c.command));

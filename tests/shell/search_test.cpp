@@ -60,7 +60,7 @@ TEST_F(Search, AnEmptySearchStringDoesNothing) {
   OpenOn(10);
   int repaints = Host().repaints;
   EXPECT_TRUE(Command(kCommandSearchAgain));
-  EXPECT_EQ(Key(kKeyEnter), KeyResult::kHandled);
+  PressKey(Key::kEnter);
   EXPECT_EQ(Host().repaints, repaints);
   EXPECT_TRUE(Host().questions.empty());
   EXPECT_EQ(app_.currentLesson, 10);
@@ -92,7 +92,7 @@ TEST_F(Search, FindsAHitAboveTheTopLineLast) {
   uint16_t lesson = LongestLesson();
   std::string pattern = PatternOnlyIn(lesson);  // near the top
   OpenOn(lesson);
-  Key(kKeyEnd);
+  PressKey(Key::kEnd);
   ASSERT_GT(View().topRow, 0);
   SetPattern(pattern);
   ASSERT_EQ(LessonsWith(pattern), std::vector<uint16_t>{lesson});
@@ -104,14 +104,15 @@ TEST_F(Search, FindsAHitAboveTheTopLineLast) {
 
 TEST_F(Search, NotFoundSaysSoAndChangesNothing) {
   OpenOn(20);
-  Key(kKeyDown);
+  PressKey(Key::kDown);
   SetPattern("xxxxzzzz");
   uint16_t top = View().topRow;
   EXPECT_TRUE(Command(kCommandSearchAgain));
   ASSERT_EQ(Host().questions.size(), 1u);
   EXPECT_EQ(Host().questions[0].text, u"Not Found!");
   EXPECT_EQ(Host().questions[0].caption, u"Dovrel - 5769 (heb ZOVU)");
-  EXPECT_EQ(Host().questions[0].style, kMessageBoxOk);
+  EXPECT_EQ(Host().questions[0].buttons, QuestionButtons::kOk);
+  EXPECT_EQ(Host().questions[0].icon, QuestionIcon::kNone);
   EXPECT_EQ(app_.currentLesson, 20);
   EXPECT_EQ(View().topRow, top);
   EXPECT_EQ(View().highlightEnd, 0);

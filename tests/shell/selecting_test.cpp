@@ -105,8 +105,9 @@ TEST_F(Selecting, ADragSelectsInReadingOrderAndATapOrAnotherLessonClearsIt) {
 
   Press(MiddleX(), RowY(3), 2);
   ASSERT_TRUE(HasSelection(&View()));
-  EXPECT_TRUE(Key(kKeyDown) == KeyResult::kHandled && HasSelection(&View())) << "scrolling keeps it";
-  Key(kKeyRight);
+  PressKey(Key::kDown);
+  EXPECT_TRUE(HasSelection(&View())) << "scrolling keeps it";
+  PressKey(Key::kRight);
   EXPECT_FALSE(HasSelection(&View())) << "another lesson";
 }
 

@@ -64,9 +64,9 @@ class ShellTest : public ::testing::Test {
   std::optional<StoredValue> Stored(const char16_t* name);
   SettingsStore& Settings() { return settings_.store; }
 
-  KeyResult Key(uint16_t key) { return OnKey(app_, *host_, key); }
+  void PressKey(Key key) { OnKey(app_, *host_, key); }
   bool Command(uint16_t command) { return OnCommand(app_, *host_, command); }
-  void ScrollBar(uint16_t code, int thumb = 0) { OnScroll(app_, *host_, code, thumb); }
+  void ScrollBar(ScrollAction action, int thumb = 0) { OnScroll(app_, *host_, action, thumb); }
   void Tap(int x, int y) { OnTap(app_, *host_, x, y); }
   ArticleView& View() { return *app_.articleView; }
   FakeHost& Host() { return *host_; }

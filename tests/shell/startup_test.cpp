@@ -37,8 +37,8 @@ TEST_F(Startup, FlagsBitsWithoutMeaningSurviveARun) {
   const uint32_t stored = kDefaultFlags | kBitsWithoutMeaning;
   StoreNumber(u"Flags", stored);
   Open();
-  Key(kKeyNext);
-  Key(kKeyRight);
+  PressKey(Key::kPageDown);
+  PressKey(Key::kRight);
   Command(kCommandReverse);
   Command(kCommandReverse);
   Tap(View().left + 2, View().top + 2);
@@ -113,7 +113,7 @@ TEST_F(Startup, TheStoredRowComesBackAsTheSameTextAtTheTop) {
     ForgetSettings();
     StoreSharedOption(u"SurroundingGutter", c.gutter);
     OpenOn(c.lesson);
-    ScrollBar(kScrollThumbPosition, c.row);
+    ScrollBar(ScrollAction::kThumbPosition, c.row);
     ASSERT_EQ(View().topRow, c.row) << "the lesson runs past the row";
     const std::optional<uint16_t> text = TopTextOffset(&View());
     for (int start = 1; start <= 3; ++start) {

@@ -102,10 +102,10 @@ TEST_F(Studied, ReadingALessonToItsEndMarksItTodayAndARestartKeepsIt) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   EXPECT_FALSE(IsLessonStudied(app_, lesson));
-  Key(kKeyNext);
+  PressKey(Key::kPageDown);
   EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyEnd);
+  PressKey(Key::kEnd);
   EXPECT_TRUE(IsLessonStudied(app_, lesson));
   EXPECT_EQ(app_.studied.studiedOn[lesson - 1], today_);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
@@ -123,14 +123,14 @@ TEST_F(Studied, MarkAsStudiedTogglesAndTheEndOnScreenDoesNotMarkItAgain) {
   EXPECT_TRUE(Command(kCommandMarkStudied));
   EXPECT_TRUE(IsLessonStudied(app_, lesson));
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyEnd);
+  PressKey(Key::kEnd);
   EXPECT_TRUE(Command(kCommandMarkStudied));
   EXPECT_FALSE(IsLessonStudied(app_, lesson));
   EXPECT_FALSE(Host().commands[kCommandMarkStudied].checked);
-  Key(kKeyDown);  // at the end already: still there
+  PressKey(Key::kDown);  // at the end already: still there
   EXPECT_FALSE(IsLessonStudied(app_, lesson));
-  Key(kKeyHome);
-  Key(kKeyEnd);  // read to the end once more
+  PressKey(Key::kHome);
+  PressKey(Key::kEnd);  // read to the end once more
   EXPECT_TRUE(IsLessonStudied(app_, lesson));
 }
 
@@ -138,9 +138,9 @@ TEST_F(Studied, TheCheckFollowsTheLessonShown) {
   const uint16_t lesson = LongestLesson();
   OpenOn(lesson);
   Command(kCommandMarkStudied);
-  Key(kKeyRight);
+  PressKey(Key::kRight);
   EXPECT_EQ(Host().commands[kCommandMarkStudied].checked, IsLessonStudied(app_, app_.currentLesson));
-  Key(kKeyLeft);
+  PressKey(Key::kLeft);
   EXPECT_TRUE(Host().commands[kCommandMarkStudied].checked);
 }
 

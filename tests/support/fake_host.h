@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calendar/learner_year.h"
-#include "dialogs/dialog_result.h"
 #include "search/search_dialog.h"
 #include "shell/host.h"
 #include "state/app_state.h"
@@ -22,7 +21,8 @@ class FakeHost : public ReaderHost {
   struct Question {
     std::u16string text;
     std::u16string caption;
-    unsigned style;
+    QuestionButtons buttons;
+    QuestionIcon icon;
   };
   struct CommandState {
     bool enabled = true;
@@ -44,10 +44,11 @@ class FakeHost : public ReaderHost {
   void SetCommandState(uint16_t command, bool enabled, bool checked) override {
     commands[command] = {enabled, checked};
   }
-  int Ask(std::u16string_view text, std::u16string_view caption, unsigned style) override {
-    questions.push_back({std::u16string(text), std::u16string(caption), style});
-    if (answers.empty()) return (style & 0xf) == kMessageBoxYesNoCancel ? kAnswerYes : kAnswerOk;
-    int answer = answers.front();
+  Answer Ask(std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
+             QuestionIcon icon) override {
+    questions.push_back({std::u16string(text), std::u16string(caption), buttons, icon});
+    if (answers.empty()) return buttons == QuestionButtons::kYesNoCancel ? Answer::kYes : Answer::kOk;
+    Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
@@ -56,7 +57,7 @@ class FakeHost : public ReaderHost {
   void Quit(int code) override { quitCodes.push_back(code); }
   FontDialogEnd RunFontDialog(FontDescription& font) override {
     fontDialogs.push_back(font);
-    return fontDialog && fontDialog(font) == kDialogOk ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
+    return fontDialog ? fontDialog(font) : FontDialogEnd::kCancelled;
   }
   void RunAboutBox() override { ++aboutBoxes; }
   // Records the lesson it opened on; answers from indexAnswers, else OK.
@@ -99,13 +100,13 @@ class FakeHost : public ReaderHost {
   ScrollBar scrollBar;
   std::map<uint16_t, CommandState> commands;
   std::vector<Question> questions;
-  std::deque<int> answers;  // for the next questions, in order
+  std::deque<Answer> answers;  // for the next questions, in order
   std::vector<bool> fullScreenRequests;
   std::vector<std::string> addresses;
   std::vector<int> quitCodes;
   // The font dialog's part: changes the description and answers; none
   // cancels. Each opening records the description it was handed.
-  std::function<int(FontDescription&)> fontDialog;
+  std::function<FontDialogEnd(FontDescription&)> fontDialog;
   std::vector<FontDescription> fontDialogs;
   int aboutBoxes = 0;
   std::vector<uint16_t> indexOpenedOn;
