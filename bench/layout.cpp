@@ -54,7 +54,7 @@ struct Bench {
   int lesson = 0;
   LessonText text;
   Surface* surface = nullptr;
-  std::unique_ptr<ArticleView> view;
+  ArticleViewOwner view;
 
   explicit Bench(int width) {
     StartHeadlessApplication();

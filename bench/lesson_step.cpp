@@ -56,7 +56,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   Surface* window = CreateWindowSurface();
   ResizeImageSurface(window, kWidth, kHeight, kScale);
   PixelRect area{0, 0, kWidth, kHeight};
-  std::unique_ptr<ArticleView> view = CreateArticleView(window, &area, BenchFont(), 100);
+  ArticleViewOwner view = CreateArticleView(window, &area, BenchFont(), 100);
   if (!view || !text || LoadViewText(view.get(), LessonText(text)) != LayoutResult::kDone ||
       PaintArticleView(view.get(), true) != 0) {
     state.SkipWithError("no lesson to paint");

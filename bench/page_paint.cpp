@@ -53,9 +53,9 @@ class RecordingBackend final : public SurfaceBackend {
 };
 
 // The view owns a copy of the text.
-std::unique_ptr<ArticleView> ViewOn(Surface* surface, int width, int height, const uint8_t* text) {
+ArticleViewOwner ViewOn(Surface* surface, int width, int height, const uint8_t* text) {
   PixelRect rect{0, 0, width, height};
-  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, BenchFont(), 100);
+  ArticleViewOwner view = CreateArticleView(surface, &rect, BenchFont(), 100);
   size_t size = TextSize(text) + kTextTailZeros;
   auto* copy = static_cast<uint8_t*>(std::malloc(size));
   std::memcpy(copy, text, size);
@@ -71,10 +71,10 @@ void BM_PagePaint(benchmark::State& state) {
   int lesson = 0;
   uint8_t* text = LargestLesson(&lesson);
   Surface* surface = CreateImageSurface(width, height, 1.0);
-  std::unique_ptr<ArticleView> view = text ? ViewOn(surface, width, height, text) : nullptr;
+  ArticleViewOwner view = text ? ViewOn(surface, width, height, text) : nullptr;
   RecordingBackend recorder;
   Surface recording{&recorder};
-  std::unique_ptr<ArticleView> recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
+  ArticleViewOwner recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
   if (!view || !recorded || PaintArticleView(recorded.get(), true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;

@@ -14,11 +14,11 @@ QString FromUcs4(const std::u32string& text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const ReadingMap* MapOf(const AppState& app) { return ViewReadingMap(app.articleView); }
+const ReadingMap* MapOf(const AppState& app) { return ViewReadingMap(app.articleView.get()); }
 
 int FirstOnScreen(const AppState& app) {
   const ReadingMap* map = MapOf(app);
-  return map ? static_cast<int>(FirstLetterOnScreen(ScreenRuns(app.articleView), *map).begin) : 0;
+  return map ? static_cast<int>(FirstLetterOnScreen(ScreenRuns(app.articleView.get()), *map).begin) : 0;
 }
 
 QString Title(const AppState& app) {
@@ -76,17 +76,17 @@ QString TextAccessible::WholeText() const {
 
 void TextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
-  if (selectionIndex != 0 || !HasSelection(app_.articleView)) return;
+  if (selectionIndex != 0 || !HasSelection(app_.articleView.get())) return;
   *startOffset = static_cast<int>(app_.articleView->selectionStart);
   *endOffset = static_cast<int>(app_.articleView->selectionEnd);
 }
 
-int TextAccessible::selectionCount() const { return HasSelection(app_.articleView) ? 1 : 0; }
+int TextAccessible::selectionCount() const { return HasSelection(app_.articleView.get()) ? 1 : 0; }
 
 void TextAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void TextAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex == 0 && ClearSelection(app_.articleView)) Widget()->RepaintSelection();
+  if (selectionIndex == 0 && ClearSelection(app_.articleView.get())) Widget()->RepaintSelection();
 }
 
 void TextAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
@@ -94,7 +94,7 @@ void TextAccessible::setSelection(int selectionIndex, int startOffset, int endOf
   if (selectionIndex != 0 || !app_.articleView) return;
   startOffset = std::clamp(startOffset, 0, count);
   endOffset = std::clamp(endOffset, 0, count);
-  SetSelection(app_.articleView, ReadingSpan{static_cast<uint32_t>(std::min(startOffset, endOffset)),
+  SetSelection(app_.articleView.get(), ReadingSpan{static_cast<uint32_t>(std::min(startOffset, endOffset)),
                                              static_cast<uint32_t>(std::max(startOffset, endOffset))});
   Widget()->RepaintSelection();
 }
@@ -113,7 +113,7 @@ int TextAccessible::characterCount() const { return static_cast<int>(WholeText()
 QRect TextAccessible::characterRect(int offset) const {
   const ReadingMap* map = MapOf(app_);
   PixelRect box{};
-  if (!map || offset < 0 || !CharacterBox(ScreenRuns(app_.articleView), *map, static_cast<uint32_t>(offset), &box))
+  if (!map || offset < 0 || !CharacterBox(ScreenRuns(app_.articleView.get()), *map, static_cast<uint32_t>(offset), &box))
     return QRect();
   QRect local(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
   return QRect(Widget()->mapToGlobal(local.topLeft()), local.size());
@@ -123,7 +123,7 @@ int TextAccessible::offsetAtPoint(const QPoint& point) const {
   const ReadingMap* map = MapOf(app_);
   QPoint local = Widget()->mapFromGlobal(point);
   if (!map || !Widget()->rect().contains(local)) return -1;
-  ReadingSpan letter = LetterAt(ScreenRuns(app_.articleView), *map, local.x(), local.y());
+  ReadingSpan letter = LetterAt(ScreenRuns(app_.articleView.get()), *map, local.x(), local.y());
   return letter.Empty() ? -1 : static_cast<int>(letter.begin);
 }
 

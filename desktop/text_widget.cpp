@@ -43,7 +43,7 @@ TextWidget::TextWidget(AppState& app, ReaderHost& host, QWidget* parent)
 
 void TextWidget::SetViewReady() {
   viewReady_ = true;
-  if (ArticleView* view = app_.articleView) {
+  if (ArticleView* view = app_.articleView.get()) {
     QColor text = palette().color(QPalette::Active, QPalette::HighlightedText);
     QColor ground = palette().color(QPalette::Active, QPalette::Highlight);
     view->selectionText = MakeColour(text.red(), text.green(), text.blue());
@@ -99,10 +99,10 @@ void TextWidget::keyPressEvent(QKeyEvent* event) {
 // Ctrl+A: the whole lesson selected, so that Copy of a selection needs no
 // mouse; offered as the primary selection, as a drag's is.
 void TextWidget::SelectLesson() {
-  const ReadingMap* map = ViewReadingMap(app_.articleView);
+  const ReadingMap* map = ViewReadingMap(app_.articleView.get());
   if (!map) return;
   uint32_t end = static_cast<uint32_t>(map->text.size());
-  SetSelection(app_.articleView, ReadingSpan{0, end});
+  SetSelection(app_.articleView.get(), ReadingSpan{0, end});
   RepaintSelection();
   OnSelectionMade(app_, host_);
   QAccessibleTextSelectionEvent selected(this, 0, static_cast<int>(end));

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Surface* surface = CreateTestSurface();
   PixelRect rect{0, 0, width, height};
-  std::unique_ptr<ArticleView> owned = CreateArticleView(surface, &rect, font, 16);
+  ArticleViewOwner owned = CreateArticleView(surface, &rect, font, 16);
   FUZZ_CHECK(owned != nullptr);
   ArticleView* view = owned.get();
   SetViewReverse(view, reverse);

@@ -11,7 +11,7 @@ namespace {
 
 // The hit's lesson in the view; false when it cannot be had.
 bool LessonInView(AppState& app, uint16_t lesson) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (lesson == app.currentLesson && view->text) return true;
   LessonText text(LoadPackedText(lesson, nullptr));
   if (!text || LoadViewText(view, std::move(text)) == LayoutResult::kRefused) return false;
@@ -22,7 +22,7 @@ bool LessonInView(AppState& app, uint16_t lesson) {
 }  // namespace
 
 bool OpenHit(AppState& app, SearchOutlet& outlet, const SearchHit& hit) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (!view || !LessonInView(app, hit.lesson)) return false;
   ShowHitInView(app, outlet, hit.anchor, hit.length);
   return true;

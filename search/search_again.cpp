@@ -37,7 +37,7 @@ void ShowHit(AppState& app, SearchOutlet& outlet, const Hit& hit) { ShowHitInVie
 }  // namespace
 
 void ShowHitInView(AppState& app, SearchOutlet& outlet, uint16_t anchor, int length) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   SetTopRowForOffset(view, anchor);
   view->highlightStart = static_cast<uint16_t>(anchor - length + 1);
   view->highlightEnd = static_cast<uint16_t>(anchor + 1);
@@ -61,7 +61,7 @@ uint16_t CurrentSearchPosition(const ArticleView& view) {
 }
 
 bool SearchAgain(AppState& app, SearchOutlet& outlet) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (!app.searchString[0] || !view) return false;
   if (view->text) {
     Hit hit = FindIn(app, view->text, CurrentSearchPosition(*view));

@@ -23,6 +23,6 @@ int SetReverseCheck(AppState& app, ReaderHost& host, int mode) {
     app.flags |= kFlagReverse;
   else
     app.flags &= ~kFlagReverse;
-  if (app.articleView) SetViewReverse(app.articleView, on != 0);
+  if (app.articleView.get()) SetViewReverse(app.articleView.get(), on != 0);
   return on;
 }

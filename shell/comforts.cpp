@@ -55,7 +55,7 @@ void ZoomToActualSize(AppState& app, ReaderHost& host) { SetFontSize(app, host, 
 void ToggleHidePoints(AppState& app, ReaderHost& host) {
   app.hidePoints = app.hidePoints == 1 ? 0 : 1;
   SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints);
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (!view) return;
   std::optional<uint16_t> offset = TopTextOffset(view);
   SetViewHidePoints(view, app.hidePoints == 1);
@@ -65,7 +65,7 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
 
 void ApplyHidePoints(AppState& app, ReaderHost& host) {
   SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
-  if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView, true);
+  if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView.get(), true);
 }
 
 void ToggleFullScreen(AppState& app, FullScreenHost& host) {

@@ -32,7 +32,7 @@ void OfferFontOnFirstRun(AppState& app, ReaderHost& host) {
 }
 
 void ApplyViewFont(AppState& app, ReaderHost& host) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (!view) return;
   std::optional<uint16_t> offset = TopTextOffset(view);
   SetViewFont(view, &app.font);

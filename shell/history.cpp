@@ -32,7 +32,7 @@ bool Step(ReadingPlace (&from)[kHistoryDepth], int32_t& fromCount, ReadingPlace 
 // The place again: its lesson, with its text at the top.
 bool Show(AppState& app, ReaderHost& host, ReadingPlace place) {
   if (place.lesson != app.currentLesson && OpenLesson(app, host, place.lesson)) return false;
-  if (app.articleView) SetTopRowForOffset(app.articleView, place.offset);
+  if (app.articleView.get()) SetTopRowForOffset(app.articleView.get(), place.offset);
   RepaintNow(app, host);
   return true;
 }
@@ -40,7 +40,7 @@ bool Show(AppState& app, ReaderHost& host, ReadingPlace place) {
 }  // namespace
 
 ReadingPlace PlaceOf(const AppState& app) {
-  std::optional<uint16_t> offset = app.articleView ? TopTextOffset(app.articleView) : std::nullopt;
+  std::optional<uint16_t> offset = app.articleView.get() ? TopTextOffset(app.articleView.get()) : std::nullopt;
   return ReadingPlace{app.currentLesson, offset.value_or(0)};
 }
 

@@ -18,7 +18,7 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   uint32_t previousFlags = app.flags;
   ChooseLesson(app, lesson, 1);
   LessonText text(LoadPackedText(app.currentLesson, nullptr));
-  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
+  if (!text || LoadViewText(app.articleView.get(), std::move(text)) == LayoutResult::kRefused) {
     app.currentLesson = previousLesson;
     app.flags = previousFlags;
     return 1;
@@ -38,7 +38,7 @@ int StepLesson(AppState& app, ReaderHost& host, int direction) {
 
 void RepaintNow(AppState& app, ReaderHost& host) {
   if (app.articleView) {
-    PaintArticleView(app.articleView, true);
+    PaintArticleView(app.articleView.get(), true);
     host.RepaintNow();
   }
   UpdateScrollBar(app, host);
@@ -68,7 +68,7 @@ void ScrollView(AppState& app, ReaderHost& host, int rows) {
 }
 
 int TapPage(AppState& app, ReaderHost& host, int x, int y) {
-  const ArticleView* view = app.articleView;
+  const ArticleView* view = app.articleView.get();
   if (!view) return 0;
   // The margins belong to the page: a tap there turns it too.
   int gutter = app.gutter;

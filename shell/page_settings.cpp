@@ -57,7 +57,7 @@ bool ChoosePagePreset(AppState& app, ReaderHost& host, uint16_t command) {
       if (p.command != command) continue;
       app.*s.field = p.value;
       SetChecks(app, host);
-      if (ArticleView* view = app.articleView) {
+      if (ArticleView* view = app.articleView.get()) {
         std::optional<uint16_t> offset = TopTextOffset(view);
         SetViewFrame(view, PageFrameOf(app));
         if (offset) SetTopRowForOffset(view, *offset);
@@ -70,5 +70,5 @@ bool ChoosePagePreset(AppState& app, ReaderHost& host, uint16_t command) {
 
 void ApplyPageFrame(AppState& app, ReaderHost& host) {
   SetChecks(app, host);
-  if (app.articleView) SetViewFrame(app.articleView, PageFrameOf(app));
+  if (app.articleView.get()) SetViewFrame(app.articleView.get(), PageFrameOf(app));
 }

@@ -22,7 +22,7 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
   if (!text) return 0;
   std::u16string name = LessonTitle(text, hidePoints);
   PixelRect rect{0, 0, width, height - kPageNumberBand};
-  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, font, 100);
+  ArticleViewOwner view = CreateArticleView(surface, &rect, font, 100);
   int added = 0;
   if (view) SetViewHidePoints(view.get(), hidePoints);
   if (view && LoadViewText(view.get(), std::move(text)) == LayoutResult::kDone) {

@@ -58,7 +58,7 @@ void LessTwoGutters(const AppState& app, int& width, int& height) {
 
 void LoadFirstLesson(AppState& app, ReaderHost& host) {
   LessonText text(LoadPackedText(app.currentLesson, nullptr));
-  if (!text || LoadViewText(app.articleView, std::move(text)) == LayoutResult::kRefused) {
+  if (!text || LoadViewText(app.articleView.get(), std::move(text)) == LayoutResult::kRefused) {
     host.Ask(TRANSLATABLE("Message", "Resource not found"), kErrorCaption, QuestionButtons::kOk,
              QuestionIcon::kWarning);
     return;
@@ -87,13 +87,11 @@ bool HasScrollBar(const AppState& app) { return (app.flags & kFlagScrollBarMask)
 
 void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   PixelRect area = TextArea(app, width, height);
-  // The app state is cleared as bytes, so it holds the view as a plain
-  // pointer; SaveSettingsAndQuit ends it.
-  app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity).release();
+  app.articleView = CreateArticleView(host.TextSurface(), &area, app.font, kInitialLineCapacity);
   // The row stored at exit is a row of the size the size events give: laid
   // out there from the first, it brings the same text back to the top.
   LessTwoGutters(app, width, height);
-  SetViewSize(app.articleView, width, height);
+  SetViewSize(app.articleView.get(), width, height);
   ApplyHidePoints(app, host);
   ApplyPageFrame(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
@@ -107,7 +105,7 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
 
 void OnSize(AppState& app, ReaderHost& host, int width, int height) {
   LessTwoGutters(app, width, height);
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (view && (view->area.right - view->area.left != width || view->area.bottom - view->area.top != height)) {
     std::optional<uint16_t> offset = TopTextOffset(view);  // rows move with the width; the text stays
     SetViewSize(view, width, height);
@@ -118,13 +116,13 @@ void OnSize(AppState& app, ReaderHost& host, int width, int height) {
 }
 
 void OnPaint(AppState& app) {
-  if (app.articleView) PaintArticleView(app.articleView, true);
+  if (app.articleView.get()) PaintArticleView(app.articleView.get(), true);
 }
 
 void OnKey(AppState& app, ReaderHost& host, Key key) {
   if (key == Key::kEnter) return SearchOnEnter(app, host);
   if (key == Key::kSpace || key == Key::kShiftSpace) return PageBySpace(app, host, key == Key::kSpace ? 1 : -1);
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (!view) return;
   int step = PageStepRows(*view, app.flags, kFlagKeyPageStepShift);
   switch (key) {
@@ -148,7 +146,7 @@ void OnScroll(AppState& app, ReaderHost& host, ScrollAction action, int thumb) {
 }
 
 void OnTap(AppState& app, ReaderHost& host, int x, int y) {
-  bool cleared = ClearSelection(app.articleView);
+  bool cleared = ClearSelection(app.articleView.get());
   if (!TapPage(app, host, x, y) && cleared) RepaintNow(app, host);
 }
 
@@ -160,7 +158,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandReverse:
       SetReverseCheck(app, host, kCheckToggle);
       if (app.articleView) {
-        PaintArticleView(app.articleView, true);
+        PaintArticleView(app.articleView.get(), true);
         host.RepaintNow();
       }
       break;

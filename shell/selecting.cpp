@@ -14,12 +14,12 @@ namespace {
 
 // The letter under a point, and the map it is counted in; empty without a text.
 ReadingSpan LetterUnder(AppState& app, int x, int y, const ReadingMap** map) {
-  *map = ViewReadingMap(app.articleView);
-  return *map ? LetterAt(ScreenRuns(app.articleView), **map, x, y) : ReadingSpan{};
+  *map = ViewReadingMap(app.articleView.get());
+  return *map ? LetterAt(ScreenRuns(app.articleView.get()), **map, x, y) : ReadingSpan{};
 }
 
 void Select(AppState& app, ReaderHost& host, ReadingSpan span) {
-  SetSelection(app.articleView, span);
+  SetSelection(app.articleView.get(), span);
   RepaintNow(app, host);
 }
 
@@ -36,7 +36,7 @@ void OnPress(AppState& app, ReaderHost& host, int x, int y, int clicks, bool ext
   const ReadingMap* map = nullptr;
   ReadingSpan letter = LetterUnder(app, x, y, &map);
   if (letter.Empty()) return;
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (extend && clicks == 1) {
     if (!HasSelection(view)) SetAnchor(view, FirstLetterOnScreen(ScreenRuns(view), *map));
     Select(app, host, Joined(Anchor(view), letter));
@@ -50,18 +50,18 @@ void OnPress(AppState& app, ReaderHost& host, int x, int y, int clicks, bool ext
 void OnDrag(AppState& app, ReaderHost& host, int x, int y) {
   const ReadingMap* map = nullptr;
   ReadingSpan letter = LetterUnder(app, x, y, &map);
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   if (letter.Empty() || Anchor(view).Empty()) return;
   ReadingSpan span = Joined(Anchor(view), letter);
   if (span.begin != view->selectionStart || span.end != view->selectionEnd) Select(app, host, span);
 }
 
 void OnSelectionMade(AppState& app, ReaderHost& host) {
-  if (HasSelection(app.articleView)) host.OfferSelection(SelectedText(app.articleView, app.hidePoints != 1));
+  if (HasSelection(app.articleView.get())) host.OfferSelection(SelectedText(app.articleView.get(), app.hidePoints != 1));
 }
 
 void CopyLesson(AppState& app, ReaderHost& host) {
-  ArticleView* view = app.articleView;
+  ArticleView* view = app.articleView.get();
   const ReadingMap* map = ViewReadingMap(view);
   if (!map) return;
   bool withPoints = app.hidePoints != 1;

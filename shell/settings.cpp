@@ -154,7 +154,7 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   app.settingsState = kSettingsEnded;
   if (write) SaveSettings(RunSettings(app), *app.settings);
   // The view made in OnCreate ends here.
-  std::unique_ptr<ArticleView>(std::exchange(app.articleView, nullptr)).reset();
+  app.articleView.reset();
   app.bookmarks.clear();
   if (write) CommitSettings(*app.settings, host);
   host.Quit(0);

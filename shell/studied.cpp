@@ -70,7 +70,7 @@ void SetLessonStudied(AppState& app, uint16_t lesson, bool studied) {
 
 void NoteReadingPlace(AppState& app, ReaderHost& host) {
   uint16_t& seen = app.studied.endInView;
-  if (!EndIsShown(app.articleView)) {
+  if (!EndIsShown(app.articleView.get())) {
     seen = 0;
   } else if (seen != app.currentLesson) {
     seen = app.currentLesson;

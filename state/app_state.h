@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "state/learner_state.h"
@@ -63,13 +64,21 @@ struct StartupOptions {
 // The state of one run: all zeros at start, filled from the settings
 // store, written back once at exit. The program owns it, and the settings
 // store it points to.
+// The reader's one view. Its type lives on a floor above this one, so the
+// view comes with the way it ends, given by the code that made it.
+struct ArticleViewEnd {
+  void (*end)(ArticleView*) = nullptr;
+  void operator()(ArticleView* view) const { end(view); }
+};
+using ArticleViewOwner = std::unique_ptr<ArticleView, ArticleViewEnd>;
+
 struct AppState {
   FontDescription font;
   uint16_t lastPosition = 0;
   uint32_t flags = 0;
   uint16_t currentLesson = 0;
   uint8_t searchString[kSearchStringSize] = {};  // internal code, NUL-terminated
-  ArticleView* articleView = nullptr;
+  ArticleViewOwner articleView;
   int32_t menuBarAtBottom = 0;  // the bar along the bottom edge, not the top
   int32_t gutter = 0;
   Bitmap* indexGlyphs[3] = {};

@@ -143,7 +143,7 @@ int Render(const RenderOptions& o) {
   Surface* surface = CreateImageSurface(o.width, o.height, 1.0);
   if (surface) CheckFace(surface, o.font.faceName);
   PixelRect rect{0, 0, o.width, o.height};
-  std::unique_ptr<ArticleView> owned = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
+  ArticleViewOwner owned = surface ? CreateArticleView(surface, &rect, o.font, 100) : nullptr;
   ArticleView* view = owned.get();
   if (!view) {
     DestroyImageSurface(surface);

@@ -5,10 +5,10 @@
 #include "view/paint.h"
 #include "view/style_font.h"
 
-std::unique_ptr<ArticleView> CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                                               int lineCapacity) {
+ArticleViewOwner CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                   int lineCapacity) {
   if (!surface) return nullptr;
-  auto view = std::make_unique<ArticleView>();
+  ArticleViewOwner view(new ArticleView, ArticleViewEnd{[](ArticleView* ended) { delete ended; }});
   view->surface = surface;
   view->font = font;
   if (rect) {

@@ -95,8 +95,8 @@ struct ArticleView {
 
 // None without a surface. `rect` may be none; room for `lineCapacity` lines
 // is made at once.
-std::unique_ptr<ArticleView> CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
-                                               int lineCapacity);
+ArticleViewOwner CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
+                                   int lineCapacity);
 // The area's size; the column and the lines follow.
 LayoutResult SetViewSize(ArticleView* view, int width, int height);
 // Margins, column and line spacing; the text laid out again (the top row

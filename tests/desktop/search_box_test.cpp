@@ -46,19 +46,17 @@ class SearchBoxTest : public ::testing::Test {
     app_.currentLesson = 10;
     surface_ = CreateImageSurface(240, 300, 1.0);
     PixelRect rect{0, 0, 240, 300};
-    view_ = CreateArticleView(surface_, &rect, app_.font, 100);
-    app_.articleView = view_.get();
-    LoadViewText(app_.articleView, LessonText(LoadPackedText(10, nullptr)));
+    app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
+    LoadViewText(app_.articleView.get(), LessonText(LoadPackedText(10, nullptr)));
   }
   void TearDown() override {
-    view_.reset();
+    app_.articleView.reset();
     DestroyImageSurface(surface_);
   }
   // The dialog's model as the reader makes it.
   SearchDialog Model() { return MakeSearchDialog(app_.font, app_.searchString, app_.currentLesson); }
   AppState app_;
   Surface* surface_ = nullptr;
-  std::unique_ptr<ArticleView> view_;
 };
 
 // "N hits in M lessons" from the companion's list of a word's hits.

@@ -65,17 +65,15 @@ class SearchWalk : public ::testing::Test {
     app_.font.size = 14;
     app_.font.fontBase = kFontBaseUnicode;
     PixelRect rect{0, 0, width, height};
-    view_ = CreateArticleView(surface_, &rect, app_.font, 100);
-    app_.articleView = view_.get();
+    app_.articleView = CreateArticleView(surface_, &rect, app_.font, 100);
     ASSERT_NE(app_.articleView, nullptr);
-    ASSERT_EQ(LoadViewText(app_.articleView, LessonText(LoadPackedText(lesson, nullptr))), LayoutResult::kDone);
+    ASSERT_EQ(LoadViewText(app_.articleView.get(), LessonText(LoadPackedText(lesson, nullptr))), LayoutResult::kDone);
     app_.currentLesson = lesson;
   }
 
   void Close() {
-    view_.reset();
+    app_.articleView.reset();
     DestroyTestSurface(surface_);
-    app_.articleView = nullptr;
     surface_ = nullptr;
   }
 
@@ -89,7 +87,6 @@ class SearchWalk : public ::testing::Test {
 
   AppState app_{};
   Surface* surface_ = nullptr;
-  std::unique_ptr<ArticleView> view_;
   const ResourceTable* previous_ = nullptr;
 };
 

@@ -116,7 +116,7 @@ TEST_F(Settings, LastPositionIsTheViewsTopLineAtExit) {
   Load();
   EXPECT_EQ(app_.lastPosition, 3);
   Surface* surface = CreateTestSurface();
-  app_.articleView = CreateArticleView(surface, nullptr, app_.font, 64).release();
+  app_.articleView = CreateArticleView(surface, nullptr, app_.font, 64);
   ASSERT_NE(app_.articleView, nullptr);
   app_.articleView->topRow = 7;
   Save();

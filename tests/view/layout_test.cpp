@@ -241,7 +241,7 @@ TEST(ViewCreation, TakesItsRectAndLaysOutWithoutARoomHint) {
   Surface* surface = CreateTestSurface();
   PixelRect rect{2, 3, 102, 53};
   FontDescription font{};
-  std::unique_ptr<ArticleView> view = CreateArticleView(surface, &rect, font, 0);
+  ArticleViewOwner view = CreateArticleView(surface, &rect, font, 0);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->left, 2);
   EXPECT_EQ(view->width, 100);

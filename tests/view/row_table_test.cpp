@@ -63,7 +63,7 @@ class ArticleViewRows {
   }
 
   Surface* surface_;
-  std::unique_ptr<ArticleView> view_;
+  ArticleViewOwner view_;
 };
 
 // The contents list: an entry is a row of one letter in the style of its

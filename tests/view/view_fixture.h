@@ -100,7 +100,7 @@ class ViewTest : public ::testing::Test {
   std::vector<Record> records_;
 
  private:
-  std::unique_ptr<ArticleView> owned_;
+  ArticleViewOwner owned_;
 };
 
 constexpr Colour kBlackColour = MakeColour(0, 0, 0);

@@ -24,7 +24,7 @@ constexpr int kViewHeight = 320;
 
 struct Page {
   Surface* surface = nullptr;
-  std::unique_ptr<ArticleView> owned;
+  ArticleViewOwner owned;
   ArticleView* view = nullptr;
 
   Page(int width, int fontBase, const char16_t* face = u"") {

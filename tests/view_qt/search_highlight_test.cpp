@@ -29,7 +29,7 @@ constexpr int kWidth = 240, kHeight = 320;
 
 struct Page {
   Surface* surface;
-  std::unique_ptr<ArticleView> owned;
+  ArticleViewOwner owned;
   ArticleView* view;
   explicit Page(int fontBase) {
     SetResourceTable(BuiltInResources());

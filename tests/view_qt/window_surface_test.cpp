@@ -31,7 +31,7 @@ constexpr int kGutter = 4;
 struct TwoViews {
   Surface* image = CreateImageSurface(kWidth, kHeight, 1.0);
   Surface* window = CreateWindowSurface();
-  std::unique_ptr<ArticleView> views[2];
+  ArticleViewOwner views[2];
 
   explicit TwoViews(uint16_t lesson) {
     SetResourceTable(BuiltInResources());
@@ -45,13 +45,13 @@ struct TwoViews {
     }
   }
   ~TwoViews() {
-    for (std::unique_ptr<ArticleView>& view : views) view.reset();
+    for (ArticleViewOwner& view : views) view.reset();
     DestroyImageSurface(image);
     DestroyImageSurface(window);
   }
   template <typename Step>
   void Both(Step step) {
-    for (const std::unique_ptr<ArticleView>& view : views) step(view.get());
+    for (const ArticleViewOwner& view : views) step(view.get());
   }
   // What a widget shows of the window surface.
   QImage Shown(ColourTheme theme = ColourTheme::kDay) {
