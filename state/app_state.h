@@ -61,9 +61,6 @@ struct StartupOptions {
   bool fullScreenLeft = false;
 };
 
-// The state of one run: all zeros at start, filled from the settings
-// store, written back once at exit. The program owns it, and the settings
-// store it points to.
 // The reader's one view. Its type lives on a floor above this one, so the
 // view comes with the way it ends, given by the code that made it.
 struct ArticleViewEnd {
@@ -72,6 +69,9 @@ struct ArticleViewEnd {
 };
 using ArticleViewOwner = std::unique_ptr<ArticleView, ArticleViewEnd>;
 
+// The state of one run: its defaults at start, filled from the settings
+// store, written back once at exit. The program owns it, and the settings
+// store it points to.
 struct AppState {
   FontDescription font;
   uint16_t lastPosition = 0;
