@@ -34,12 +34,8 @@ inline std::vector<uint8_t> LessonBytes(const std::vector<Record>& records) {
   return bytes;
 }
 
-// A heap copy the view can own.
-inline LessonText OwnedText(const std::vector<uint8_t>& bytes) {
-  auto* text = static_cast<uint8_t*>(std::malloc(bytes.size()));
-  std::memcpy(text, bytes.data(), bytes.size());
-  return LessonText(text);
-}
+// A copy the view can own.
+inline LessonText OwnedText(const std::vector<uint8_t>& bytes) { return LessonText(bytes); }
 
 inline LessonText OwnedText(const std::vector<Record>& records) { return OwnedText(LessonBytes(records)); }
 
