@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>

@@ -4,7 +4,6 @@
 // unpacking the cycle alone. The pass should cost at most twice the unpacking.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"

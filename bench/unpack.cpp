@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "bench/largest_lesson.h"

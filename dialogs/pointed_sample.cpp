@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/pointed_sample.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "store/packed_text.h"

@@ -2,7 +2,6 @@
 // dovrel-tool pack / unpack: bytes to a packed-data resource and back.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 // The lesson cycle and index as built into the program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping between lessons, Today, and lessons that cannot be loaded.
-#include <cstdlib>
 #include <cstring>
 
 #include "shell/navigation.h"

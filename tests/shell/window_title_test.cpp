@@ -2,7 +2,6 @@
 // The main window's title names the lesson and the days it falls on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/resources.h"

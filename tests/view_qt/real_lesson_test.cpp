@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QImage>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>

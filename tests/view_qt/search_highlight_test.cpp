@@ -6,7 +6,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
