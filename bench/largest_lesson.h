@@ -2,8 +2,9 @@
 #pragma once
 // What the view benchmarks share: the largest lesson of the real cycle and
 // the reading font they lay it out in.
-#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "state/app_state.h"
 #include "store/packed_text.h"
@@ -16,20 +17,17 @@ inline size_t TextSize(const uint8_t* text) {
 }
 
 // The largest lesson of the cycle, and its number.
-inline uint8_t* LargestLesson(int* number) {
-  uint8_t* best = nullptr;
+inline std::vector<uint8_t> LargestLesson(int* number) {
+  std::vector<uint8_t> best;
   size_t bestSize = 0;
   for (int n = 1; n <= kLessonCount; ++n) {
-    uint8_t* text = LoadPackedText(n, nullptr);
-    if (!text) continue;
-    size_t size = TextSize(text);
+    std::vector<uint8_t> text = LoadPackedText(n, nullptr);
+    if (text.empty()) continue;
+    size_t size = TextSize(text.data());
     if (size > bestSize) {
-      std::free(best);
-      best = text;
+      best = std::move(text);
       bestSize = size;
       *number = n;
-    } else {
-      std::free(text);
     }
   }
   return best;

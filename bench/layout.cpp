@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -41,11 +40,10 @@ std::vector<Paragraph> Paragraphs(const uint8_t* text) {
     pos += 2 + length + 1;
     if ((style & 7) == 7 || length == 0) continue;
     bool rightToLeft = style & kStyleRightToLeft;
-    int extra = 0;
-    char16_t* units = ToDisplayText(body, length, rightToLeft ? kFontBaseUnicode : kFontBaseLatin, false, nullptr, &extra);
-    if (rightToLeft) ReverseDisplayText(units, length + extra);  // stored order is visual
-    out.push_back(Paragraph{QString::fromUtf16(units, length + extra), rightToLeft});
-    std::free(units);
+    std::u16string units = ToDisplayText(body, length, rightToLeft ? kFontBaseUnicode : kFontBaseLatin, false);
+    int count = static_cast<int>(units.size());
+    if (rightToLeft) ReverseDisplayText(units.data(), count);  // stored order is visual
+    out.push_back(Paragraph{QString::fromUtf16(units.data(), count), rightToLeft});
   }
   return out;
 }

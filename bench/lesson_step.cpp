@@ -49,7 +49,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   StartHeadlessApplication();
   SetResourceTable(BuiltInResources());
   int lesson = 0;
-  uint8_t* text = LargestLesson(&lesson);
+  LessonText text(LargestLesson(&lesson));
   std::u32string reading;
   if (text) LessonReadingText(text, true, &reading);
   const QString label = QString::fromUcs4(reading.data(), static_cast<qsizetype>(reading.size()));
@@ -57,7 +57,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   ResizeImageSurface(window, kWidth, kHeight, kScale);
   PixelRect area{0, 0, kWidth, kHeight};
   ArticleViewOwner view = CreateArticleView(window, &area, BenchFont(), 100);
-  if (!view || !text || LoadViewText(view.get(), LessonText(text)) != LayoutResult::kDone ||
+  if (!view || !text || LoadViewText(view.get(), std::move(text)) != LayoutResult::kDone ||
       PaintArticleView(view.get(), true) != 0) {
     state.SkipWithError("no lesson to paint");
     return;

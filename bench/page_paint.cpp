@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -57,9 +56,8 @@ ArticleViewOwner ViewOn(Surface* surface, int width, int height, const uint8_t* 
   PixelRect rect{0, 0, width, height};
   ArticleViewOwner view = CreateArticleView(surface, &rect, BenchFont(), 100);
   size_t size = TextSize(text) + kTextTailZeros;
-  auto* copy = static_cast<uint8_t*>(std::malloc(size));
-  std::memcpy(copy, text, size);
-  if (view && LoadViewText(view.get(), LessonText(copy)) != LayoutResult::kDone) return nullptr;
+  if (view && LoadViewText(view.get(), LessonText(std::vector<uint8_t>(text, text + size))) != LayoutResult::kDone)
+    return nullptr;
   return view;
 }
 
@@ -69,7 +67,7 @@ void BM_PagePaint(benchmark::State& state) {
   SetResourceTable(BuiltInResources());
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   int lesson = 0;
-  uint8_t* text = LargestLesson(&lesson);
+  LessonText text(LargestLesson(&lesson));
   Surface* surface = CreateImageSurface(width, height, 1.0);
   ArticleViewOwner view = text ? ViewOn(surface, width, height, text) : nullptr;
   RecordingBackend recorder;
@@ -117,7 +115,6 @@ void BM_PagePaint(benchmark::State& state) {
   recorded.reset();
   view.reset();
   DestroyImageSurface(surface);
-  std::free(text);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // unpacking the cycle alone. The pass should cost at most twice the unpacking.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
@@ -21,9 +20,8 @@ void BM_UnpackCycle(benchmark::State& state) {
   SetResourceTable(BuiltInResources());
   for (auto _ : state) {
     for (int n = 1; n <= kLessonCount; ++n) {
-      uint8_t* text = LoadPackedText(n, nullptr);
-      benchmark::DoNotOptimize(text);
-      std::free(text);
+      std::vector<uint8_t> text = LoadPackedText(n, nullptr);
+      benchmark::DoNotOptimize(text.data());
     }
   }
 }
@@ -32,10 +30,9 @@ void BM_SearchCycleFindingNothing(benchmark::State& state) {
   SetResourceTable(BuiltInResources());
   for (auto _ : state) {
     for (int n = 1; n <= kLessonCount; ++n) {
-      uint8_t* text = LoadPackedText(n, nullptr);
+      std::vector<uint8_t> text = LoadPackedText(n, nullptr);
       int length = 0;
-      benchmark::DoNotOptimize(FindInLessonText(text, kNowhere, 0, &length, nullptr));
-      std::free(text);
+      benchmark::DoNotOptimize(FindInLessonText(text.data(), kNowhere, 0, &length, nullptr));
     }
   }
 }

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,10 +46,9 @@ const fs::path& ExportedCycle() {
     SetResourceTable(BuiltInResources());
     std::string all;
     for (int n = 1; n <= kLessonCount; ++n) {
-      uint8_t* text = LoadPackedText(n, nullptr);
+      std::vector<uint8_t> text = LoadPackedText(n, nullptr);
       std::string source = "# Lesson " + std::to_string(n) + "\n", error;
-      if (text) PrintLessonText(text, PackedTextLength(n), &source, &error);
-      std::free(text);
+      if (!text.empty()) PrintLessonText(text.data(), PackedTextLength(n), &source, &error);
       all += source;
     }
     fs::path path = Folder() / "cycle.txt";
@@ -119,14 +117,13 @@ PackedCycle Cycle(int repeats) {
   SetResourceTable(BuiltInResources());
   PackedCycle cycle;
   for (int n = 1; n <= kLessonCount; ++n) {
-    uint8_t* text = LoadPackedText(n, nullptr);
-    if (!text) continue;
-    const size_t records = TextSize(text);
+    Bytes text = LoadPackedText(n, nullptr);
+    if (text.empty()) continue;
+    const size_t records = TextSize(text.data());
     Bytes big;
     for (int r = 0; r < repeats && big.size() + records + 1 <= kMaxPackedText; ++r)
-      big.insert(big.end(), text, text + records);
+      big.insert(big.end(), text.begin(), text.begin() + records);
     big.push_back(0);
-    std::free(text);
     Bytes resource = PackResource(big.data(), big.size());
     if (resource.empty()) continue;
     cycle.textBytes += big.size();
@@ -139,9 +136,8 @@ PackedCycle Cycle(int repeats) {
 int SearchCycle(const PackedCycle& cycle, const uint8_t* pattern) {
   int hits = 0;
   for (const Bytes& resource : cycle.resources) {
-    uint8_t* text = OpenPackedResource(resource.data(), static_cast<uint32_t>(resource.size()), nullptr);
-    if (text) hits += ForEachHitInLessonText(text, pattern, 0, [](uint16_t, int) {});
-    std::free(text);
+    Bytes text = OpenPackedResource(resource.data(), static_cast<uint32_t>(resource.size()), nullptr);
+    if (!text.empty()) hits += ForEachHitInLessonText(text.data(), pattern, 0, [](uint16_t, int) {});
   }
   return hits;
 }

@@ -23,6 +23,7 @@
 #include "resources/builtin_resources.h"
 #include "store/packed_text.h"
 #include "textcode/utf8.h"
+#include "view/lesson_text.h"
 #include "view/reading_text.h"
 
 namespace {
@@ -75,10 +76,9 @@ std::string Escaped(const std::u32string& line) {
 // The lesson's text as a page of HTML, a paragraph a line, right to left.
 fs::path LessonHtml(const fs::path& root, int lesson) {
   SetResourceTable(BuiltInResources());
-  uint8_t* text = LoadPackedText(lesson, nullptr);
+  LessonText text(LoadPackedText(lesson, nullptr));
   std::u32string reading;
   if (text) LessonReadingText(text, true, &reading);
-  std::free(text);
   std::string html = "<html><body dir=\"rtl\" style=\"font-family: 'David CLM'; font-size: 16px\">\n";
   size_t from = 0;
   for (size_t at; (at = reading.find(U'\n', from)) != std::u32string::npos || from < reading.size(); from = at + 1) {

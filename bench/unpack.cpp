@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "bench/largest_lesson.h"
@@ -31,11 +30,10 @@ const Cycle& RealCycle() {
     SetResourceTable(BuiltInResources());
     for (int n = 1; n <= kLessonCount; ++n) {
       const ResourceEntry* entry = FindResource(kResourceRawData, static_cast<uint16_t>(n + kResourceIdOffset));
-      uint8_t* text = entry ? OpenPackedResource(entry->bytes, entry->size, nullptr) : nullptr;
-      if (!text) continue;
+      Bytes text = entry ? OpenPackedResource(entry->bytes, entry->size, nullptr) : Bytes();
+      if (text.empty()) continue;
       c.resources.push_back(entry);
-      c.texts.emplace_back(text, text + TextSize(text) + 1);
-      std::free(text);
+      c.texts.emplace_back(text.begin(), text.begin() + TextSize(text.data()) + 1);
       const Bytes& t = c.texts.back();
       uLongf length = compressBound(t.size());
       Bytes z(length);
@@ -63,17 +61,15 @@ void BM_UnpackCycleVsInflate(benchmark::State& state) {
   for (auto _ : state) {
     auto start = Clock::now();
     for (const ResourceEntry* r : cycle.resources) {
-      uint8_t* text = OpenPackedResource(r->bytes, r->size, nullptr);
-      benchmark::DoNotOptimize(text);
-      std::free(text);
+      Bytes text = OpenPackedResource(r->bytes, r->size, nullptr);
+      benchmark::DoNotOptimize(text.data());
     }
     auto middle = Clock::now();
     for (size_t i = 0; i < cycle.deflated.size(); ++i) {
       // A fresh buffer per text, as the store hands out.
       uLongf length = cycle.texts[i].size();
-      auto* text = static_cast<uint8_t*>(std::malloc(length + 5));
-      benchmark::DoNotOptimize(uncompress(text, &length, cycle.deflated[i].data(), cycle.deflated[i].size()));
-      std::free(text);
+      Bytes text(length + 5);
+      benchmark::DoNotOptimize(uncompress(text.data(), &length, cycle.deflated[i].data(), cycle.deflated[i].size()));
     }
     auto end = Clock::now();
     ours += std::chrono::duration<double>(middle - start).count();

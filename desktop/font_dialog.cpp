@@ -78,7 +78,6 @@ FontDialogWindow::FontDialogWindow(QWidget* parent, Surface* surface, FontDescri
 FontDialogWindow::~FontDialogWindow() {
   preview_->SetPreviewFont(nullptr);
   OnFontDialogDestroy(model_);
-  if (!ended_) ReleaseFacePool(model_.pool);
 }
 
 QListWidget* FontDialogWindow::AddList(uint16_t id) {

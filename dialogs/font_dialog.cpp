@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/font_dialog.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "dialogs/pointed_sample.h"
@@ -53,7 +52,7 @@ std::u16string DecimalText(int n) {
 
 void FillFaceList(FontDialog& dialog, FontDialogHost& host) {
   ClearChoices(dialog.faces);
-  for (const FaceEntry* e = dialog.pool.head; e; e = e->next) AddChoice(dialog.faces, e->faceName);
+  for (const std::u16string& face : dialog.pool) AddChoice(dialog.faces, face);
   SelectChoiceByPrefix(dialog.faces, dialog.font->faceName);
   host.ShowList(kFaceList, dialog.faces);
 }
@@ -69,7 +68,7 @@ void FillSizeList(FontDialog& dialog, FontDialogHost& host) {
 
 void EndFontDialog(FontDialog& dialog, FontDialogHost& host, DialogResult result) {
   DeletePreviewFont(dialog, host);
-  ReleaseFacePool(dialog.pool);
+  dialog.pool.clear();
   host.EndDialog(result);
 }
 
@@ -83,15 +82,13 @@ void SelectIn(ChoiceList& list, FontDialog& dialog, FontDialogHost& host, std::o
 
 void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription& font) {
   DeletePreviewFont(dialog, host);
-  ReleaseFacePool(dialog.pool);
   dialog = FontDialog{};
   dialog.font = &font;
   dialog.sample = PointedSample();
   if (font.fontBase == 0) font.fontBase = kDefaultFontBase;
   ShowPreviewSample(dialog, host, font.fontBase);
   CheckBaseButton(dialog, host, ButtonOfBase(font.fontBase));
-  for (const FontFamily& family : host.FontFamilies())
-    if (!CollectFaceName(dialog.pool, family)) break;
+  for (const FontFamily& family : host.FontFamilies()) CollectFaceName(dialog.pool, family);
   FillFaceList(dialog, host);
   FillSizeList(dialog, host);
   UpdateFontChoice(dialog, host, kAfterBaseButton);  // the preview in the chosen face at once
@@ -124,12 +121,8 @@ void CancelFontDialog(FontDialog& dialog, FontDialogHost& host) { EndFontDialog(
 void OnFontDialogDestroy(FontDialog& dialog) { dialog.previewFont.reset(); }
 
 void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base) {
-  dialog.previewUnits.clear();
   int count = static_cast<int>(dialog.sample.size());
-  if (char16_t* units = ToDisplayText(dialog.sample.data(), count, base, false, nullptr, nullptr)) {
-    dialog.previewUnits = units;
-    std::free(units);
-  }
+  ToDisplayText(dialog.sample.data(), count, base, false, dialog.previewUnits);
   host.SetFieldText(kPreviewField, dialog.previewUnits.c_str());
 }
 
@@ -138,7 +131,7 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
   if (const std::u16string* size = SelectedChoice(dialog.sizes)) dialog.previewHeight = SizeOfText(*size);
   DeletePreviewFont(dialog, host);
   if (mode == kAfterListChange && dialog.previewFace[0]) {
-    if (FindFace(dialog.pool, dialog.previewFace) && dialog.checkedButton != kBase1488Button) {
+    if (HasFace(dialog.pool, dialog.previewFace) && dialog.checkedButton != kBase1488Button) {
       CheckBaseButton(dialog, host, kBase1488Button);
       ShowPreviewSample(dialog, host, kDefaultFontBase);
     }

@@ -48,7 +48,7 @@ struct FontDialogHost {
 };
 
 struct FontDialog {
-  FacePool pool{};
+  FacePool pool;
   std::optional<FontRequest> previewFont;
   char16_t previewFace[kFaceNameUnits] = {};
   int32_t previewHeight = 0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/pointed_sample.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "store/packed_text.h"
@@ -24,7 +23,8 @@ std::vector<uint8_t> FirstWords(const uint8_t* codes, size_t length, int words) 
 
 std::vector<uint8_t> PointedSample() {
   std::vector<uint8_t> sample;
-  uint8_t* text = LoadPackedText(1, nullptr);
+  std::vector<uint8_t> lesson = LoadPackedText(1, nullptr);
+  const uint8_t* text = lesson.empty() ? nullptr : lesson.data();
   // The first right-to-left paragraph of a sentence's length, past the headings.
   for (size_t at = 0; text && text[at] && sample.empty();) {
     const uint8_t* codes = text + at + 2;
@@ -34,6 +34,5 @@ std::vector<uint8_t> PointedSample() {
     if ((text[at] & kRightToLeft) && blanks >= kSampleWords) sample = FirstWords(codes, length, kSampleWords);
     at += length + 3;
   }
-  std::free(text);
   return sample;
 }

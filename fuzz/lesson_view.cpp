@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson text laid out, painted, scrolled and highlighted at any offsets.
 // Input: width, height, font size, font base and Reverse, then the text.
-#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "check.h"
 #include "store/uncompress.h"
@@ -52,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool reverse = data[3] & 0x80;
   uint8_t seed = data[4];
   size_t length = size - kHead;
-  auto* text = static_cast<uint8_t*>(std::calloc(length + kTextTailZeros, 1));
-  if (!text) return 0;
-  std::memcpy(text, data + kHead, length);
+  std::vector<uint8_t> text(data + kHead, data + size);
+  text.resize(length + kTextTailZeros, 0);
 
   Surface* surface = CreateTestSurface();
   PixelRect rect{0, 0, width, height};
@@ -62,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(owned != nullptr);
   ArticleView* view = owned.get();
   SetViewReverse(view, reverse);
-  LayoutResult result = LoadViewText(view, LessonText(text));
+  LayoutResult result = LoadViewText(view, LessonText(std::move(text)));
   if (result != LayoutResult::kDone) {
     FUZZ_CHECK(result == LayoutResult::kRefused);
     FUZZ_CHECK(!view->text);
   } else {
-    size_t end = TextEnd(text);
+    size_t end = TextEnd(view->text);
     CheckLines(view, end);
     // Every line can be scrolled to by its own offset.
     for (const ViewLine& line : view->lines) {

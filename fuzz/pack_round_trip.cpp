@@ -5,6 +5,7 @@
 
 #include "check.h"
 #include "store/packed_text.h"
+#include "store/uncompress.h"
 #include "tools/authoring/packer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,10 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> resource = PackResource(data, size);
   if (resource.empty()) return 0;  // packs to more than a block holds
   int code = 0;
-  uint8_t* text = OpenPackedResource(resource.data(), static_cast<uint32_t>(resource.size()), &code);
-  FUZZ_CHECK(text != nullptr);
-  FUZZ_CHECK(std::memcmp(text, data, size) == 0);
+  std::vector<uint8_t> text = OpenPackedResource(resource.data(), static_cast<uint32_t>(resource.size()), &code);
+  FUZZ_CHECK(text.size() == size + kTextTailZeros);
+  FUZZ_CHECK(std::memcmp(text.data(), data, size) == 0);
   FUZZ_CHECK(text[size] == 0);
-  std::free(text);
   return 0;
 }

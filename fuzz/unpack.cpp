@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The packed-block reader on any bytes: none or a text of exactly U bytes
 // followed by its zeros, and the same answer twice.
-#include <cstring>
+#include <vector>
 
 #include "check.h"
 #include "store/big_endian.h"
@@ -14,17 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   if (size > 0x20000) return 0;
   int code = 0;
-  uint8_t* text = OpenPackedResource(data, static_cast<uint32_t>(size), &code);
-  if (!text) {
+  std::vector<uint8_t> text = OpenPackedResource(data, static_cast<uint32_t>(size), &code);
+  if (text.empty()) {
     FUZZ_CHECK(code >= 2 && code <= 5);
     return 0;
   }
   FUZZ_CHECK(size >= kResourceHeadSize + kBodyHeadSize + 1);
   size_t length = ReadBigEndian16(data + kResourceHeadSize + 2);
+  FUZZ_CHECK(text.size() == length + kTextTailZeros);
   for (size_t i = 0; i < kTextTailZeros; ++i) FUZZ_CHECK(text[length + i] == 0);
-  uint8_t* again = OpenPackedResource(data, static_cast<uint32_t>(size), nullptr);
-  FUZZ_CHECK(again && std::memcmp(text, again, length) == 0);
-  std::free(again);
-  std::free(text);
+  FUZZ_CHECK(OpenPackedResource(data, static_cast<uint32_t>(size), nullptr) == text);
   return 0;
 }

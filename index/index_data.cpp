@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "index/index_data.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "store/packed_text.h"
 
@@ -14,11 +12,6 @@ constexpr uint8_t kBookmarkStyle = 0x81;
 constexpr uint8_t kBookmarkLevel = 2;
 
 void AppendEndMarker(std::vector<uint8_t>& bytes) { bytes.insert(bytes.end(), kIndexEndMarker, 0); }
-
-// The store's text is a C heap block.
-struct FreeBlock {
-  void operator()(uint8_t* block) const { std::free(block); }
-};
 
 }  // namespace
 
@@ -84,11 +77,12 @@ IndexData AddBookmarkSection(IndexData index, std::span<const uint16_t> bookmark
   return joined ? std::move(*joined) : std::move(index);
 }
 
-// The store ends every unpacked text with zeros that stop any record walk, so
-// the walk finds the data's size.
+// The records the walk finds, closed by an end marker of their own: a last
+// record without its closing zero ends in the store's zeros after the text.
 IndexData FetchIndexData() {
-  std::unique_ptr<uint8_t, FreeBlock> text(LoadPackedText(kIndexNumber, nullptr));
-  if (!text) return IndexData{};
-  size_t size = IndexRunLength(std::span<const uint8_t>(text.get(), UINT32_MAX)) + kIndexEndMarker;
-  return IndexData{std::vector<uint8_t>(text.get(), text.get() + size)};
+  std::vector<uint8_t> text = LoadPackedText(kIndexNumber, nullptr);
+  if (text.empty()) return IndexData{};
+  text.resize(IndexRunLength(text));
+  AppendEndMarker(text);
+  return IndexData{std::move(text)};
 }

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <memory>
-#include <new>
 
 #include "platform/font_faces_qt.h"
 #include "platform/glyph_runs_qt.h"
@@ -226,15 +225,9 @@ RecordingBackend* BackendOf(Surface* surface) {
 namespace {
 
 Surface* CreateSurface(int width, int height, double pixelRatio, Keeping keeping) {
-  auto* backend = new (std::nothrow) RecordingBackend(width, height, SaneRatio(pixelRatio), keeping);
-  if (backend && !backend->Ready()) {
-    delete backend;
-    return nullptr;
-  }
-  if (!backend) return nullptr;
-  auto* surface = new (std::nothrow) Surface{backend};
-  if (!surface) delete backend;
-  return surface;
+  auto backend = std::make_unique<RecordingBackend>(width, height, SaneRatio(pixelRatio), keeping);
+  if (!backend->Ready()) return nullptr;
+  return new Surface{backend.release()};
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <utility>
 
 #include "platform/heap.h"
 
-// Apart from heap.cpp so that tests can link a heap of their own that refuses
-// requests on cue, in place of that one.
+// Tests link an operator new of their own that refuses requests on cue
+// (tests/support/failing_heap.cpp); this handler is what a refusal runs.
 
 namespace {
 
@@ -30,11 +29,4 @@ OutOfMemoryHandler& Handler() {
 void SetOutOfMemoryHandler(OutOfMemoryHandler handler) {
   Handler() = std::move(handler);
   std::set_new_handler(Handler() ? OnRefusedAllocation : nullptr);
-}
-
-void* AllocateOrAbort(size_t size) {
-  if (void* block = AllocateBlock(size)) return block;
-  if (OutOfMemoryHandler& handler = Handler()) handler();
-  else std::fprintf(stderr, "dovrel: out of memory (%zu bytes)\n", size);
-  return nullptr;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImage>
 
-#include <new>
 
 #include "platform/image_surface_qt.h"
 #include "platform/surface_backend.h"
@@ -22,8 +21,7 @@ const QImage* ImageOfBitmap(Bitmap* bitmap) {
   if (!bitmap->native) {
     QImage image = ReadResourceImage(bitmap->bytes, bitmap->size);
     if (image.isNull()) return nullptr;
-    bitmap->native = new (std::nothrow) QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    if (!bitmap->native) return nullptr;
+    bitmap->native = new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     bitmap->releaseNative = ReleaseImage;
   }
   return static_cast<const QImage*>(bitmap->native);

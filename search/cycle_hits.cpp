@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/cycle_hits.h"
 
-#include <cstdlib>
+#include <cstddef>
+#include <vector>
 
 #include "search/find_in_text.h"
 #include "state/app_state.h"
@@ -19,11 +20,10 @@ CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson) {
   if (!pattern || !pattern[0]) return found;
   uint16_t first = onlyLesson ? onlyLesson : 1, last = onlyLesson ? onlyLesson : kLessonCount;
   for (uint16_t lesson = first; lesson <= last; ++lesson) {
-    uint8_t* text = LoadPackedText(lesson, nullptr);
-    if (!text) continue;
+    std::vector<uint8_t> text = LoadPackedText(lesson, nullptr);
+    if (text.empty()) continue;
     size_t before = found.hits.size();
-    FindEveryHit(text, pattern, lesson, 0, &found.hits);
-    std::free(text);
+    FindEveryHit(text.data(), pattern, lesson, 0, &found.hits);
     found.lessons += found.hits.size() > before;
   }
   return found;
@@ -32,12 +32,9 @@ CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson) {
 bool HasHitInCycle(const uint8_t* pattern) {
   if (!pattern || !pattern[0]) return false;
   for (uint16_t lesson = 1; lesson <= kLessonCount; ++lesson) {
-    uint8_t* text = LoadPackedText(lesson, nullptr);
-    if (!text) continue;
+    std::vector<uint8_t> text = LoadPackedText(lesson, nullptr);
     int length = 0;
-    bool hit = FindInLessonText(text, pattern, 0, &length, nullptr) != 0;
-    std::free(text);
-    if (hit) return true;
+    if (!text.empty() && FindInLessonText(text.data(), pattern, 0, &length, nullptr)) return true;
   }
   return false;
 }

@@ -86,10 +86,10 @@ HitContext SearchResultRow(SearchDialog& dialog, int index) {
   if (!HasRow(dialog, index)) return {};
   const SearchHit& hit = dialog.results.hits[index];
   if (dialog.rowLesson != hit.lesson || !dialog.rowText) {
-    dialog.rowText.reset(LoadPackedText(hit.lesson, nullptr));
+    dialog.rowText = LessonText(LoadPackedText(hit.lesson, nullptr));
     dialog.rowLesson = hit.lesson;
   }
-  return dialog.rowText ? DescribeHit(dialog.rowText.get(), hit.anchor, hit.length) : HitContext{};
+  return dialog.rowText ? DescribeHit(dialog.rowText, hit.anchor, hit.length) : HitContext{};
 }
 
 void OpenSearchResult(SearchDialog& dialog, SearchDialogHost& host, int index) {

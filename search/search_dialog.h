@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +9,7 @@
 #include "search/hit_context.h"
 #include "search/search_field.h"
 #include "state/app_state.h"
+#include "view/lesson_text.h"
 
 // The search dialog: a field for the search string, an on-screen Hebrew
 // keyboard whose keys type into it, and the list of every hit of what the
@@ -53,10 +52,6 @@ struct SearchChoice {
   SearchHit hit{};  // for kOpenHit
 };
 
-struct FreeDeleter {
-  void operator()(uint8_t* p) const { std::free(p); }
-};
-
 struct SearchDialog {
   FontDescription font{};        // the field's face and size; its font base places the letters
   SearchString searchString{};   // the field starts with it; OK stores into it
@@ -65,7 +60,7 @@ struct SearchDialog {
   bool thisLessonOnly = false;
   // The lesson text the rows read their context from, the last one asked for.
   uint16_t rowLesson = 0;
-  std::unique_ptr<uint8_t, FreeDeleter> rowText{};
+  LessonText rowText;
   SearchChoice choice{};
 };
 

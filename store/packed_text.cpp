@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kMinBodyLength = kBodyHeadSize + 1;
 }  // namespace
 
-uint8_t* OpenPackedBlock(const uint8_t* body, uint32_t bodyLength, int* errorSlot) {
+std::vector<uint8_t> OpenPackedBlock(const uint8_t* body, uint32_t bodyLength, int* errorSlot) {
   if (bodyLength < kMinBodyLength) return FailStore(errorSlot, kStoreBadBlock);
   if (!body) return FailStore(errorSlot, kStoreNoText);
   uint16_t streamLength = ReadBigEndian16(body);
@@ -23,7 +23,7 @@ uint8_t* OpenPackedBlock(const uint8_t* body, uint32_t bodyLength, int* errorSlo
   return UnCompress(&stream, errorSlot);
 }
 
-uint8_t* OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSlot) {
+std::vector<uint8_t> OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSlot) {
   if (!resource || size == 0) return FailStore(errorSlot, kStoreCannotLoad);
   if (size < kResourceHeadSize) return FailStore(errorSlot, kStoreBadBlock);
   // L is only a sanity check: an understated L must not cut a stream whose
@@ -32,8 +32,8 @@ uint8_t* OpenPackedResource(const uint8_t* resource, uint32_t size, int* errorSl
   return OpenPackedBlock(resource + kResourceHeadSize, size - kResourceHeadSize, errorSlot);
 }
 
-uint8_t* LoadPackedText(int number, int* errorSlot) {
-  if (number < 1) return nullptr;
+std::vector<uint8_t> LoadPackedText(int number, int* errorSlot) {
+  if (number < 1) return {};
   // Taken as a 16-bit number, whatever the int.
   auto id = static_cast<uint16_t>(static_cast<unsigned>(number) + kResourceIdOffset);
   const ResourceEntry* entry = FindResource(kResourceRawData, id);

@@ -2,7 +2,6 @@
 #include "store/uncompress.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "store/store_errors.h"
@@ -60,16 +59,13 @@ size_t DecodeStream(const uint8_t* in, size_t inLength, uint8_t* out, size_t out
 
 }  // namespace
 
-uint8_t* UnCompress(const StreamDescriptor* stream, int* errorSlot) {
+std::vector<uint8_t> UnCompress(const StreamDescriptor* stream, int* errorSlot) {
   if (!stream || !stream->start || stream->outputLength == 0) return FailStore(errorSlot, kStoreNoText);
   size_t textLength = stream->outputLength;
-  auto* text = static_cast<uint8_t*>(std::malloc(textLength + kTextTailZeros));
-  if (!text) return FailStore(errorSlot, kStoreCannotLoad);
-  if (DecodeStream(stream->start, stream->length, text, textLength) != textLength) {
-    std::free(text);
+  std::vector<uint8_t> text(textLength + kTextTailZeros);  // the tail stays zero
+  if (DecodeStream(stream->start, stream->length, text.data(), textLength) != textLength) {
     ReportStoreMessage("UnCompress() buffer error!");
     return FailStore(errorSlot, kStoreShortStream);
   }
-  std::memset(text + textLength, 0, kTextTailZeros);
   return text;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Where a compressed stream lies and how long its text is.
 struct StreamDescriptor {
@@ -15,12 +16,11 @@ struct StreamDescriptor {
 // style, level, text, 0) inside the buffer.
 constexpr uint32_t kTextTailZeros = 5;
 
-// Unpacks the stream into a fresh malloc'd buffer of outputLength bytes plus
-// kTextTailZeros zeros; the caller frees it. None on failure, with the code
-// in the optional slot: kStoreNoText for no descriptor, no stream or an
-// empty text; kStoreCannotLoad for no memory; kStoreShortStream, after
+// Unpacks the stream into outputLength bytes followed by kTextTailZeros
+// zeros. None (empty) on failure, with the code in the optional slot:
+// kStoreNoText for no descriptor, no stream or an empty text; kStoreShortStream, after
 // reporting "UnCompress() buffer error!" (store_report.h), when the stream does not make the
 // whole text. A stream that is damaged (a back-reference before the text's
 // start, a two-byte code cut off at the stream's end) ends the unpacking
 // there and so counts as short.
-uint8_t* UnCompress(const StreamDescriptor* stream, int* errorSlot);
+std::vector<uint8_t> UnCompress(const StreamDescriptor* stream, int* errorSlot);

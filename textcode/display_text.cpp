@@ -1,43 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textcode/display_text.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "textcode/code_tables.h"
 
 namespace {
 
-size_t UnitsFor(uint32_t characters) { return (static_cast<size_t>(characters) + 1) * 2; }
-
-// The units to convert length characters into: the buffer's, grown when it
-// is too small, or without one a block of the caller's.
-char16_t* TakeOutput(DisplayBuffer* buffer, uint32_t length) {
-  if (!buffer) return static_cast<char16_t*>(std::malloc(UnitsFor(length) * sizeof(char16_t)));
-  if (buffer->units.empty() || buffer->capacity < length) {
-    buffer->units.resize(UnitsFor(length));
-    buffer->capacity = length;
-  }
-  return buffer->units.data();
-}
-
-// Writes the display units of one code, returns how many.
-int EmitCode(uint8_t code, int fontBase, char16_t* out) {
+// Appends the display units of one code.
+void AppendCode(uint8_t code, int fontBase, std::u16string& out) {
   if (fontBase == kFontBaseLatin || code < kFirstTableCode || code > kLastTableCode) {
-    out[0] = code;
-    return 1;
-  }
-  if (fontBase == kFontBaseUnicode) {
+    out.push_back(code);
+  } else if (fontBase == kFontBaseUnicode) {
     UnicodeRow row = UnicodeRowOf(code);
-    out[0] = row.first;
-    if (!row.second) return 1;
-    out[1] = row.second;
-    return 2;
+    out.push_back(row.first);
+    if (row.second) out.push_back(row.second);
+  } else if (uint8_t byte = OneByteOf(code)) {
+    out.push_back(byte);
   }
-  uint8_t byte = OneByteOf(code);
-  if (!byte) return 0;
-  out[0] = byte;
-  return 1;
 }
 
 char16_t Mirrored(char16_t unit) {
@@ -54,30 +34,23 @@ char16_t Mirrored(char16_t unit) {
 
 }  // namespace
 
-DisplayBuffer* SharedDisplayBuffer() {
-  static DisplayBuffer shared;
-  return &shared;
+void ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, std::u16string& units) {
+  units.clear();
+  if (length <= 0 || !text) return;
+  units.reserve(2 * static_cast<size_t>(length));  // every code a pair at most
+  for (int i = 0; i < length && text[i]; ++i) AppendCode(text[i], fontBase, units);
+  if (fontBase != kFontBaseLatin && reverse) ReverseDisplayText(units.data(), static_cast<int>(units.size()));
 }
 
-char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
-                        int* extraUnits) {
-  if (length < 0 || !text) length = 0;
-  char16_t* out = TakeOutput(buffer, static_cast<uint32_t>(length));
-  if (!out) return nullptr;
-  int consumed = 0, produced = 0;
-  for (; consumed < length && text[consumed]; ++consumed) produced += EmitCode(text[consumed], fontBase, out + produced);
-  out[produced] = 0;
-  if (extraUnits) *extraUnits = produced - consumed;
-  // Reverse what was produced: a text that ends early at a 0 byte, or drops or
-  // pairs units, must not pull the terminator or stale units into the result.
-  if (length > 0 && fontBase != kFontBaseLatin && reverse) ReverseDisplayText(out, produced);
-  return out;
+std::u16string ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse) {
+  std::u16string units;
+  ToDisplayText(text, length, fontBase, reverse, units);
+  return units;
 }
 
-int ReverseDisplayText(char16_t* units, int count) {
+void ReverseDisplayText(char16_t* units, int count) {
   for (int i = 0, j = count - 1; i < j; ++i, --j) std::swap(units[i], units[j]);
   for (int i = 0; i < count; ++i) units[i] = Mirrored(units[i]);
-  return 0;
 }
 
 void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSize) {

@@ -1,35 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <string>
 
 // Font bases: where the display font keeps alef.
 constexpr int kFontBaseLatin = 97;     // letters at the Latin lower case: bytes pass through
 constexpr int kFontBaseOneByte = 224;  // letters at 224..250: points dropped
 constexpr int kFontBaseUnicode = 1488; // U+05D0
 
-// A reusable conversion buffer. Capacity is counted in internal characters;
-// the units are two per character plus the terminating unit.
-struct DisplayBuffer {
-  std::vector<char16_t> units;
-  uint32_t capacity = 0;
-};
-
-// The buffer shared by every conversion for measuring and drawing.
-DisplayBuffer* SharedDisplayBuffer();
-
 // Converts at most length internal characters (stopping early at a 0 byte) to
-// 0-terminated UTF-16 for a font with the given base (97, 224 or 1488).
-// With a buffer the result lives there until the next conversion into it;
-// without one the caller frees the result with std::free. extraUnits, when
-// given, gets the units produced minus the characters consumed. With reverse
-// on and a base other than 97 the result is in reading order. Without a
-// buffer, nullptr when there is no memory.
-char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
-                        int* extraUnits);
+// UTF-16 for a font with the given base (97, 224 or 1488), in place of what
+// `units` held. A string reused for run after run keeps its room, so that
+// once grown a conversion takes no memory. With reverse on and a base other
+// than 97 the result is in reading order.
+void ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, std::u16string& units);
+// The same into a string of its own.
+std::u16string ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse);
 
-// Reverses count units in place and mirrors (), [] and {}. Returns 0.
-int ReverseDisplayText(char16_t* units, int count);
+// Reverses count units in place and mirrors (), [] and {}.
+void ReverseDisplayText(char16_t* units, int count);
 
 // Writes the internal code of typed UTF-16 text, 0-terminated, into out, a
 // buffer of outSize bytes: letters of a font with the given base go back to

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "store/packed_text.h"
 #include "tools/authoring/index_compiler.h"
@@ -36,14 +37,13 @@ bool WantsHelp(int argc, char** argv) {
 template <typename Print>
 int PrintPackedText(int number, const char* command, const char* what, Print print) {
   int error = 0;
-  uint8_t* text = LoadPackedText(number, &error);
-  if (!text) {
+  std::vector<uint8_t> text = LoadPackedText(number, &error);
+  if (text.empty()) {
     std::fprintf(stderr, "dovrel-tool %s: %s cannot be loaded (store error %d)\n", command, what, error);
     return kExitFailed;
   }
   std::string source, reason;
-  bool ok = print(text, PackedTextLength(number), source, reason);
-  std::free(text);
+  bool ok = print(text.data(), PackedTextLength(number), source, reason);
   if (!ok) {
     std::fprintf(stderr, "dovrel-tool %s: %s: %s\n", command, what, reason.c_str());
     return kExitFailed;

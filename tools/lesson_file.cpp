@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,10 +19,10 @@
 
 namespace {
 
-uint8_t* BuiltInLesson(const char* command, int number, int* status) {
+std::vector<uint8_t> BuiltInLesson(const char* command, int number, int* status) {
   int error = 0;
-  uint8_t* text = LoadPackedText(number, &error);
-  if (!text) {
+  std::vector<uint8_t> text = LoadPackedText(number, &error);
+  if (text.empty()) {
     std::fprintf(stderr, "dovrel-tool %s: built-in lesson %d cannot be loaded (store error %d)\n", command, number,
                  error);
     *status = kExitFailed;
@@ -46,17 +45,16 @@ bool ReadLessonFile(const char* path, std::vector<uint8_t>* bytes) {
 // A packed block whose text is a lesson: what `pack` or the compiler wrote.
 bool IsPackedLesson(const std::vector<uint8_t>& bytes) {
   StoreReporter previous = SetStoreReporter([](const char*) {});
-  uint8_t* text = OpenPackedResource(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr);
+  std::vector<uint8_t> text = OpenPackedResource(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr);
   SetStoreReporter(previous);
   std::string reason;
-  bool lesson = text && CheckLessonText(text, ReadBigEndian16(bytes.data() + kResourceHeadSize + 2), &reason);
-  std::free(text);
-  return lesson;
+  return !text.empty() &&
+         CheckLessonText(text.data(), ReadBigEndian16(bytes.data() + kResourceHeadSize + 2), &reason);
 }
 
 }  // namespace
 
-uint8_t* LoadLessonArgument(const char* command, const char* lesson, int* status) {
+std::vector<uint8_t> LoadLessonArgument(const char* command, const char* lesson, int* status) {
   int number = 0;
   if (ParseNumber(lesson, 1, kLessonCount, &number)) return BuiltInLesson(command, number, status);
   std::vector<uint8_t> bytes;
@@ -64,7 +62,7 @@ uint8_t* LoadLessonArgument(const char* command, const char* lesson, int* status
     std::fprintf(stderr, "dovrel-tool %s: '%s' is no lesson number (1 to %d) and cannot be read as a file: %s\n",
                  command, lesson, kLessonCount, std::strerror(errno));
     *status = kExitCannotRead;
-    return nullptr;
+    return {};
   }
   std::string reason;
   if (!CheckLessonText(bytes.data(), bytes.size(), &reason)) {
@@ -74,14 +72,8 @@ uint8_t* LoadLessonArgument(const char* command, const char* lesson, int* status
     else
       std::fprintf(stderr, "dovrel-tool %s: '%s' is not lesson text: %s\n", command, lesson, reason.c_str());
     *status = kExitBadInput;
-    return nullptr;
+    return {};
   }
-  auto* text = static_cast<uint8_t*>(std::calloc(bytes.size() + kTextTailZeros, 1));
-  if (!text) {
-    std::fprintf(stderr, "dovrel-tool %s: no memory for '%s'\n", command, lesson);
-    *status = kExitFailed;
-    return nullptr;
-  }
-  std::memcpy(text, bytes.data(), bytes.size());
-  return text;
+  bytes.resize(bytes.size() + kTextTailZeros, 0);
+  return bytes;
 }

@@ -2,7 +2,6 @@
 // dovrel-tool pack / unpack: bytes to a packed-data resource and back.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -135,18 +134,17 @@ int RunUnpackCommand(int argc, char** argv) {
   int code = 0;
   // The tool says what failed itself; the store's own line would come first.
   StoreReporter previous = SetStoreReporter([](const char*) {});
-  uint8_t* text = OpenPackedResource(input.data(), static_cast<uint32_t>(input.size()), &code);
+  std::vector<uint8_t> text = OpenPackedResource(input.data(), static_cast<uint32_t>(input.size()), &code);
   SetStoreReporter(previous);
-  if (!text) {
+  if (text.empty()) {
     std::fprintf(stderr, "dovrel-tool unpack: %s is not a packed block: %s (store error %d)\n", a.files[0],
                  BlockFault(code), code);
     return kExitBadInput;
   }
   // It unpacked, so the head and both lengths are there.
   size_t length = ReadBigEndian16(input.data() + kResourceHeadSize + 2);
-  bool ok = a.files.size() == 2 ? WriteWholeFile(a.files[1], text, length)
-                                : WriteBytes(stdout, text, length);
-  std::free(text);
+  bool ok = a.files.size() == 2 ? WriteWholeFile(a.files[1], text.data(), length)
+                                : WriteBytes(stdout, text.data(), length);
   if (a.files.size() == 1) return FinishStandardOutput("unpack");
   if (!ok) return CannotWrite("unpack", a.files[1]);
   return kExitDone;

@@ -50,15 +50,14 @@ bool ParseCodes(const char* list, uint8_t* out) {
 // when the lesson does not load.
 int PrintHits(int lesson, const uint8_t* pattern, long from) {
   int error = 0;
-  uint8_t* text = LoadPackedText(lesson, &error);
-  if (!text) {
+  std::vector<uint8_t> text = LoadPackedText(lesson, &error);
+  if (text.empty()) {
     std::fprintf(stderr, "dovrel-tool search: built-in lesson %d cannot be loaded (store error %d)\n", lesson, error);
     return -1;
   }
-  int hits = ForEachHitInLessonText(text, pattern, static_cast<uint16_t>(from), [lesson](uint16_t anchor, int length) {
+  int hits = ForEachHitInLessonText(text.data(), pattern, static_cast<uint16_t>(from), [lesson](uint16_t anchor, int length) {
     std::printf("%d %u %d\n", lesson, anchor, length);
   });
-  std::free(text);
   return hits;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/draw_run.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,9 +65,11 @@ void DrawTextRun(ArticleView* view, const Font& font, Colour colour, const uint8
 
 void DrawRun(Surface* surface, const Font& font, Colour colour, const uint8_t* text, int count, int x, int y,
              int width, int height, int fontBase, bool reverse) {
-  int extra = 0;
-  const char16_t* units = ToDisplayText(text, count, fontBase, reverse, SharedDisplayBuffer(), &extra);
-  if (units) DrawTextCentred(surface, font, colour, PixelRect{x, y, x + width, y + height}, units, count + extra);
+  // One string for every run, so that painting takes no memory per run.
+  static std::u16string units;
+  ToDisplayText(text, count, fontBase, reverse, units);
+  DrawTextCentred(surface, font, colour, PixelRect{x, y, x + width, y + height}, units.c_str(),
+                  static_cast<int>(units.size()));
 }
 
 void DrawPointedRun(ArticleView* view, const Font& font, Colour colour, const uint8_t* text, int count,

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
-#include <memory>
+#include <utility>
+#include <vector>
 
-#include "platform/heap.h"
-
-// A lesson's unpacked text and the owner of its bytes: a heap block such as
-// the store hands out, released with the text. It reads as the bytes.
+// A lesson's unpacked text and the owner of its bytes, such as the store
+// hands out (the text, then the zeros after it). It reads as the bytes;
+// without any, as none.
 class LessonText {
  public:
   LessonText() = default;
-  explicit LessonText(uint8_t* bytes) : bytes_(bytes) {}
+  explicit LessonText(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
-  operator const uint8_t*() const { return bytes_.get(); }
+  operator const uint8_t*() const { return bytes_.empty() ? nullptr : bytes_.data(); }
 
  private:
-  struct Release {
-    void operator()(uint8_t* bytes) const { ReleaseBlock(bytes); }
-  };
-  std::unique_ptr<uint8_t[], Release> bytes_;
+  std::vector<uint8_t> bytes_;
 };

@@ -2,6 +2,7 @@
 #include "view/measure.h"
 
 #include <climits>
+#include <string>
 
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
@@ -10,6 +11,12 @@
 namespace {
 
 bool HasWidth(uint8_t c) { return (c >= kWidthTableFirst && c < kFirstPointCode) || (c >= 32 && c <= 127); }
+
+// One string for every run measured, so that a layout takes no memory per run.
+std::u16string& RunUnits() {
+  static std::u16string units;
+  return units;
+}
 
 }  // namespace
 
@@ -36,14 +43,9 @@ void MeasureByTable(const uint16_t* widthTable, const uint8_t* text, int* width,
 }
 
 void MeasureRun(const Font& font, const uint8_t* text, int* width, int* count, int fontBase, bool reverse) {
-  int extra = 0;
-  const char16_t* units = ToDisplayText(text, *count, fontBase, reverse, SharedDisplayBuffer(), &extra);
-  if (!units) {
-    *width = 0;
-    *count = 0;
-    return;
-  }
-  TextFit fit = font.Fit(units, *count + extra, *width);
+  std::u16string& units = RunUnits();
+  ToDisplayText(text, *count, fontBase, reverse, units);
+  TextFit fit = font.Fit(units.c_str(), static_cast<int>(units.size()), *width);
   *count = fit.count;
   *width = fit.width;
 }
@@ -52,10 +54,10 @@ int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase) {
   int used = 0;
   int n = 0;
   for (; n < count && text[n]; ++n) {
-    int extra = 0;
-    if (!ToDisplayText(text + n, 1, fontBase, false, SharedDisplayBuffer(), &extra) || used + 1 + extra > units)
-      break;
-    used += 1 + extra;
+    std::u16string& one = RunUnits();
+    ToDisplayText(text + n, 1, fontBase, false, one);
+    if (used + static_cast<int>(one.size()) > units) break;
+    used += static_cast<int>(one.size());
   }
   return n;
 }

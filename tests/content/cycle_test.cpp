@@ -2,7 +2,6 @@
 // The lesson cycle and index as built into the program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -41,11 +40,10 @@ struct Text {
 Text Load(int number, size_t headSize) {
   Text t;
   int error = 0;
-  uint8_t* raw = LoadPackedText(number, &error);
+  std::vector<uint8_t> raw = LoadPackedText(number, &error);
   size_t size = PackedTextLength(number);
-  if (!raw) return t;
-  t.bytes.assign(raw, raw + size);
-  std::free(raw);
+  if (raw.size() < size) return t;
+  t.bytes.assign(raw.begin(), raw.begin() + size);
   size_t at = 0;
   while (at + headSize <= size && t.bytes[at + headSize - 2] != 0) {
     size_t end = at + headSize;
@@ -103,7 +101,7 @@ TEST_F(Cycle, EveryLessonUnpacksAndWalksToItsEndWithinItsSize) {
     largest = std::max(largest, t.bytes.size());
   }
   EXPECT_GE(largest, 8400u);
-  EXPECT_EQ(LoadPackedText(kLessons + 1, nullptr), nullptr);
+  EXPECT_TRUE(LoadPackedText(kLessons + 1, nullptr).empty());
 }
 
 TEST_F(Cycle, HeadingsNameTheLessonAndItsDays) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,7 +14,6 @@
 #include "resources/builtin_resources.h"
 #include "textcode/display_text.h"
 #include "platform/surface_backend.h"
-#include "tests/support/failing_heap.h"
 
 namespace {
 
@@ -54,10 +52,7 @@ FontDescription Description(const char16_t* face, int size, int base) {
 std::u16string Sample(int base) {
   SetResourceTable(BuiltInResources());
   std::vector<uint8_t> sample = PointedSample();
-  char16_t* units = ToDisplayText(sample.data(), static_cast<int>(sample.size()), base, false, nullptr, nullptr);
-  std::u16string out = units ? units : u"";
-  std::free(units);
-  return out;
+  return ToDisplayText(sample.data(), static_cast<int>(sample.size()), base, false);
 }
 
 class FontDialogTest : public ::testing::Test {
@@ -69,7 +64,6 @@ class FontDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!host_.result) CancelFontDialog(dialog_, host_);
-    FailAllocationsAfter(-1);
   }
   void Ok() { AcceptFontDialog(dialog_, host_); }
   void Cancel() { CancelFontDialog(dialog_, host_); }
@@ -237,25 +231,27 @@ TEST_F(FontDialogTest, CancelLeavesTheDescriptionAsItWas) {
   EXPECT_EQ(font_.size, 12);
   EXPECT_EQ(font_.fontBase, 224);
   EXPECT_FALSE(host_.previewFont);
-  EXPECT_EQ(dialog_.pool.head, nullptr);
+  EXPECT_TRUE(dialog_.pool.empty());
 }
 
-TEST_F(FontDialogTest, ManyFamiliesTakeSeveralBlocksAndNoMemoryKeepsThoseFound) {
+// Every pointed-Hebrew family is listed, however many; a name is cut to the
+// field's length and at a NUL.
+TEST_F(FontDialogTest, ManyFamiliesAreAllListedWithLongNamesCut) {
   host_.families.clear();
+  std::vector<std::u16string> listed{u"Cut"};  // the list is sorted
   for (int i = 0; i < 60; ++i) {
     std::string name = "Face " + std::to_string(100 + i);
-    host_.families.push_back({std::u16string(name.begin(), name.end()), true});
+    host_.families.push_back({std::u16string(name.begin(), name.end()), i % 7 != 3});
+    if (i % 7 != 3) listed.push_back(host_.families.back().name);
   }
+  const std::u16string longName(40, u'L');
+  host_.families.push_back({longName, true});
+  host_.families.push_back({std::u16string(u"Cut\0Here", 8), true});
+  listed.push_back(longName.substr(0, kFaceNameUnits - 1));
   Open(Description(u"", 12, 1488));
-  EXPECT_EQ(host_.lists[kFaceList].entries.size(), 60u);
+  EXPECT_EQ(host_.lists[kFaceList].entries, listed);
   Cancel();
-  EXPECT_EQ(dialog_.pool.head, nullptr);
-
-  host_ = FakeFontDialogHost{};
-  host_.families.assign(30, FontFamily{u"Same Hebrew", true});
-  FailAllocationsAfter(1);  // the second block is refused
-  Open(Description(u"", 12, 1488));
-  EXPECT_EQ(host_.lists[kFaceList].entries.size(), 25u);
+  EXPECT_TRUE(dialog_.pool.empty());
 }
 
 // The sample is the text a pointed-text reader judges a face by.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "store/packed_text.h"
 #include "tests/index/index_fixture.h"
+#include "tests/store/store_fixtures.h"
 
 namespace {
 
@@ -96,6 +98,30 @@ TEST(IndexWalk, StopsAtTheBufferEnd) {
   EXPECT_EQ(IndexRunLength(cut), 7u);
   EXPECT_EQ(FindIndexRecord(cut, 0x4002), nullptr);
   EXPECT_EQ(FindIndexRecord({}, 0x4002), nullptr);
+}
+
+// The index as the store unpacks it: the records the walk finds and an end
+// marker. A last record without its closing zero ends in the zeros the store
+// puts after the text, and nothing past the text is read.
+TEST(FetchIndexData, KeepsTheRecordsFoundAndClosesThem) {
+  const std::vector<Entry> two = {{0x4001, 0x81, 1, "ab"}, {0x4002, 0x81, 1, "cd"}};
+  std::vector<uint8_t> unclosed = IndexBytes(two, false);
+  unclosed.pop_back();
+  const struct {
+    const char* name;
+    std::vector<uint8_t> text;
+    std::vector<uint8_t> index;
+  } cases[] = {
+      {"whole, with its marker", IndexBytes(two), IndexBytes(two)},
+      {"the last text without its 0", unclosed, IndexBytes(two)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes resource = MakeResource(MakeBody(LiteralStream(c.text), static_cast<uint16_t>(c.text.size())));
+    ResourceTableScope scope({ResourceEntry{kResourceRawData, kIndexNumber + kResourceIdOffset, resource.data(),
+                                            static_cast<uint32_t>(resource.size())}});
+    EXPECT_EQ(FetchIndexData().bytes, c.index);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/printed_lessons.h"
 #include "store/packed_text.h"
 #include "tests/pdf_qt/pdf_fixture.h"
+#include "view/lesson_text.h"
 #include "view/reading_text.h"
 
 namespace {
@@ -33,11 +34,10 @@ struct Lesson {
 
 Lesson ReadLesson(uint16_t number, bool hidePoints) {
   int error = 0;
-  uint8_t* packed = LoadPackedText(number, &error);
+  LessonText packed(LoadPackedText(number, &error));
   Lesson lesson;
   EXPECT_TRUE(packed && LessonReadingText(packed, true, &lesson.text));
   lesson.title = QString::fromStdU16String(LessonTitle(packed, hidePoints));
-  std::free(packed);
   return lesson;
 }
 

@@ -147,16 +147,30 @@ TEST(LessonTextSearch, KeepsItsPlaceAndGoesBackWhenAStartIsEarlier) {
   }
 }
 
-TEST(FindInLessonText, TakesNoMemory) {
-  std::vector<uint8_t> text = Lesson({"xa", "ab", "yb"});
+// The matcher takes no memory, per search or per hit: with allocations
+// refused a walk over every hit finds what it finds with them.
+TEST(FindInLessonText, TakesNoMemoryPerSearchOrPerHit) {
+  std::vector<uint8_t> text = Lesson({"xa", "ab", "yb", "abab", "-", "bab"});
   const uint8_t pattern[] = "ab";
-  int length = 0;
+  std::vector<uint16_t> expected;
+  ForEachHitInLessonText(text.data(), pattern, 0, [&](uint16_t anchor, int) { expected.push_back(anchor); });
+  ASSERT_EQ(expected.size(), 4u);
+
+  uint16_t found[8] = {};
+  int seen = 0, hits = 0, length = 0;
   bool failed = true;
-  FailAllocationsAfter(0);
-  EXPECT_EQ(FindInLessonText(text.data(), pattern, 0, &length, &failed), 8);
-  FailAllocationsAfter(-1);
+  uint16_t first = 0;
+  RefuseNewAfter(0);
+  EXPECT_NO_THROW({
+    first = FindInLessonText(text.data(), pattern, 0, &length, &failed);
+    hits = ForEachHitInLessonText(text.data(), pattern, 0, [&](uint16_t anchor, int) { found[seen++] = anchor; });
+  });
+  RefuseNewAfter(-1);
+  EXPECT_EQ(first, 8);
   EXPECT_FALSE(failed);
   EXPECT_EQ(length, 2);
+  EXPECT_EQ(hits, seen);
+  EXPECT_EQ(std::vector<uint16_t>(found, found + seen), expected);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,12 +31,11 @@ std::ostream& operator<<(std::ostream& out, const Hit& h) {
 // What the companion lists.
 std::vector<Hit> HitsInLesson(uint16_t lesson, const uint8_t* pattern) {
   int error = 0;
-  uint8_t* text = LoadPackedText(lesson, &error);
+  std::vector<uint8_t> text = LoadPackedText(lesson, &error);
   std::vector<Hit> hits;
-  if (text) ForEachHitInLessonText(text, pattern, 0, [&](uint16_t anchor, int length) {
+  if (!text.empty()) ForEachHitInLessonText(text.data(), pattern, 0, [&](uint16_t anchor, int length) {
     hits.push_back({lesson, anchor, length});
   });
-  std::free(text);
   return hits;
 }
 

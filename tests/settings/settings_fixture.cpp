@@ -28,7 +28,7 @@ std::string SettingsText(const std::vector<std::string>& lines) {
 void SettingsTest::SetUp() { app_.settings = &store_; }
 
 void SettingsTest::TearDown() {
-  FailAllocationsAfter(-1);
+  RefuseNewAfter(-1);
   SaveSettingsAndQuit(app_, host_);
 }
 

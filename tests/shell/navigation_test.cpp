@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stepping between lessons, Today, and lessons that cannot be loaded.
-#include <cstdlib>
 #include <cstring>
 
 #include "shell/navigation.h"
@@ -14,10 +13,8 @@ uint16_t Next(uint16_t lesson) { return lesson == kLessonCount ? 1 : lesson + 1;
 
 // True when the view holds the text of `lesson`.
 bool ShowsLesson(const ArticleView& view, uint16_t lesson) {
-  uint8_t* text = LoadPackedText(lesson, nullptr);
-  bool same = text && view.text && std::memcmp(text, view.text, 64) == 0;
-  std::free(text);
-  return same;
+  std::vector<uint8_t> text = LoadPackedText(lesson, nullptr);
+  return text.size() >= 64 && view.text && std::memcmp(text.data(), view.text, 64) == 0;
 }
 
 class Navigation : public ShellTest {};

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,11 +18,10 @@ namespace {
 
 std::vector<uint8_t> LessonBytes(uint16_t lesson) {
   int error = 0;
-  uint8_t* text = LoadPackedText(lesson, &error);
+  std::vector<uint8_t> text = LoadPackedText(lesson, &error);
   std::vector<uint8_t> bytes;
-  for (size_t i = 0; text && (text[i] || text[i + 1] || text[i + 2]); ++i) bytes.push_back(text[i]);
+  for (size_t i = 0; i + 2 < text.size() && (text[i] || text[i + 1] || text[i + 2]); ++i) bytes.push_back(text[i]);
   bytes.insert(bytes.end(), 3, 0);
-  std::free(text);
   return bytes;
 }
 

@@ -2,21 +2,20 @@
 // The main window's title names the lesson and the days it falls on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "shell/window_title.h"
 #include "store/packed_text.h"
+#include "view/lesson_text.h"
 
 namespace {
 
 std::string Utf8Title(uint16_t lesson, std::u16string_view note = {}) {
   int error = 0;
-  uint8_t* text = LoadPackedText(lesson, &error);
+  LessonText text(LoadPackedText(lesson, &error));
   std::u16string title = WindowTitle(text, note);
-  std::free(text);
   std::string out;
   for (char16_t c : title) {
     if (c < 0x80) {

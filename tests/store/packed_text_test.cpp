@@ -45,11 +45,11 @@ class LoadPackedTextTest : public testing::Test {
 
 TEST_F(LoadPackedTextTest, FindsLessonsAndIndexByNumber) {
   int slot = 77;
-  uint8_t* text = LoadPackedText(1, &slot);
-  ASSERT_NE(text, nullptr);
+  Bytes text = LoadPackedText(1, &slot);
+  ASSERT_FALSE(text.empty());
   EXPECT_EQ(TakeText(text, kLessonOne.size() + 1), Concat(kLessonOne, {0}));
   text = LoadPackedText(kIndexNumber, &slot);
-  ASSERT_NE(text, nullptr);
+  ASSERT_FALSE(text.empty());
   EXPECT_EQ(TakeText(text, kIndex.size()), kIndex);
   EXPECT_EQ(slot, 77);
 }
@@ -57,7 +57,7 @@ TEST_F(LoadPackedTextTest, FindsLessonsAndIndexByNumber) {
 TEST_F(LoadPackedTextTest, NumberBelowOneIsNoneAndLeavesTheSlot) {
   for (int number : {0, -1, -1000, -70000}) {
     int slot = 77;
-    EXPECT_EQ(LoadPackedText(number, &slot), nullptr);
+    EXPECT_TRUE(LoadPackedText(number, &slot).empty());
     EXPECT_EQ(slot, 77) << number;
   }
 }
@@ -72,9 +72,9 @@ TEST_F(LoadPackedTextTest, EachFailureHasItsCode) {
   };
   for (const auto& c : cases) {
     int slot = 0;
-    EXPECT_EQ(LoadPackedText(c.number, &slot), nullptr) << c.number;
+    EXPECT_TRUE(LoadPackedText(c.number, &slot).empty()) << c.number;
     EXPECT_EQ(slot, c.code) << c.number;
-    EXPECT_EQ(LoadPackedText(c.number, nullptr), nullptr) << c.number;
+    EXPECT_TRUE(LoadPackedText(c.number, nullptr).empty()) << c.number;
   }
   // Only the short stream shows the message, once per call.
   EXPECT_EQ(boxes.count(), 2u);
@@ -82,8 +82,8 @@ TEST_F(LoadPackedTextTest, EachFailureHasItsCode) {
 
 TEST_F(LoadPackedTextTest, BodyLengthBeyondTheResourceIsCutToIt) {
   int slot = 0;
-  uint8_t* text = LoadPackedText(8, &slot);
-  ASSERT_NE(text, nullptr) << slot;
+  Bytes text = LoadPackedText(8, &slot);
+  ASSERT_FALSE(text.empty()) << slot;
   EXPECT_EQ(TakeText(text, 1), Bytes{'a'});
 }
 
@@ -94,12 +94,12 @@ TEST(PackedBlockBounds, UnderstatedBodyLengthStillUnpacks) {
   for (uint16_t l : {0, 4, 5, 11}) {
     Bytes memory = MakeResource(MakeBody(12, 12, Bytes(12, 'x'), 0), l);
     int slot = 0;
-    uint8_t* text = OpenPackedResource(memory.data(), static_cast<uint32_t>(memory.size()), &slot);
+    Bytes text = OpenPackedResource(memory.data(), static_cast<uint32_t>(memory.size()), &slot);
     if (l < 5) {
-      EXPECT_EQ(text, nullptr) << l;
+      EXPECT_TRUE(text.empty()) << l;
       EXPECT_EQ(slot, kStoreBadBlock) << l;
     } else {
-      ASSERT_NE(text, nullptr) << l << " slot " << slot;
+      ASSERT_FALSE(text.empty()) << l << " slot " << slot;
       EXPECT_EQ(TakeText(text, 12), Bytes(12, 'x')) << l;
     }
   }
@@ -115,12 +115,12 @@ TEST(PackedBlockBounds, StreamIsCutAtTheResourceEnd) {
     ResourceEntry entry{kResourceRawData, 1001, memory.data(), 6 + 4 + 5};
     ResourceTableScope scope({entry});
     int slot = 0;
-    uint8_t* text = LoadPackedText(1, &slot);
+    Bytes text = LoadPackedText(1, &slot);
     if (u == 5) {
-      ASSERT_NE(text, nullptr);
+      ASSERT_FALSE(text.empty());
       EXPECT_EQ(TakeText(text, 5), Bytes(5, 'x'));
     } else {
-      EXPECT_EQ(text, nullptr) << u;
+      EXPECT_TRUE(text.empty()) << u;
       EXPECT_EQ(slot, kStoreShortStream) << u;
     }
   }
@@ -130,11 +130,11 @@ TEST(PackedBlockBounds, StreamIsCutAtTheBodyEnd) {
   StoreReportRecording boxes;
   Bytes body = MakeBody(12, 6, Bytes(12, 'x'), 0);
   int slot = 0;
-  EXPECT_EQ(OpenPackedBlock(body.data(), 4 + 5, &slot), nullptr);
+  EXPECT_TRUE(OpenPackedBlock(body.data(), 4 + 5, &slot).empty());
   EXPECT_EQ(slot, kStoreShortStream);
   WriteBigEndian16(body.data() + 2, 5);
-  uint8_t* text = OpenPackedBlock(body.data(), 4 + 5, &slot);
-  ASSERT_NE(text, nullptr);
+  Bytes text = OpenPackedBlock(body.data(), 4 + 5, &slot);
+  ASSERT_FALSE(text.empty());
   EXPECT_EQ(TakeText(text, 5), Bytes(5, 'x'));
 }
 
@@ -142,11 +142,11 @@ TEST(PackedBlockBounds, ShortBodiesAreRefusedUnread) {
   Bytes body = MakeBody(Bytes{'a'}, 1);
   for (uint32_t length : {0u, 1u, 4u}) {
     int slot = 0;
-    EXPECT_EQ(OpenPackedBlock(body.data(), length, &slot), nullptr);
+    EXPECT_TRUE(OpenPackedBlock(body.data(), length, &slot).empty());
     EXPECT_EQ(slot, kStoreBadBlock);
   }
   int slot = 0;
-  EXPECT_EQ(OpenPackedBlock(nullptr, 5, &slot), nullptr);
+  EXPECT_TRUE(OpenPackedBlock(nullptr, 5, &slot).empty());
   EXPECT_EQ(slot, kStoreNoText);
 }
 

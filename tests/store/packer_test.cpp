@@ -55,9 +55,9 @@ Bytes PackAndUnpack(const Bytes& data) {
   EXPECT_EQ(u, data.size());
   EXPECT_EQ(Bytes(r.end() - 4, r.end()), Bytes(4, 0));
   int slot = 0;
-  uint8_t* text = OpenPackedResource(r.data(), static_cast<uint32_t>(r.size()), &slot);
-  EXPECT_NE(text, nullptr) << "code " << slot;
-  return text ? TakeText(text, u) : Bytes{};
+  Bytes text = OpenPackedResource(r.data(), static_cast<uint32_t>(r.size()), &slot);
+  EXPECT_EQ(text.size(), u + kTextTailZeros) << "code " << slot;
+  return TakeText(text, u);
 }
 
 Bytes Repeat(const Bytes& unit, size_t size) {

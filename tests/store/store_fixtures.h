@@ -2,7 +2,6 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -34,11 +33,9 @@ inline Bytes MakeResource(const Bytes& body, std::optional<uint16_t> l = std::nu
   return resource;
 }
 
-// Takes the unpacked text of `length` bytes out of a store buffer and frees it.
-inline Bytes TakeText(uint8_t* text, size_t length) {
-  Bytes out(text, text + length);
-  std::free(text);
-  return out;
+// The first `length` bytes of an unpacked text; none when it is shorter.
+inline Bytes TakeText(const Bytes& text, size_t length) {
+  return text.size() < length ? Bytes{} : Bytes(text.begin(), text.begin() + length);
 }
 
 // Records what the store reports during the test, and puts the reporter

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -19,16 +20,15 @@ struct Unpacked {
   int code = 0;
 };
 
-// Unpacks from a heap copy of exactly the stream's bytes, so that a read past
-// them is caught by the sanitizers.
+// Unpacks from a heap copy of the stream's bytes, so that a read past them
+// is caught by the sanitizers.
 Unpacked Unpack(const Bytes& stream, uint32_t u) {
-  auto* copy = static_cast<uint8_t*>(std::malloc(stream.size() + 1));
-  std::copy(stream.begin(), stream.end(), copy);
-  StreamDescriptor d{copy, static_cast<uint32_t>(stream.size()), u};
+  auto copy = std::make_unique<uint8_t[]>(stream.size() + 1);
+  std::copy(stream.begin(), stream.end(), copy.get());
+  StreamDescriptor d{copy.get(), static_cast<uint32_t>(stream.size()), u};
   Unpacked r;
-  uint8_t* text = UnCompress(&d, &r.code);
-  std::free(copy);
-  if (text) r = {true, TakeText(text, u + kTextTailZeros), r.code};
+  r.text = UnCompress(&d, &r.code);
+  r.ok = !r.text.empty();
   return r;
 }
 
@@ -127,10 +127,10 @@ TEST(UnCompress, NothingToUnpackIsCodeFourWithoutMessage) {
   StreamDescriptor noStream{nullptr, 1, 1};
   for (const StreamDescriptor* d : {&noText, &noStream, static_cast<StreamDescriptor*>(nullptr)}) {
     int code = 0;
-    EXPECT_EQ(UnCompress(d, &code), nullptr);
+    EXPECT_TRUE(UnCompress(d, &code).empty());
     EXPECT_EQ(code, kStoreNoText);
   }
-  EXPECT_EQ(UnCompress(&noText, nullptr), nullptr);
+  EXPECT_TRUE(UnCompress(&noText, nullptr).empty());
   EXPECT_EQ(boxes.count(), 0u);
 }
 

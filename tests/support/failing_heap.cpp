@@ -4,19 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/heap.h"
-
 namespace {
 
-int g_blocksLeft = -1;
 int g_newsLeft = -1;
-
-bool GrantBlock() {
-  if (g_blocksLeft < 0) return true;
-  if (g_blocksLeft == 0) return false;
-  --g_blocksLeft;
-  return true;
-}
 
 bool GrantNew() {
   if (g_newsLeft < 0) return true;
@@ -42,14 +32,6 @@ void* NewOrNone(std::size_t size) noexcept {
 }
 
 }  // namespace
-
-void* AllocateBlock(size_t size) { return GrantBlock() ? std::malloc(size ? size : 1) : nullptr; }
-
-void* AllocateZeroedBlock(size_t size) { return GrantBlock() ? std::calloc(size ? size : 1, 1) : nullptr; }
-
-void ReleaseBlock(void* block) { std::free(block); }
-
-void FailAllocationsAfter(int successes) { g_blocksLeft = successes; }
 
 void RefuseNewAfter(int successes) { g_newsLeft = successes; }
 

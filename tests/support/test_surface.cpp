@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 
 #include "platform/surface_backend.h"
 
@@ -107,11 +106,8 @@ TestBackend* BackendOf(Surface* surface) { return static_cast<TestBackend*>(surf
 }  // namespace
 
 Surface* CreateTestSurface(const TestSurfaceMetrics& metrics) {
-  auto* backend = new (std::nothrow) TestBackend(metrics);
-  if (!backend) return nullptr;
-  auto* surface = new (std::nothrow) Surface{backend};
-  if (!surface) delete backend;
-  return surface;
+  auto backend = std::make_unique<TestBackend>(metrics);
+  return new Surface{backend.release()};
 }
 
 void DestroyTestSurface(Surface* surface) {

@@ -1,29 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "textcode/display_text.h"
+#include "tests/support/failing_heap.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class DisplayTextTest : public ::testing::Test {
- protected:
-  // Converts without a buffer and frees the block, returning the text.
-  static std::u16string Convert(const Bytes& text, int fontBase, bool reverse = false, int* extra = nullptr,
-                                int length = -1) {
-    if (length < 0) length = static_cast<int>(text.size());
-    char16_t* out = ToDisplayText(text.data(), length, fontBase, reverse, nullptr, extra);
-    EXPECT_NE(out, nullptr);
-    std::u16string result = out ? out : u"";
-    std::free(out);
-    return result;
-  }
-};
+// Converts into a string of its own and, the same, into one reused from a
+// longer conversion, which must keep nothing of it.
+std::u16string Convert(const Bytes& text, int fontBase, bool reverse = false, int length = -1) {
+  if (length < 0) length = static_cast<int>(text.size());
+  std::u16string fresh = ToDisplayText(text.data(), length, fontBase, reverse);
+  std::u16string reused(100, u'x');
+  ToDisplayText(text.data(), length, fontBase, reverse, reused);
+  EXPECT_EQ(reused, fresh);
+  return fresh;
+}
 
 struct ConversionCase {
   const char* name;
@@ -31,91 +28,65 @@ struct ConversionCase {
   int fontBase;
   bool reverse;
   std::u16string expected;
-  int extra;
 };
 
 const ConversionCase kConversions[] = {
-    {"qamats final kaf is a pair", {16}, 1488, false, u"\u05B8\u05DA", 1},
-    {"point dropped in one-byte font", {21}, 224, false, u"", -1},
-    {"pointed word in unicode", {97, 21, 69, 89, 32, 49}, 1488, false, u"\u05D0\u05B4\uFB31\u05B9\uFB3C 1", 1},
-    {"pointed word in one-byte font", {97, 21, 69, 89, 32, 49}, 224, false, u"\u00E0\u00E1\u00EC 1", -1},
-    {"latin font passes bytes", {97, 21, 16, 200}, 97, false, u"a\u0015\u0010\u00C8", 0},
-    {"latin font ignores Reverse", {97, 40, 98}, 97, true, u"a(b", 0},
-    {"reverse mirrors brackets", {97, 40, 98}, 1488, true, u"\u05D1)\u05D0", 0},
-    {"reverse mirrors all three pairs", {40, 91, 125, 93, 41}, 224, true, u"([{])", 0},
-    {"reverse keeps a pair whole", {16, 97}, 1488, true, u"\u05D0\u05DA\u05B8", 1},
-    {"reverse after dropped points", {97, 21, 22, 98}, 224, true, u"\u00E1\u00E0", -2},
+    {"qamats final kaf is a pair", {16}, 1488, false, u"\u05B8\u05DA"},
+    {"point dropped in one-byte font", {21}, 224, false, u""},
+    {"pointed word in unicode", {97, 21, 69, 89, 32, 49}, 1488, false, u"\u05D0\u05B4\uFB31\u05B9\uFB3C 1"},
+    {"pointed word in one-byte font", {97, 21, 69, 89, 32, 49}, 224, false, u"\u00E0\u00E1\u00EC 1"},
+    {"latin font passes bytes", {97, 21, 16, 200}, 97, false, u"a\u0015\u0010\u00C8"},
+    {"latin font ignores Reverse", {97, 40, 98}, 97, true, u"a(b"},
+    {"reverse mirrors brackets", {97, 40, 98}, 1488, true, u"\u05D1)\u05D0"},
+    {"reverse mirrors all three pairs", {40, 91, 125, 93, 41}, 224, true, u"([{])"},
+    {"reverse keeps a pair whole", {16, 97}, 1488, true, u"\u05D0\u05DA\u05B8"},
+    {"reverse after dropped points", {97, 21, 22, 98}, 224, true, u"\u00E1\u00E0"},
 };
 
-TEST_F(DisplayTextTest, ConvertsPerFontBase) {
+TEST(DisplayText, ConvertsPerFontBase) {
   for (const ConversionCase& c : kConversions) {
     SCOPED_TRACE(c.name);
-    int extra = 99;
-    EXPECT_EQ(Convert(c.text, c.fontBase, c.reverse, &extra), c.expected);
-    EXPECT_EQ(extra, c.extra);
-    // Without a counter the whole result is still reversed.
     EXPECT_EQ(Convert(c.text, c.fontBase, c.reverse), c.expected);
   }
 }
 
-TEST_F(DisplayTextTest, CodesWithoutMeaningUnchangedInEveryFont) {
+TEST(DisplayText, CodesWithoutMeaningUnchangedInEveryFont) {
   Bytes text;
   for (int c = 1; c <= 15; ++c) text.push_back(c);
   for (int c = 124; c <= 255; ++c) text.push_back(c);
   std::u16string widened(text.begin(), text.end());
-  for (int base : {97, 224, 1488}) {
-    int extra = 99;
-    EXPECT_EQ(Convert(text, base, false, &extra), widened) << base;
-    EXPECT_EQ(extra, 0) << base;
-  }
+  for (int base : {97, 224, 1488}) EXPECT_EQ(Convert(text, base), widened) << base;
 }
 
-TEST_F(DisplayTextTest, StopsAtLengthOrAtZeroByte) {
-  int extra = 99;
-  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, &extra, 0), u"");
-  EXPECT_EQ(extra, 0);
-  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, &extra, 2), u"\u05D1\u05D0");
+TEST(DisplayText, StopsAtLengthOrAtZeroByte) {
+  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, 0), u"");
+  EXPECT_EQ(Convert({97, 98, 99}, 1488, true, 2), u"\u05D1\u05D0");
   // A text ending early must not pull its terminator into the reversal.
-  EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488, true, &extra), u"\u05D1\u05D0");
-  EXPECT_EQ(extra, 0);
   EXPECT_EQ(Convert({97, 98, 0, 99, 100}, 1488, true), u"\u05D1\u05D0");
+  EXPECT_EQ(ToDisplayText(nullptr, 4, 1488, true), u"");
 }
 
-TEST_F(DisplayTextTest, BufferGrowsAndIsReused) {
-  DisplayBuffer buffer;
+// Drawing converts run after run into one string: once it has grown, a
+// conversion takes no memory.
+TEST(DisplayText, AGrownStringConvertsWithoutTakingMemory) {
   const Bytes pairs(40, 16);  // every code a pair: the largest output
-  char16_t* first = ToDisplayText(pairs.data(), 4, 1488, false, &buffer, nullptr);
-  ASSERT_EQ(first, buffer.units.data());
-  EXPECT_EQ(buffer.capacity, 4u);
-  EXPECT_EQ(std::u16string(first).size(), 8u);
-
-  EXPECT_EQ(ToDisplayText(pairs.data(), 3, 1488, false, &buffer, nullptr), first);
-  EXPECT_EQ(buffer.capacity, 4u);
-
-  char16_t* grown = ToDisplayText(pairs.data(), 40, 1488, false, &buffer, nullptr);
-  EXPECT_EQ(grown, buffer.units.data());
-  EXPECT_EQ(buffer.capacity, 40u);
-  EXPECT_EQ(std::u16string(grown).size(), 80u);
-
-  EXPECT_EQ(ToDisplayText(pairs.data(), 1, 1488, false, &buffer, nullptr), grown);
-  EXPECT_EQ(buffer.capacity, 40u);
-  EXPECT_EQ(std::u16string(grown), u"\u05B8\u05DA");
-}
-
-TEST_F(DisplayTextTest, SharedBufferHoldsLatestConversion) {
-  DisplayBuffer* shared = SharedDisplayBuffer();
-  ASSERT_EQ(shared, SharedDisplayBuffer());
-  const Bytes text{97, 98};
-  char16_t* out = ToDisplayText(text.data(), 2, 1488, false, shared, nullptr);
-  EXPECT_EQ(out, shared->units.data());
-  EXPECT_EQ(std::u16string(out), u"\u05D0\u05D1");
+  std::u16string units;
+  ToDisplayText(pairs.data(), 40, 1488, true, units);
+  ASSERT_EQ(units.size(), 80u);
+  RefuseNewAfter(0);
+  EXPECT_NO_THROW({
+    ToDisplayText(pairs.data(), 40, 1488, false, units);
+    ToDisplayText(pairs.data(), 1, 1488, false, units);
+  });
+  RefuseNewAfter(-1);
+  EXPECT_EQ(units, u"\u05B8\u05DA");
 }
 
 TEST(ReverseDisplayText, ReversesInPlaceAndMirrors) {
   std::u16string units = u"a(b]c{";
-  EXPECT_EQ(ReverseDisplayText(units.data(), 5), 0);
+  ReverseDisplayText(units.data(), 5);
   EXPECT_EQ(units, u"c[b)a{");
-  EXPECT_EQ(ReverseDisplayText(units.data(), 0), 0);
+  ReverseDisplayText(units.data(), 0);
   EXPECT_EQ(units, u"c[b)a{");
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -34,12 +33,8 @@ inline std::vector<uint8_t> LessonBytes(const std::vector<Record>& records) {
   return bytes;
 }
 
-// A heap copy the view can own.
-inline LessonText OwnedText(const std::vector<uint8_t>& bytes) {
-  auto* text = static_cast<uint8_t*>(std::malloc(bytes.size()));
-  std::memcpy(text, bytes.data(), bytes.size());
-  return LessonText(text);
-}
+// A copy the view can own.
+inline LessonText OwnedText(const std::vector<uint8_t>& bytes) { return LessonText(bytes); }
 
 inline LessonText OwnedText(const std::vector<Record>& records) { return OwnedText(LessonBytes(records)); }
 
@@ -62,10 +57,12 @@ class ViewTest : public ::testing::Test {
     surface = nullptr;
   }
 
-  // A view at (left, top) of width x height on a fresh test surface; fonts of
-  // `size` pixels for the plain keys, of the fixture's font base.
+  // A view at (left, top) of width x height on a fresh test surface, in place
+  // of the one before; fonts of `size` pixels for the plain keys, of the
+  // fixture's font base.
   void MakeView(int width, int height, int size = 10, TestSurfaceMetrics metrics = TestSurfaceMetrics(),
                 int left = 0, int top = 0) {
+    DropView();
     surface = CreateTestSurface(metrics);
     FontDescription font{};
     font.size = size;

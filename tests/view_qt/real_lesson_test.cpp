@@ -4,9 +4,9 @@
 #include <QColor>
 #include <QImage>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/image_surface.h"
 #include "platform/image_surface_qt.h"
@@ -72,10 +72,10 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
       for (int width : {120, 240, 480}) {
         Page page(width, fontBase);
         ASSERT_NE(page.view, nullptr);
-        uint8_t* text = LoadPackedText(lesson, nullptr);
-        ASSERT_NE(text, nullptr) << lesson;
+        LessonText text(LoadPackedText(lesson, nullptr));
+        ASSERT_TRUE(text) << lesson;
         size_t size = TextSize(text);
-        ASSERT_EQ(LoadViewText(page.view, LessonText(text)), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
+        ASSERT_EQ(LoadViewText(page.view, std::move(text)), LayoutResult::kDone) << lesson << " " << fontBase << " " << width;
         ASSERT_GT(page.view->lines.size(), 0u);
         for (size_t i = 0; i < page.view->lines.size(); ++i) {
           const ViewLine& line = page.view->lines[i];

@@ -6,7 +6,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,7 +51,7 @@ struct Page {
   }
 };
 
-uint8_t* Text(const std::vector<std::pair<uint16_t, std::string>>& records) {
+std::vector<uint8_t> Text(const std::vector<std::pair<uint16_t, std::string>>& records) {
   std::string bytes;
   for (const auto& [head, text] : records) {
     bytes.push_back(static_cast<char>(head >> 8));
@@ -61,9 +60,7 @@ uint8_t* Text(const std::vector<std::pair<uint16_t, std::string>>& records) {
     bytes.push_back(0);
   }
   bytes.append(5, '\0');
-  auto* out = static_cast<uint8_t*>(std::malloc(bytes.size()));
-  std::memcpy(out, bytes.data(), bytes.size());
-  return out;
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool Dark(QColor c) { return c.lightness() < 160; }
