@@ -155,10 +155,10 @@ int Render(const RenderOptions& o) {
   SetViewFrame(view, o.frame);
   LayoutResult layout = LoadViewText(view, std::move(text));
   if (layout != LayoutResult::kDone) {
-    bool noMemory = layout == LayoutResult::kNoMemory;
+    bool tooLong = layout == LayoutResult::kTooLong;
     std::fprintf(stderr, "dovrel-tool render: '%s' cannot be laid out as a lesson (%s)\n", o.lesson,
-                 noMemory ? "no memory" : "its first record is empty");
-    status = noMemory ? kExitFailed : kExitBadInput;
+                 tooLong ? "more than 65535 lines" : "its first record is empty");
+    status = tooLong ? kExitFailed : kExitBadInput;
   } else {
     view->topRow = static_cast<uint16_t>(o.top);
     view->highlightStart = static_cast<uint16_t>(o.highlightStart);

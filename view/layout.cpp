@@ -115,7 +115,7 @@ LayoutResult CutParagraph(LayoutRun& run, const Paragraph& p) {
   for (;;) {
     while (pos < p.length && p.work[pos] == kBlank) ++pos;
     if (pos == p.length) return LayoutResult::kDone;
-    if (!HasRoom(run)) return LayoutResult::kNoMemory;
+    if (!HasRoom(run)) return LayoutResult::kTooLong;
     int available = view->width - run.indent;
     int own = pos;
     if (run.columnWidth > 0) {
@@ -152,7 +152,7 @@ LayoutResult CutParagraph(LayoutRun& run, const Paragraph& p) {
 
 LayoutResult AddSeparator(LayoutRun& run, uint8_t style, uint8_t second, uint16_t textOffset) {
   if (second == 0) return LayoutResult::kDone;
-  if (!HasRoom(run)) return LayoutResult::kNoMemory;
+  if (!HasRoom(run)) return LayoutResult::kTooLong;
   ArticleView* view = run.view;
   int rule = second <= kSeparatorSplit ? second : (second - kSeparatorSplit) * view->width * 2 / 100;
   rule = std::min(rule, static_cast<int>(view->width));

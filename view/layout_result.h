@@ -7,6 +7,6 @@ enum class LayoutResult {
   kNoView,    // no view or list to lay out in
   kNoText,    // no text given
   kRefused,   // the text's first record is empty: the text shown stays
-  kNoMemory,  // the table could not grow: the rows laid out so far stand
+  kTooLong,   // more lines than the view counts: the rows laid out so far stand
   kBadSize,   // a width or height of zero or less
 };
