@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/printed_lessons.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/lesson_title.h"
@@ -29,8 +30,9 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
     if (title == TitleOf::kDocument) output.SetTitle(name);
     else output.AddOutlineEntry(name);
     for (int start = 0; start < view->rowCount; ++added) {
-      start = PaintPrintedPage(view.get(), start, output.PagesEmitted() + 1);
-      if (start < 0) break;
+      const std::optional<int> next = PaintPrintedPage(view.get(), start, output.PagesEmitted() + 1);
+      if (!next) break;
+      start = *next;
       output.EmitPage();
     }
   }
