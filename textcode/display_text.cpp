@@ -74,10 +74,9 @@ char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reve
   return out;
 }
 
-int ReverseDisplayText(char16_t* units, int count) {
+void ReverseDisplayText(char16_t* units, int count) {
   for (int i = 0, j = count - 1; i < j; ++i, --j) std::swap(units[i], units[j]);
   for (int i = 0; i < count; ++i) units[i] = Mirrored(units[i]);
-  return 0;
 }
 
 void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSize) {

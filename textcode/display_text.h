@@ -28,8 +28,8 @@ DisplayBuffer* SharedDisplayBuffer();
 char16_t* ToDisplayText(const uint8_t* text, int length, int fontBase, bool reverse, DisplayBuffer* buffer,
                         int* extraUnits);
 
-// Reverses count units in place and mirrors (), [] and {}. Returns 0.
-int ReverseDisplayText(char16_t* units, int count);
+// Reverses count units in place and mirrors (), [] and {}.
+void ReverseDisplayText(char16_t* units, int count);
 
 // Writes the internal code of typed UTF-16 text, 0-terminated, into out, a
 // buffer of outSize bytes: letters of a font with the given base go back to

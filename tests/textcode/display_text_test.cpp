@@ -113,9 +113,9 @@ TEST_F(DisplayTextTest, SharedBufferHoldsLatestConversion) {
 
 TEST(ReverseDisplayText, ReversesInPlaceAndMirrors) {
   std::u16string units = u"a(b]c{";
-  EXPECT_EQ(ReverseDisplayText(units.data(), 5), 0);
+  ReverseDisplayText(units.data(), 5);
   EXPECT_EQ(units, u"c[b)a{");
-  EXPECT_EQ(ReverseDisplayText(units.data(), 0), 0);
+  ReverseDisplayText(units.data(), 0);
   EXPECT_EQ(units, u"c[b)a{");
 }
 
