@@ -58,7 +58,7 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
   PixelRect area{0, 0, kWidth, kHeight};
   ArticleViewOwner view = CreateArticleView(window, &area, BenchFont(), 100);
   if (!view || !text || LoadViewText(view.get(), std::move(text)) != LayoutResult::kDone ||
-      PaintArticleView(view.get(), true) != 0) {
+      PaintArticleView(view.get(), true) != Painted::kDrawn) {
     state.SkipWithError("no lesson to paint");
     return;
   }

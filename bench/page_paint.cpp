@@ -73,7 +73,7 @@ void BM_PagePaint(benchmark::State& state) {
   RecordingBackend recorder;
   Surface recording{&recorder};
   ArticleViewOwner recorded = text ? ViewOn(&recording, width, height, text) : nullptr;
-  if (!view || !recorded || PaintArticleView(recorded.get(), true) != 0) {
+  if (!view || !recorded || PaintArticleView(recorded.get(), true) != Painted::kDrawn) {
     state.SkipWithError("no lesson to paint");
     return;
   }

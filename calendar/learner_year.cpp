@@ -38,19 +38,19 @@ int LearnerYear::CatchUpCount() const {
   return count;
 }
 
-uint16_t LearnerYear::OldestToCatchUp() const {
-  uint16_t oldest = 0;
+std::optional<uint16_t> LearnerYear::OldestToCatchUp() const {
+  std::optional<uint16_t> oldest;
   for (uint16_t n = 1; n <= kCycleLessons; ++n)
-    if (IsMissed(n) && (!oldest || firstDay_[n] < firstDay_[oldest])) oldest = n;
+    if (IsMissed(n) && (!oldest || firstDay_[n] < firstDay_[*oldest])) oldest = n;
   return oldest;
 }
 
-uint16_t LearnerYear::NextUnstudied(uint16_t lesson) const {
+std::optional<uint16_t> LearnerYear::NextUnstudied(uint16_t lesson) const {
   for (int step = 1; step <= kCycleLessons; ++step) {
     auto n = static_cast<uint16_t>((lesson + step - 1) % kCycleLessons + 1);
     if (HasCome(n) && !IsStudied(n)) return n;
   }
-  return 0;
+  return std::nullopt;
 }
 
 int LearnerYear::DueSoFar() const {

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calendar/cycle_year.h"
@@ -30,12 +31,12 @@ class LearnerYear {
   int32_t StudiedOn(uint16_t lesson) const;
   bool IsMissed(uint16_t lesson) const;
 
-  // Lessons whose days have all passed unstudied, and the oldest of them (0: none).
+  // Lessons whose days have all passed unstudied, and the oldest of them.
   int CatchUpCount() const;
-  uint16_t OldestToCatchUp() const;
+  std::optional<uint16_t> OldestToCatchUp() const;
   // The first lesson after `lesson` (245 wraps to 1) that is missed or due
-  // and not studied; 0 when there is none.
-  uint16_t NextUnstudied(uint16_t lesson) const;
+  // and not studied.
+  std::optional<uint16_t> NextUnstudied(uint16_t lesson) const;
   // Lessons whose first day has come, and how many of them were studied.
   int DueSoFar() const;
   int StudiedOfDue() const;

@@ -116,7 +116,8 @@ void DateDialog::ShowLookup() {
   ok_->setText(found.result == kDateNoLesson ? tr("Open the Nearest") : tr("Open"));
 }
 
-uint16_t RunDateDialog(QWidget* parent, int32_t today) {
+std::optional<uint16_t> RunDateDialog(QWidget* parent, int32_t today) {
   DateDialog dialog(today, parent);
-  return dialog.exec() == QDialog::Accepted ? dialog.Picked() : 0;
+  if (dialog.exec() != QDialog::Accepted || !dialog.Picked()) return std::nullopt;
+  return dialog.Picked();
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <optional>
+
 #include "calendar/date_lookup.h"
 
 class QCalendarWidget;
@@ -46,4 +48,4 @@ class DateDialog final : public QDialog {
   QPushButton* ok_;
 };
 
-uint16_t RunDateDialog(QWidget* parent, int32_t today);
+std::optional<uint16_t> RunDateDialog(QWidget* parent, int32_t today);

@@ -62,13 +62,12 @@ void IndexDialog::accept() { OnIndexDialogCommand(state_, IndexDialogCommand::kO
 
 void IndexDialog::reject() { OnIndexDialogCommand(state_, IndexDialogCommand::kCancel); }
 
-uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
+std::optional<uint16_t> RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app) {
   static IndexDialogState state;
   ColourTheme theme = ShownTheme(app);
   return RunIndexDialog(state, app, [parent, size, theme](IndexDialogState& s) {
-           IndexDialog dialog(s, parent, size);
-           dialog.SetTheme(theme);
-           dialog.exec();
-         })
-      .value_or(0);
+    IndexDialog dialog(s, parent, size);
+    dialog.SetTheme(theme);
+    dialog.exec();
+  });
 }

@@ -42,4 +42,4 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
 };
 
 // Runs the dialog modally over `parent` at `size`: the lesson chosen, or 0 on Cancel.
-uint16_t RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app);
+std::optional<uint16_t> RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app);

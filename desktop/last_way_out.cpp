@@ -29,7 +29,7 @@ struct StderrHost final : ReaderHost {
   void Quit(int) override {}
   FontDialogEnd RunFontDialog(FontDescription&) override { return FontDialogEnd::kCancelled; }
   void RunAboutBox() override {}
-  uint16_t ChooseFromIndex(const AppState&) override { return 0; }
+  std::optional<uint16_t> ChooseFromIndex(const AppState&) override { return std::nullopt; }
   SearchChoice ChooseSearch(SearchDialog&) override { return {}; }
   bool IsFullScreen() override { return false; }
   void SetColourTheme(ColourTheme) override {}
@@ -38,8 +38,8 @@ struct StderrHost final : ReaderHost {
   PrinterPages ChoosePrinter(std::u16string_view) override { return {}; }
   PdfPages ChoosePdfFile(uint16_t, int32_t) override { return {}; }
   void ReadWindowPlacement(WindowPlacement&) override {}
-  uint16_t ChooseFromYear(const LearnerYear&) override { return 0; }
-  uint16_t ChooseFromDate(int32_t) override { return 0; }
+  std::optional<uint16_t> ChooseFromYear(const LearnerYear&) override { return std::nullopt; }
+  std::optional<uint16_t> ChooseFromDate(int32_t) override { return std::nullopt; }
   void ShowCatchUp(int) override {}
   bool ChooseDayStart(DayStart&) override { return false; }
 };

@@ -161,7 +161,9 @@ void ReaderWindow::Quit(int code) {
   QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
-uint16_t ReaderWindow::ChooseFromIndex(const AppState& app) { return RunIndexDialogOver(this, text_->size(), app); }
+std::optional<uint16_t> ReaderWindow::ChooseFromIndex(const AppState& app) {
+  return RunIndexDialogOver(this, text_->size(), app);
+}
 SearchChoice ReaderWindow::ChooseSearch(SearchDialog& dialog) {
   SearchBox box(this, dialog);
   box.exec();

@@ -39,7 +39,7 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   void Quit(int code) override;
   FontDialogEnd RunFontDialog(FontDescription& font) override;
   void RunAboutBox() override;
-  uint16_t ChooseFromIndex(const AppState& app) override;
+  std::optional<uint16_t> ChooseFromIndex(const AppState& app) override;
   SearchChoice ChooseSearch(SearchDialog& dialog) override;
   bool IsFullScreen() override;
   void SetColourTheme(ColourTheme theme) override;
@@ -48,8 +48,8 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   PrinterPages ChoosePrinter(std::u16string_view documentName) override;
   PdfPages ChoosePdfFile(uint16_t lesson, int32_t today) override;
   void ReadWindowPlacement(WindowPlacement& placement) override;
-  uint16_t ChooseFromYear(const LearnerYear& year) override;
-  uint16_t ChooseFromDate(int32_t today) override;
+  std::optional<uint16_t> ChooseFromYear(const LearnerYear& year) override;
+  std::optional<uint16_t> ChooseFromDate(int32_t today) override;
   void ShowCatchUp(int count) override;
   bool ChooseDayStart(DayStart& start) override;
 

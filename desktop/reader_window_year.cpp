@@ -10,9 +10,9 @@
 #include "desktop/year_dialog.h"
 #include "shell/commands.h"
 
-uint16_t ReaderWindow::ChooseFromYear(const LearnerYear& year) { return RunYearDialog(this, year); }
+std::optional<uint16_t> ReaderWindow::ChooseFromYear(const LearnerYear& year) { return RunYearDialog(this, year); }
 
-uint16_t ReaderWindow::ChooseFromDate(int32_t today) { return RunDateDialog(this, today); }
+std::optional<uint16_t> ReaderWindow::ChooseFromDate(int32_t today) { return RunDateDialog(this, today); }
 
 bool ReaderWindow::ChooseDayStart(DayStart& start) { return RunNightfallDialog(this, start); }
 

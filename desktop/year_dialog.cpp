@@ -165,7 +165,8 @@ void YearDialog::Pick(int row, int column) {
   accept();
 }
 
-uint16_t RunYearDialog(QWidget* parent, const LearnerYear& year) {
+std::optional<uint16_t> RunYearDialog(QWidget* parent, const LearnerYear& year) {
   YearDialog dialog(year, parent);
-  return dialog.exec() == QDialog::Accepted ? dialog.Picked() : 0;
+  if (dialog.exec() != QDialog::Accepted || !dialog.Picked()) return std::nullopt;
+  return dialog.Picked();
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <optional>
+
 #include "calendar/learner_year.h"
 
 class QTableWidget;
@@ -34,4 +36,4 @@ struct DayColours {
 };
 DayColours ColoursOf(DayState state, const QPalette& palette);
 
-uint16_t RunYearDialog(QWidget* parent, const LearnerYear& year);
+std::optional<uint16_t> RunYearDialog(QWidget* parent, const LearnerYear& year);

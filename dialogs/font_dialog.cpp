@@ -75,7 +75,7 @@ void EndFontDialog(FontDialog& dialog, FontDialogHost& host, DialogResult result
 void SelectIn(ChoiceList& list, FontDialog& dialog, FontDialogHost& host, std::optional<int> index) {
   if (index && (*index < 0 || *index >= static_cast<int>(list.entries.size()))) return;
   list.selected = index;
-  UpdateFontChoice(dialog, host, kAfterListChange);
+  UpdateFontChoice(dialog, host, FontChoiceMode::kAfterListChange);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void OnFontDialogOpen(FontDialog& dialog, FontDialogHost& host, FontDescription&
   for (const FontFamily& family : host.FontFamilies()) CollectFaceName(dialog.pool, family);
   FillFaceList(dialog, host);
   FillSizeList(dialog, host);
-  UpdateFontChoice(dialog, host, kAfterBaseButton);  // the preview in the chosen face at once
+  UpdateFontChoice(dialog, host, FontChoiceMode::kAfterBaseButton);  // the preview in the chosen face at once
   host.SetFocus(kFaceList);
 }
 
@@ -108,11 +108,11 @@ void SetBase(FontDialog& dialog, FontDialogHost& host, int base) {
   if (!button) return;
   CheckBaseButton(dialog, host, button);
   ShowPreviewSample(dialog, host, base);
-  UpdateFontChoice(dialog, host, kAfterBaseButton);
+  UpdateFontChoice(dialog, host, FontChoiceMode::kAfterBaseButton);
 }
 
 void AcceptFontDialog(FontDialog& dialog, FontDialogHost& host) {
-  UpdateFontChoice(dialog, host, kOnOk);
+  UpdateFontChoice(dialog, host, FontChoiceMode::kOnOk);
   EndFontDialog(dialog, host, DialogResult::kOk);
 }
 
@@ -126,17 +126,17 @@ void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base) {
   host.SetFieldText(kPreviewField, dialog.previewUnits.c_str());
 }
 
-void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode) {
+void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, FontChoiceMode mode) {
   if (const std::u16string* face = SelectedChoice(dialog.faces)) CopyFace(dialog.previewFace, face->data(), face->size());
   if (const std::u16string* size = SelectedChoice(dialog.sizes)) dialog.previewHeight = SizeOfText(*size);
   DeletePreviewFont(dialog, host);
-  if (mode == kAfterListChange && dialog.previewFace[0]) {
+  if (mode == FontChoiceMode::kAfterListChange && dialog.previewFace[0]) {
     if (HasFace(dialog.pool, dialog.previewFace) && dialog.checkedButton != kBase1488Button) {
       CheckBaseButton(dialog, host, kBase1488Button);
       ShowPreviewSample(dialog, host, kDefaultFontBase);
     }
   }
-  if (mode != kOnOk) {
+  if (mode != FontChoiceMode::kOnOk) {
     dialog.previewFont = FontRequest{dialog.previewHeight, kFontWeightNormal, false, dialog.previewFace,
                                   dialog.checkedButton == kBase224Button ? 224 : kDefaultFontBase};
     host.SetFieldFont(kPreviewField, &*dialog.previewFont);

@@ -25,8 +25,9 @@ enum FontDialogControl : uint16_t {
   kSizeList = 1006,
 };
 
-// UpdateFontChoice modes.
-enum FontChoiceMode { kAfterBaseButton = 0, kOnOk = 1, kAfterListChange = 2 };
+// What UpdateFontChoice follows: a base button, OK (the choice is stored),
+// a list's new selection (a face of the pool is shown at base 1488).
+enum class FontChoiceMode { kAfterBaseButton, kOnOk, kAfterListChange };
 
 constexpr char16_t kFontDialogCaption[] = TRANSLATABLE("FontDialogWindow", "Choose Font");
 // The size the page shows while none is stored: selected then.
@@ -77,4 +78,4 @@ void OnFontDialogDestroy(FontDialog& dialog);
 
 // The sample as a font of `base` shows it, flush right.
 void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base);
-void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, int mode);
+void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, FontChoiceMode mode);

@@ -10,5 +10,5 @@ Surface* CreateImageSurface(int width, int height, double pixelRatio);
 void DestroyImageSurface(Surface* surface);
 // Keeps what fits of the old picture; new parts are white.
 void ResizeImageSurface(Surface* surface, int width, int height, double pixelRatio);
-// 0 on success.
-int SaveSurfacePng(Surface* surface, const char* path);
+// False when there is no picture or it cannot be written there.
+bool SaveSurfacePng(Surface* surface, const char* path);

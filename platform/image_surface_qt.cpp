@@ -263,10 +263,10 @@ void ResizeImageSurface(Surface* surface, int width, int height, double pixelRat
   if (RecordingBackend* backend = BackendOf(surface)) backend->Resize(width, height, SaneRatio(pixelRatio));
 }
 
-int SaveSurfacePng(Surface* surface, const char* path) {
+bool SaveSurfacePng(Surface* surface, const char* path) {
   RecordingBackend* backend = BackendOf(surface);
-  if (!backend || !path) return -1;
-  return backend->Image().save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
+  if (!backend || !path) return false;
+  return backend->Image().save(QString::fromLocal8Bit(path), "PNG");
 }
 
 const QImage& ImageOfSurface(Surface* surface) {

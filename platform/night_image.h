@@ -4,5 +4,5 @@
 #include "platform/theme_colours.h"
 
 // SaveSurfacePng (platform/image_surface.h) with the picture in a theme's
-// colours, as the reader shows it in that theme. 0 on success.
-int SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme);
+// colours, as the reader shows it in that theme.
+bool SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme);

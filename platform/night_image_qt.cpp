@@ -40,8 +40,8 @@ QColor ThemedColour(const QColor& day, ColourTheme theme) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-int SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme) {
+bool SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme) {
   const QImage& image = ImageOfSurface(surface);
-  if (image.isNull() || !path) return -1;
-  return ThemedImage(image, theme).save(QString::fromLocal8Bit(path), "PNG") ? 0 : -1;
+  if (image.isNull() || !path) return false;
+  return ThemedImage(image, theme).save(QString::fromLocal8Bit(path), "PNG");
 }

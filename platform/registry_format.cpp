@@ -2,6 +2,7 @@
 #include "platform/registry_format.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "textcode/utf8.h"
 
@@ -53,20 +54,20 @@ bool ReadQuoted(const std::string& s, size_t* i, std::u16string* out) {
   return false;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+std::optional<uint32_t> HexDigit(char c) {
+  if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<uint32_t>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<uint32_t>(c - 'A' + 10);
+  return std::nullopt;
 }
 
 bool ReadHexNumber(const std::string& s, size_t maxDigits, uint32_t* out) {
   if (s.empty() || s.size() > maxDigits) return false;
   uint32_t v = 0;
   for (char c : s) {
-    int d = HexDigit(c);
-    if (d < 0) return false;
-    v = v * 16 + static_cast<uint32_t>(d);
+    const std::optional<uint32_t> d = HexDigit(c);
+    if (!d) return false;
+    v = v * 16 + *d;
   }
   *out = v;
   return true;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,15 @@ std::vector<std::string> QuotedStrings(std::string_view text) {
 }
 
 // Width, height, colours and characters per pixel from the first string; the
-// strings the picture needs after it, or -1 when they are no such figures.
-long long NeededStrings(std::string_view header) {
+// strings the picture needs after it, or none when they are no such figures.
+std::optional<long long> NeededStrings(std::string_view header) {
   long long figures[4] = {};
   const char* at = header.data();
   const char* end = at + header.size();
   for (long long& figure : figures) {
     while (at < end && (*at == ' ' || *at == '\t')) ++at;
     auto [next, error] = std::from_chars(at, end, figure);
-    if (error != std::errc() || figure <= 0) return -1;
+    if (error != std::errc() || figure <= 0) return std::nullopt;
     at = next;
   }
   return figures[2] + figures[1];
@@ -46,8 +47,8 @@ long long NeededStrings(std::string_view header) {
 QImage ReadXpm(std::string_view text) {
   std::vector<std::string> strings = QuotedStrings(text);
   if (strings.empty()) return QImage();
-  long long needed = NeededStrings(strings[0]);
-  if (needed < 0 || needed > static_cast<long long>(strings.size()) - 1) return QImage();
+  const std::optional<long long> needed = NeededStrings(strings[0]);
+  if (!needed || *needed > static_cast<long long>(strings.size()) - 1) return QImage();
   std::vector<const char*> lines;
   for (const std::string& s : strings) lines.push_back(s.c_str());
   return QImage(lines.data());

@@ -13,12 +13,12 @@
 // every file it writes is read back at the next start.
 constexpr size_t kSettingsFileLimit = 1 << 20;
 
-enum SettingsFileResult : int {
-  kSettingsFileOk = 0,
-  kSettingsFileMissing = -1,     // no file yet
-  kSettingsFileTooLarge = -2,    // there, but larger than kSettingsFileLimit
-  kSettingsFileUnreadable = -3,  // there, but it cannot be read (permissions, not a plain file)
-  kSettingsFileFailed = -6,      // a write or copy that did not happen
+// What reading the file found.
+enum class SettingsRead {
+  kOk,
+  kMissing,     // no file yet
+  kTooLarge,    // there, but larger than kSettingsFileLimit
+  kUnreadable,  // there, but it cannot be read (permissions, not a plain file)
 };
 
 struct SettingsFile {
@@ -27,12 +27,13 @@ struct SettingsFile {
   virtual std::string Name() const = 0;
   // The whole file; a reason with every result but Ok and Missing (its size
   // when too large).
-  virtual int Read(std::string* bytes, std::string* reason) = 0;
+  virtual SettingsRead Read(std::string* bytes, std::string* reason) = 0;
   // Puts `bytes` in the file's place in one step: afterwards the file holds
   // the old bytes or the new ones, never a mix. A link is followed, not
-  // replaced.
-  virtual int Replace(const std::string& bytes, std::string* reason) = 0;
+  // replaced. False, with a reason, when it did not happen.
+  virtual bool Replace(const std::string& bytes, std::string* reason) = 0;
   // Copies the file as it stands to a new name beside it that no earlier
-  // copy holds; *keptAs is that name.
-  virtual int KeepCopy(std::string* keptAs, std::string* reason) = 0;
+  // copy holds; *keptAs is that name. False, with a reason, when no copy was
+  // made.
+  virtual bool KeepCopy(std::string* keptAs, std::string* reason) = 0;
 };

@@ -42,28 +42,28 @@ std::string FinalPath(const std::string& path) {
 
 }  // namespace
 
-int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
+SettingsRead DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
   bytes->clear();
   // The store reads its file once, at start: the time to clear what saves
   // killed midway left.
   RemoveStaleTemporaries(FinalPath(path_));
   int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return kSettingsFileMissing;
-  if (fd < 0) return *reason = std::strerror(errno), kSettingsFileUnreadable;
+  if (fd < 0 && errno == ENOENT) return SettingsRead::kMissing;
+  if (fd < 0) return *reason = std::strerror(errno), SettingsRead::kUnreadable;
   struct stat st {};
-  int result = kSettingsFileOk;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a plain file", result = kSettingsFileUnreadable;
-  else if (st.st_size > static_cast<off_t>(kSettingsFileLimit)) result = kSettingsFileTooLarge;
+  SettingsRead result = SettingsRead::kOk;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) *reason = "not a plain file", result = SettingsRead::kUnreadable;
+  else if (st.st_size > static_cast<off_t>(kSettingsFileLimit)) result = SettingsRead::kTooLarge;
   char buffer[16384];
-  while (result == kSettingsFileOk) {
+  while (result == SettingsRead::kOk) {
     ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) *reason = std::strerror(errno), result = kSettingsFileUnreadable;
+    if (n < 0) *reason = std::strerror(errno), result = SettingsRead::kUnreadable;
     if (n <= 0) break;
     bytes->append(buffer, static_cast<size_t>(n));
-    if (bytes->size() > kSettingsFileLimit) result = kSettingsFileTooLarge;
+    if (bytes->size() > kSettingsFileLimit) result = SettingsRead::kTooLarge;
   }
-  if (result == kSettingsFileTooLarge) {
+  if (result == SettingsRead::kTooLarge) {
     *reason = std::to_string(std::max<off_t>(st.st_size, static_cast<off_t>(bytes->size()))) + " bytes";
     bytes->clear();
   }
@@ -71,26 +71,26 @@ int DiskSettingsFile::Read(std::string* bytes, std::string* reason) {
   return result;
 }
 
-int DiskSettingsFile::Replace(const std::string& bytes, std::string* reason) {
-  if (!MakePrivateFolder(FolderOf(path_), reason)) return kSettingsFileFailed;
+bool DiskSettingsFile::Replace(const std::string& bytes, std::string* reason) {
+  if (!MakePrivateFolder(FolderOf(path_), reason)) return false;
   // A file there keeps its permissions; a new one is the user's alone.
   const std::string target = FinalPath(path_);
   struct stat st {};
   const mode_t mode = stat(target.c_str(), &st) == 0 ? st.st_mode & 0777 : 0600;
-  return ReplaceWhole(target, bytes, mode, reason) ? kSettingsFileOk : kSettingsFileFailed;
+  return ReplaceWhole(target, bytes, mode, reason);
 }
 
-int DiskSettingsFile::KeepCopy(std::string* keptAs, std::string* reason) {
+bool DiskSettingsFile::KeepCopy(std::string* keptAs, std::string* reason) {
   const std::string stem = path_ + ".bad-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
   for (int n = 1; n <= 100; ++n) {
     std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
     struct stat st {};
     if (lstat(name.c_str(), &st) == 0) continue;
-    if (!CopyWhole(path_, name, reason)) return kSettingsFileFailed;
+    if (!CopyWhole(path_, name, reason)) return false;
     *keptAs = name;
-    return kSettingsFileOk;
+    return true;
   }
-  return *reason = "every name for a copy is taken", kSettingsFileFailed;
+  return *reason = "every name for a copy is taken", false;
 }
 
 std::string SettingsFilePath() {

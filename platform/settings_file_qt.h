@@ -14,9 +14,9 @@ class DiskSettingsFile : public SettingsFile {
  public:
   explicit DiskSettingsFile(std::string path) : path_(std::move(path)) {}
   std::string Name() const override { return path_; }
-  int Read(std::string* bytes, std::string* reason) override;
-  int Replace(const std::string& bytes, std::string* reason) override;
-  int KeepCopy(std::string* keptAs, std::string* reason) override;
+  SettingsRead Read(std::string* bytes, std::string* reason) override;
+  bool Replace(const std::string& bytes, std::string* reason) override;
+  bool KeepCopy(std::string* keptAs, std::string* reason) override;
 
  private:
   std::string path_;

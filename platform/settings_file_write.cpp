@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -38,12 +39,12 @@ bool IsTemporaryName(const std::string& name, const std::string& file) {
   return !word;
 }
 
-// A fresh temporary beside `path`, open for writing, or -1.
-int MakeTemporary(const std::string& path, std::string* name) {
+// A fresh temporary beside `path`, open for writing, or none (errno says why).
+std::optional<int> MakeTemporary(const std::string& path, std::string* name) {
   for (int tries = 0; tries < 100; ++tries) {
     std::string pattern = path + ".XXXXXX";
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) return std::nullopt;
     if (IsTemporaryName(NameOf(pattern), NameOf(path))) {
       *name = pattern;
       return fd;
@@ -52,7 +53,7 @@ int MakeTemporary(const std::string& path, std::string* name) {
     unlink(pattern.c_str());
   }
   errno = EEXIST;
-  return -1;
+  return std::nullopt;
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -95,8 +96,9 @@ std::string FolderOf(const std::string& path) {
 
 bool ReplaceWhole(const std::string& path, const std::string& bytes, mode_t mode, std::string* reason) {
   std::string temporary;
-  int fd = MakeTemporary(path, &temporary);
-  if (fd < 0) return Fail(reason, "cannot make a new file beside it");
+  const std::optional<int> made = MakeTemporary(path, &temporary);
+  if (!made) return Fail(reason, "cannot make a new file beside it");
+  const int fd = *made;
   bool ok = fchmod(fd, mode) == 0 || Fail(reason, "cannot set the new file's permissions");
   ok = ok && (WriteAll(fd, bytes.data(), bytes.size()) || Fail(reason, "cannot write the new file"));
   ok = Finish(fd, ok, reason);

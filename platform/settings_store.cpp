@@ -102,7 +102,7 @@ SettingsSaved SettingsStore::Save(std::string* reason) {
               " a settings file may hold to be read at start; the file is left as it was";
     return SettingsSaved::kNotSaved;
   }
-  if (file_->Replace(text, reason) != kSettingsFileOk) return SettingsSaved::kNotSaved;
+  if (!file_->Replace(text, reason)) return SettingsSaved::kNotSaved;
   return SettingsSaved::kSaved;
 }
 
@@ -123,7 +123,7 @@ void LeaveAsItIs(Reading& r, const std::string& why) {
 // one nothing of it may go, and the file is left as it is.
 std::string KeptCopy(Reading& r, SettingsFile& file) {
   std::string keptAs, reason;
-  if (file.KeepCopy(&keptAs, &reason) == kSettingsFileOk) return "the file as it was is kept as " + keptAs;
+  if (file.KeepCopy(&keptAs, &reason)) return "the file as it was is kept as " + keptAs;
   LeaveAsItIs(r, "it could not be read whole at start and no copy of it could be kept (" + reason + ")");
   return "no copy of it could be kept (" + reason + "), so it is left as it is";
 }
@@ -147,15 +147,15 @@ void ReportDamaged(Reading& r, SettingsFile& file, const std::string& reason) {
 // The file's values, or none with what it said of itself told on stderr.
 RegistryData Read(SettingsFile& file, Reading& r) {
   std::string bytes, reason;
-  int read = file.Read(&bytes, &reason);
+  const SettingsRead read = file.Read(&bytes, &reason);
   const std::string name = file.Name();
-  if (read == kSettingsFileUnreadable) {
+  if (read == SettingsRead::kUnreadable) {
     LeaveAsItIs(r, "it could not be read at start (" + reason + ")");
     std::fprintf(stderr, "dovrel: settings file %s cannot be read (%s); it is left as it is and defaults are used\n",
                  name.c_str(), reason.c_str());
     return {};
   }
-  if (read == kSettingsFileTooLarge) {
+  if (read == SettingsRead::kTooLarge) {
     LeaveAsItIs(r, "it was too large to read at start (" + reason + ", over the " + Limit() + " limit)");
     std::fprintf(stderr,
                  "dovrel: settings file %s is too large to read (%s, over the %s a settings file may hold; the "
@@ -163,7 +163,7 @@ RegistryData Read(SettingsFile& file, Reading& r) {
                  name.c_str(), reason.c_str(), Limit().c_str());
     return {};
   }
-  if (read != kSettingsFileOk) return {};
+  if (read != SettingsRead::kOk) return {};
   RegistryData raw;
   std::vector<SkippedLine> skipped;
   if (!ParseRegistryText(bytes, &raw, &skipped, &reason)) {

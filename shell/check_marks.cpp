@@ -7,22 +7,22 @@
 #include "shell/host.h"
 #include "view/article_view.h"
 
-int SetMenuCheck(CommandStateHost& host, int mode, uint16_t command, int value) {
-  int on = mode == kCheckSet ? (value != 0) : (value == 0);
-  host.SetCommandState(command, true, on != 0);
+bool SetMenuCheck(CommandStateHost& host, CheckMode mode, uint16_t command, bool value) {
+  const bool on = mode == CheckMode::kSet ? value : !value;
+  host.SetCommandState(command, true, on);
   return on;
 }
 
-int SetBookmarkCheck(AppState& app, ReaderHost& host, int mode) {
+bool SetBookmarkCheck(AppState& app, ReaderHost& host, CheckMode mode) {
   return SetMenuCheck(host, mode, kCommandBookmark, IsLessonBookmarked(app));
 }
 
-int SetReverseCheck(AppState& app, ReaderHost& host, int mode) {
-  int on = SetMenuCheck(host, mode, kCommandReverse, (app.flags & kFlagReverse) != 0);
+bool SetReverseCheck(AppState& app, ReaderHost& host, CheckMode mode) {
+  const bool on = SetMenuCheck(host, mode, kCommandReverse, (app.flags & kFlagReverse) != 0);
   if (on)
     app.flags |= kFlagReverse;
   else
     app.flags &= ~kFlagReverse;
-  if (app.articleView.get()) SetViewReverse(app.articleView.get(), on != 0);
+  if (app.articleView.get()) SetViewReverse(app.articleView.get(), on);
   return on;
 }

@@ -7,11 +7,12 @@
 struct CommandStateHost;
 struct ReaderHost;
 
-enum CheckMode : int { kCheckToggle = 0, kCheckSet = 1 };
+// Whether a check mark takes the state given or the reverse of it.
+enum class CheckMode { kToggle, kSet };
 
-// The new check state of the item with `command`, 0 or 1: in set mode the
-// state of `value`, in toggle mode the reverse of `value`, the item's state now.
-int SetMenuCheck(CommandStateHost& host, int mode, uint16_t command, int value);
-int SetBookmarkCheck(AppState& app, ReaderHost& host, int mode);
+// The new check state of the item with `command`: in set mode `value`, in
+// toggle mode the reverse of `value`, the item's state now.
+bool SetMenuCheck(CommandStateHost& host, CheckMode mode, uint16_t command, bool value);
+bool SetBookmarkCheck(AppState& app, ReaderHost& host, CheckMode mode);
 // Also stores the result as the Reverse option.
-int SetReverseCheck(AppState& app, ReaderHost& host, int mode);
+bool SetReverseCheck(AppState& app, ReaderHost& host, CheckMode mode);

@@ -7,6 +7,6 @@
 #include "shell/navigation.h"
 
 void ChooseLessonFromIndex(AppState& app, ReaderHost& host) {
-  uint16_t lesson = host.ChooseFromIndex(app);
-  if (lesson > 0 && lesson != app.currentLesson) JumpToLesson(app, host, lesson);
+  const std::optional<uint16_t> lesson = host.ChooseFromIndex(app);
+  if (lesson && *lesson > 0 && *lesson != app.currentLesson) JumpToLesson(app, host, *lesson);
 }

@@ -54,7 +54,7 @@ void ZoomToActualSize(AppState& app, ReaderHost& host) { SetFontSize(app, host, 
 
 void ToggleHidePoints(AppState& app, ReaderHost& host) {
   app.hidePoints = app.hidePoints == 1 ? 0 : 1;
-  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints);
+  SetMenuCheck(host, CheckMode::kSet, kCommandHidePoints, app.hidePoints);
   ArticleView* view = app.articleView.get();
   if (!view) return;
   std::optional<uint16_t> offset = TopTextOffset(view);
@@ -64,7 +64,7 @@ void ToggleHidePoints(AppState& app, ReaderHost& host) {
 }
 
 void ApplyHidePoints(AppState& app, ReaderHost& host) {
-  SetMenuCheck(host, kCheckSet, kCommandHidePoints, app.hidePoints == 1);
+  SetMenuCheck(host, CheckMode::kSet, kCommandHidePoints, app.hidePoints == 1);
   if (app.articleView && app.hidePoints == 1) SetViewHidePoints(app.articleView.get(), true);
 }
 

@@ -31,7 +31,7 @@ bool Step(ReadingPlace (&from)[kHistoryDepth], int32_t& fromCount, ReadingPlace 
 
 // The place again: its lesson, with its text at the top.
 bool Show(AppState& app, ReaderHost& host, ReadingPlace place) {
-  if (place.lesson != app.currentLesson && OpenLesson(app, host, place.lesson)) return false;
+  if (place.lesson != app.currentLesson && !OpenLesson(app, host, place.lesson)) return false;
   if (app.articleView.get()) SetTopRowForOffset(app.articleView.get(), place.offset);
   RepaintNow(app, host);
   return true;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,17 +112,17 @@ struct DialogHost {
   // whatever ends it).
   virtual FontDialogEnd RunFontDialog(FontDescription& font) = 0;
   virtual void RunAboutBox() = 0;
-  // The contents dialog; the lesson picked, the current one for OK, 0 for
+  // The contents dialog; the lesson picked, the current one for OK, none for
   // Cancel.
-  virtual uint16_t ChooseFromIndex(const AppState& app) = 0;
+  virtual std::optional<uint16_t> ChooseFromIndex(const AppState& app) = 0;
   // The search dialog on its model, which the dialog's intents change; the
   // model's choice once it is closed.
   virtual SearchChoice ChooseSearch(SearchDialog& dialog) = 0;
-  // The year at a glance; the lesson of the day picked, 0 for none.
-  virtual uint16_t ChooseFromYear(const LearnerYear& year) = 0;
+  // The year at a glance; the lesson of the day picked, if one was.
+  virtual std::optional<uint16_t> ChooseFromYear(const LearnerYear& year) = 0;
   // Go to Date, opening on `today` (a day number); the lesson of the date
-  // picked, 0 for Cancel.
-  virtual uint16_t ChooseFromDate(int32_t today) = 0;
+  // picked, none for Cancel.
+  virtual std::optional<uint16_t> ChooseFromDate(int32_t today) = 0;
   // Go > Day Begins at Nightfall on `start`, which it changes on OK;
   // whether it did.
   virtual bool ChooseDayStart(DayStart& start) = 0;

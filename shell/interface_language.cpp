@@ -23,7 +23,7 @@ InterfaceLanguage StoredInterfaceLanguage(const SettingsStore& store) {
 void ShowInterfaceLanguage(const SettingsStore& store, ReaderHost& host) {
   int stored = StoredInterfaceLanguage(store);
   for (int language = kLanguageSystem; language <= kLanguageHebrew; ++language)
-    SetMenuCheck(host, kCheckSet, static_cast<uint16_t>(kCommandLanguageSystem + language), language == stored);
+    SetMenuCheck(host, CheckMode::kSet, static_cast<uint16_t>(kCommandLanguageSystem + language), language == stored);
 }
 
 bool ChooseInterfaceLanguage(SettingsStore& store, ReaderHost& host, uint16_t command) {

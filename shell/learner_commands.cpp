@@ -14,8 +14,8 @@ LearnerYear YearOf(AppState& app) {
   return LearnerYear(app.studied, LearnerToday(app));
 }
 
-void JumpIfAny(AppState& app, ReaderHost& host, uint16_t lesson) {
-  if (lesson) JumpToLesson(app, host, lesson);
+void JumpIfAny(AppState& app, ReaderHost& host, std::optional<uint16_t> lesson) {
+  if (lesson) JumpToLesson(app, host, *lesson);
 }
 
 }  // namespace

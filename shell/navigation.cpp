@@ -12,8 +12,8 @@
 #include "view/paint.h"
 #include "view/scroll.h"
 
-int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
-  if (!app.articleView) return 1;
+bool OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
+  if (!app.articleView) return false;
   uint16_t previousLesson = app.currentLesson;
   uint32_t previousFlags = app.flags;
   ChooseLesson(app, lesson, 1);
@@ -21,15 +21,15 @@ int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   if (!text || LoadViewText(app.articleView.get(), std::move(text)) == LayoutResult::kRefused) {
     app.currentLesson = previousLesson;
     app.flags = previousFlags;
-    return 1;
+    return false;
   }
   app.articleView->topRow = 0;
   RepaintNow(app, host);
-  SetBookmarkCheck(app, host, kCheckSet);
-  return 0;
+  SetBookmarkCheck(app, host, CheckMode::kSet);
+  return true;
 }
 
-int StepLesson(AppState& app, ReaderHost& host, int direction) {
+bool StepLesson(AppState& app, ReaderHost& host, int direction) {
   int n = app.currentLesson + direction;
   if (n > kLessonCount) n = 1;
   if (n < 1) n = kLessonCount;
@@ -67,18 +67,18 @@ void ScrollView(AppState& app, ReaderHost& host, int rows) {
   NoteReadingPlace(app, host);
 }
 
-int TapPage(AppState& app, ReaderHost& host, int x, int y) {
+bool TapPage(AppState& app, ReaderHost& host, int x, int y) {
   const ArticleView* view = app.articleView.get();
-  if (!view) return 0;
+  if (!view) return false;
   // The margins belong to the page: a tap there turns it too.
   int gutter = app.gutter;
   const PixelRect& area = view->area;
   bool inside = x >= area.left - gutter && x <= area.right + gutter && y >= area.top - gutter && y <= area.bottom;
-  if (!inside || !(app.flags & kFlagTapPaging)) return 0;
+  if (!inside || !(app.flags & kFlagTapPaging)) return false;
   bool vertical = (app.flags & kFlagTapAxisVertical) != 0;
   int coordinate = vertical ? y : x;
   int middle = vertical ? view->top + view->height / 2 : view->left + view->width / 2;
   int amount = PageStepRows(*view, app.flags, kFlagTapPageStepShift);
   ScrollView(app, host, coordinate < middle ? -amount : amount);
-  return 1;
+  return true;
 }

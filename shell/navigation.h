@@ -7,16 +7,16 @@
 struct ArticleView;
 struct ReaderHost;
 
-// 0 when the lesson is shown, 1 when it cannot be loaded (then nothing
-// changes). Lesson 0 asks for today's.
-int OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson);
+// True when the lesson is shown, false when it cannot be loaded (then
+// nothing changes). Lesson 0 asks for today's.
+bool OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson);
 // The next (+1) or previous (-1) lesson, wrapping between 245 and 1.
-int StepLesson(AppState& app, ReaderHost& host, int direction);
+bool StepLesson(AppState& app, ReaderHost& host, int direction);
 // Paints the view at once and shows it, then the scroll bar.
 void RepaintNow(AppState& app, ReaderHost& host);
 void UpdateScrollBar(AppState& app, ReaderHost& host);
-// 1 when a tap at (x, y) paged the text.
-int TapPage(AppState& app, ReaderHost& host, int x, int y);
+// True when a tap at (x, y) paged the text.
+bool TapPage(AppState& app, ReaderHost& host, int x, int y);
 // A page less one row. With no row painted (a window too small for a line)
 // it is one row, so that a page move never goes against its direction.
 int PageRows(const ArticleView& view);

@@ -37,7 +37,7 @@ int32_t ValueOf(const AppState& app, const PageSetting& s) {
 
 void SetChecks(const AppState& app, ReaderHost& host) {
   for (const PageSetting& s : kSettings)
-    for (const PagePreset& p : s.presets) SetMenuCheck(host, kCheckSet, p.command, p.value == ValueOf(app, s));
+    for (const PagePreset& p : s.presets) SetMenuCheck(host, CheckMode::kSet, p.command, p.value == ValueOf(app, s));
 }
 
 }  // namespace

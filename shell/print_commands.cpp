@@ -32,9 +32,10 @@ void PrintLesson(AppState& app, ReaderHost& host) {
   bool hidePoints = app.hidePoints == 1;
   PrinterPages printer = host.ChoosePrinter(LessonTitle(app.articleView->text, hidePoints));
   if (printer.choice == PagesChoice::kCancelled) return;
-  int pages = printer.pages ? PrintLessonPages(*printer.pages, app.currentLesson, app.font, hidePoints) : 0;
+  std::optional<int> pages;
+  if (printer.pages) pages = PrintLessonPages(*printer.pages, app.currentLesson, app.font, hidePoints);
   printer.pages.reset();  // the job ends before the question
-  if (pages > 0) return;
+  if (pages) return;
   host.Ask(TRANSLATABLE("Message", "The lesson could not be printed"), kErrorCaption,
            QuestionButtons::kOk, QuestionIcon::kWarning);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/printed_lessons.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/lesson_title.h"
@@ -14,12 +15,13 @@ namespace {
 // What a lesson's title names: the whole document, or its pages in a booklet's outline.
 enum class TitleOf { kDocument, kOutlineEntry };
 
-int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints, TitleOf title) {
+std::optional<int> PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints,
+                               TitleOf title) {
   int width = 0, height = 0;
   Surface* surface = output.PageSurface(&width, &height);
-  if (!surface || height <= kPageNumberBand) return 0;
+  if (!surface || height <= kPageNumberBand) return std::nullopt;
   LessonText text(LoadPackedText(lesson, nullptr));
-  if (!text) return 0;
+  if (!text) return std::nullopt;
   std::u16string name = LessonTitle(text, hidePoints);
   PixelRect rect{0, 0, width, height - kPageNumberBand};
   ArticleViewOwner view = CreateArticleView(surface, &rect, font, 100);
@@ -29,29 +31,32 @@ int PrintLesson(PagedOutput& output, uint16_t lesson, const FontDescription& fon
     if (title == TitleOf::kDocument) output.SetTitle(name);
     else output.AddOutlineEntry(name);
     for (int start = 0; start < view->rowCount; ++added) {
-      start = PaintPrintedPage(view.get(), start, output.PagesEmitted() + 1);
-      if (start < 0) break;
+      const std::optional<int> next = PaintPrintedPage(view.get(), start, output.PagesEmitted() + 1);
+      if (!next) break;
+      start = *next;
       output.EmitPage();
     }
   }
+  if (added == 0) return std::nullopt;
   return added;
 }
 
 }  // namespace
 
-int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints) {
+std::optional<int> PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font,
+                                    bool hidePoints) {
   return PrintLesson(output, lesson, font, hidePoints, TitleOf::kDocument);
 }
 
 std::optional<int> PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font,
                                 bool hidePoints) {
   if (first == last) {
-    if (PrintLessonPages(output, first, font, hidePoints) <= 0) return std::nullopt;
+    if (!PrintLessonPages(output, first, font, hidePoints)) return std::nullopt;
     return output.PagesEmitted();
   }
   output.SetTitle(BookletTitle(first, last));
   for (int lesson = first; lesson <= last; ++lesson)
-    if (PrintLesson(output, static_cast<uint16_t>(lesson), font, hidePoints, TitleOf::kOutlineEntry) <= 0)
+    if (!PrintLesson(output, static_cast<uint16_t>(lesson), font, hidePoints, TitleOf::kOutlineEntry))
       return std::nullopt;
   return output.PagesEmitted();
 }

@@ -11,9 +11,9 @@
 // lessons.
 
 // Adds the lesson's pages after those the output has, the lesson's title
-// the document's. The pages it added; 0 when the lesson cannot be loaded or
-// laid out (nothing printed then).
-int PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints);
+// the document's. The pages it added; none when the lesson cannot be loaded
+// or laid out (nothing printed then).
+std::optional<int> PrintLessonPages(PagedOutput& output, uint16_t lesson, const FontDescription& font, bool hidePoints);
 
 // Lessons first..last one after the other: the output's pages; none when a
 // lesson cannot be printed. A booklet of several is titled "Lessons N-M",

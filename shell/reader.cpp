@@ -95,11 +95,11 @@ void OnCreate(AppState& app, ReaderHost& host, int width, int height) {
   ApplyHidePoints(app, host);
   ApplyPageFrame(app, host);
   if (app.articleView) LoadFirstLesson(app, host);
-  SetReverseCheck(app, host, kCheckSet);
-  SetBookmarkCheck(app, host, kCheckSet);
+  SetReverseCheck(app, host, CheckMode::kSet);
+  SetBookmarkCheck(app, host, CheckMode::kSet);
   ApplyTheme(app, host);
   ShowInterfaceLanguage(*app.settings, host);
-  SetMenuCheck(host, kCheckSet, kCommandCopyWithSource, app.copyWithSource == 1);
+  SetMenuCheck(host, CheckMode::kSet, kCommandCopyWithSource, app.copyWithSource == 1);
   BeginLearnerYear(app, host);
 }
 
@@ -156,7 +156,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
     case kCommandNextArticle: StepLesson(app, host, +1); break;
     case kCommandPreviousArticle: StepLesson(app, host, -1); break;
     case kCommandReverse:
-      SetReverseCheck(app, host, kCheckToggle);
+      SetReverseCheck(app, host, CheckMode::kToggle);
       if (app.articleView) {
         PaintArticleView(app.articleView.get(), true);
         host.RepaintNow();
@@ -167,7 +167,7 @@ bool OnCommand(AppState& app, ReaderHost& host, uint16_t command) {
                      [&host](std::u16string_view text, std::u16string_view caption, QuestionButtons buttons) {
                        return host.Ask(text, caption, buttons, QuestionIcon::kNone);
                      });
-      SetBookmarkCheck(app, host, kCheckSet);
+      SetBookmarkCheck(app, host, CheckMode::kSet);
       break;
     case kCommandFont: ChooseFont(app, host); break;
     case kCommandAbout: host.RunAboutBox(); break;

@@ -18,7 +18,7 @@ class MainWindowOutlet final : public SearchOutlet {
  public:
   MainWindowOutlet(AppState& app, ReaderHost& host) : app_(app), host_(host) {}
   void ShowHit() override {
-    SetBookmarkCheck(app_, host_, kCheckSet);
+    SetBookmarkCheck(app_, host_, CheckMode::kSet);
     host_.RepaintNow();
     UpdateScrollBar(app_, host_);
     NoteReadingPlace(app_, host_);

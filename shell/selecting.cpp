@@ -76,5 +76,5 @@ void CopyLesson(AppState& app, ReaderHost& host) {
 }
 
 void ToggleCopyWithSource(AppState& app, ReaderHost& host) {
-  app.copyWithSource = SetMenuCheck(host, kCheckToggle, kCommandCopyWithSource, app.copyWithSource == 1);
+  app.copyWithSource = SetMenuCheck(host, CheckMode::kToggle, kCommandCopyWithSource, app.copyWithSource == 1);
 }

@@ -34,7 +34,7 @@ void ShowCatchUp(AppState& app, ReaderHost& host, bool atStart = false) {
 }
 
 void SetStudiedCheck(AppState& app, ReaderHost& host) {
-  SetMenuCheck(host, kCheckSet, kCommandMarkStudied, IsLessonStudied(app, app.currentLesson));
+  SetMenuCheck(host, CheckMode::kSet, kCommandMarkStudied, IsLessonStudied(app, app.currentLesson));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ constexpr uint16_t kThemeCommands[] = {kCommandThemeDay, kCommandThemeSepia, kCo
 
 void ShowTheme(AppState& app, ReaderHost& host) {
   ThemeChoice chosen = ChosenTheme(app);
-  for (int t = kThemeDay; t <= kThemeFollowDesktop; ++t) SetMenuCheck(host, kCheckSet, kThemeCommands[t], t == chosen);
+  for (int t = kThemeDay; t <= kThemeFollowDesktop; ++t)
+    SetMenuCheck(host, CheckMode::kSet, kThemeCommands[t], t == chosen);
   ColourTheme shown = ShownTheme(app);
-  SetMenuCheck(host, kCheckSet, kCommandNightMode, shown == ColourTheme::kNight);
+  SetMenuCheck(host, CheckMode::kSet, kCommandNightMode, shown == ColourTheme::kNight);
   host.SetColourTheme(shown);
 }
 

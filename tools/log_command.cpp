@@ -99,7 +99,7 @@ int RunLogCommand(int argc, char** argv) {
   if (int status = ParseOptions(argc, argv, &options, &marks)) return status;
   SettingsFile* file = DesktopSettingsFile();
   std::string bytes, reason;
-  if (file->Read(&bytes, &reason) == kSettingsFileUnreadable) {
+  if (file->Read(&bytes, &reason) == SettingsRead::kUnreadable) {
     std::fprintf(stderr, "dovrel-tool: log: %s cannot be read: %s\n", file->Name().c_str(), reason.c_str());
     return kExitCannotRead;
   }

@@ -165,7 +165,7 @@ int Render(const RenderOptions& o) {
     view->highlightEnd = static_cast<uint16_t>(o.highlightEnd);
     PaintArticleView(view, true);
     if (o.titleBand) PaintTitleBand(view);
-    if (SaveSurfacePngInTheme(surface, o.out, o.theme) != 0) {
+    if (!SaveSurfacePngInTheme(surface, o.out, o.theme)) {
       std::fprintf(stderr, "dovrel-tool render: cannot write '%s'\n", o.out);
       status = kExitCannotWrite;
     }

@@ -149,7 +149,7 @@ int Render(const Options& o) {
   for (auto [x, y] : o.taps) std::printf("%d\n", TapCode(HitTestIndex(state.list.get(), x, y)));
   OnIndexDialogPaint(state);
   int status = FinishStandardOutput("render-index");
-  if (SaveSurfacePng(surface, o.out) != 0) {
+  if (!SaveSurfacePng(surface, o.out)) {
     std::fprintf(stderr, "dovrel-tool render-index: cannot write '%s'\n", o.out);
     status = kExitCannotWrite;
   }

@@ -30,8 +30,8 @@ constexpr uint8_t kSeparatorMask = 0x07;
 
 constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
 
-// The painters' answer without a view or text.
-constexpr int kViewMissing = -1;
+// What a painter did: nothing without a view or a text laid out in it.
+enum class Painted { kDrawn, kNoView };
 
 constexpr int kWidthTableFirst = 16;
 constexpr int kWidthTableSize = 112;  // codes 16..127

@@ -40,15 +40,15 @@ PixelRect BoxOf(const TextPage& page, const PageRun& run, const PageRow& row, in
 
 }  // namespace
 
-int PaintSearchHighlight(ArticleView* view) {
-  if (!LaidOutPage(view)) return kViewMissing;
+Painted PaintSearchHighlight(ArticleView* view) {
+  if (!LaidOutPage(view)) return Painted::kNoView;
   ForHighlightedParts(view, [&](const TextPage& page, const PageRun& run, const PageRow& row, int y, int first, int end) {
     PixelRect box = BoxOf(page, run, row, y, first, end);
     FillRect(view->surface, box, kYellow);
     DrawTextRun(view, UseStyleFont(view, run.style), kBlue, view->text + run.start + first, end - first, box.left, y,
                 box.right - box.left, row.height, run.style);
   });
-  return 0;
+  return Painted::kDrawn;
 }
 
 bool HighlightRows(ArticleView* view, int* top, int* bottom) {

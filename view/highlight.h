@@ -3,8 +3,8 @@
 #include "view/article_view.h"
 
 // Draws the text from highlightStart up to highlightEnd again in blue on a
-// yellow box, over the painted lines. kViewMissing without a view or text, else 0.
-int PaintSearchHighlight(ArticleView* view);
+// yellow box, over the painted lines. Nothing without a view or text.
+Painted PaintSearchHighlight(ArticleView* view);
 
 // The pixel rows the highlight's box takes on screen, top and bottom (the
 // bottom excluded); false when no highlighted line is in view.

@@ -35,14 +35,14 @@ void ErasePage(ArticleView* view) {
 
 }  // namespace
 
-int PaintArticleView(ArticleView* view, bool erase) {
+Painted PaintArticleView(ArticleView* view, bool erase) {
   const TextPage* page = LaidOutPage(view);
-  if (!page) return kViewMissing;
+  if (!page) return Painted::kNoView;
   ScreenRows screen = RowsOnScreen(view);
   if (erase) ErasePage(view);
   for (const PageRow& row : screen.rows) DrawRow(view, *page, row, screen.Y(row));
   view->paintedRows = static_cast<int32_t>(screen.rows.size());
   PaintSelection(view);
   if (view->highlightStart || view->highlightEnd) return PaintSearchHighlight(view);
-  return 0;
+  return Painted::kDrawn;
 }

@@ -3,6 +3,5 @@
 #include "view/article_view.h"
 
 // Paints the lines that fit whole in the text area from the top row down,
-// then the search highlight when one is set. kViewMissing without a view or
-// text.
-int PaintArticleView(ArticleView* view, bool erase);
+// then the search highlight when one is set. Nothing without a view or text.
+Painted PaintArticleView(ArticleView* view, bool erase);

@@ -23,13 +23,12 @@ void DrawPageNumber(ArticleView* view, int pageNumber) {
 
 }  // namespace
 
-int PaintPrintedPage(ArticleView* view, int start, int pageNumber) {
-  if (!view || !view->text) return kViewMissing;
+std::optional<int> PaintPrintedPage(ArticleView* view, int start, int pageNumber) {
+  if (!view || !view->text) return std::nullopt;
   view->topRow = static_cast<uint16_t>(start);
   FillRect(view->surface, PixelRect{0, 0, view->left + view->width, view->top + view->height + kPageNumberBand},
            MakeColour(255, 255, 255));
-  int result = PaintArticleView(view, true);
-  if (result != 0) return result;
+  if (PaintArticleView(view, true) != Painted::kDrawn) return std::nullopt;
   DrawPageNumber(view, pageNumber);
   // A line taller than the page still moves on, so that printing ends.
   int next = start + (view->paintedRows > 0 ? view->paintedRows : 1);

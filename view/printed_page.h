@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <optional>
+
 #include "view/article_view.h"
 
 // Printing: the view laid out at the page's width, painted a page at a time
@@ -10,5 +12,5 @@ constexpr int kPageNumberBand = 28;
 
 // Paints the page that starts at row `start` (the whole surface first
 // erased) and its number. The row the next page starts at; rowCount after
-// the last page; kViewMissing without a view, text or line table.
-int PaintPrintedPage(ArticleView* view, int start, int pageNumber);
+// the last page; none without a view, text or line table.
+std::optional<int> PaintPrintedPage(ArticleView* view, int start, int pageNumber);

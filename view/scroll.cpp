@@ -25,5 +25,5 @@ bool SetTopRowForOffset(ArticleView* view, uint16_t offset) {
 ScrollOutcome ScrollViewRows(ArticleView& view, int delta, Repaint repaint, bool clamp) {
   std::optional<int> to = ScrolledTopRow(view.topRow, delta, clamp, RowEnd::kPassOnce, ViewRowRange(view));
   if (!to) return ScrollOutcome::kUnmoved;
-  return StoreTopRow(view.topRow, *to, repaint, [&] { return PaintArticleView(&view, true) != kViewMissing; });
+  return StoreTopRow(view.topRow, *to, repaint, [&] { return PaintArticleView(&view, true) == Painted::kDrawn; });
 }

@@ -104,13 +104,13 @@ TEST(LearnerYear, StreakCatchUpAndNextUnstudied) {
     std::initializer_list<uint16_t> studied;
     int32_t day;  // of Tishri 5786
     int streak, catchUp;
-    uint16_t oldest;
+    std::optional<uint16_t> oldest;
     int due, studiedOfDue;
-    uint16_t nextAfter100, nextAfter3;
+    std::optional<uint16_t> nextAfter100, nextAfter3;
   } cases[] = {
-      {"the first day, nothing studied", {}, 1, 0, 0, 0, 1, 0, 1, 1},
-      {"five kept, today's lesson still due", {1, 2, 3, 4, 5}, 10, 9, 0, 0, 6, 5, 6, 6},
-      {"today's lesson studied too", {1, 2, 3, 4, 5, 6}, 10, 10, 0, 0, 6, 6, 0, 0},
+      {"the first day, nothing studied", {}, 1, 0, 0, std::nullopt, 1, 0, 1, 1},
+      {"five kept, today's lesson still due", {1, 2, 3, 4, 5}, 10, 9, 0, std::nullopt, 6, 5, 6, 6},
+      {"today's lesson studied too", {1, 2, 3, 4, 5, 6}, 10, 10, 0, std::nullopt, 6, 6, std::nullopt, std::nullopt},
       {"lesson 3 missed", {1, 2, 4, 5}, 10, 2, 1, 3, 6, 4, 3, 6},
       {"nothing studied by day 10", {}, 10, 0, 5, 1, 6, 0, 1, 4},
       {"a lesson ahead of its day counts in no streak", {7}, 10, 0, 5, 1, 6, 0, 1, 4},

@@ -59,7 +59,7 @@ TEST(PointedSample, RendersLettersAndPointsInSeveralFamiliesToPng) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QString path = dir.filePath("pointed_sample.png");
-  ASSERT_EQ(SaveSurfacePng(surface.get(), path.toLocal8Bit().constData()), 0);
+  ASSERT_TRUE(SaveSurfacePng(surface.get(), path.toLocal8Bit().constData()));
   QImage saved(path);
   EXPECT_EQ(saved.size(), ImageOfSurface(surface.get()).size());
   if (const char* build = std::getenv("DOVREL_BUILD_DIR")) {

@@ -108,12 +108,12 @@ TEST(Surface, BadSizesAndRatiosStillGiveAUsableImage) {
     EXPECT_EQ(ImageOfSurface(surface.get()).size(), QSize(1, 1));
   }
   EXPECT_TRUE(ImageOfSurface(nullptr).isNull());
-  EXPECT_EQ(SaveSurfacePng(nullptr, "/tmp/x.png"), -1);
+  EXPECT_FALSE(SaveSurfacePng(nullptr, "/tmp/x.png"));
 }
 
 TEST(Surface, SaveReportsAFailedWrite) {
   SurfacePtr surface = MakeSurface(4, 4);
-  EXPECT_EQ(SaveSurfacePng(surface.get(), "/nonexistent-dir/x.png"), -1);
+  EXPECT_FALSE(SaveSurfacePng(surface.get(), "/nonexistent-dir/x.png"));
 }
 
 TEST(Surface, ListenerHearsEachChangedArea) {

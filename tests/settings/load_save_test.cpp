@@ -172,7 +172,7 @@ struct TellingHost : FakeHost {
   static std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 };
 struct TellingFile : MemorySettingsFile {
-  int Replace(const std::string& bytes, std::string* reason) override {
+  bool Replace(const std::string& bytes, std::string* reason) override {
     std::fprintf(stderr, "saved: %s\n", bytes.c_str());
     return MemorySettingsFile::Replace(bytes, reason);
   }

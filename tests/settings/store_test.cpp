@@ -194,8 +194,8 @@ TEST_F(StoreOverItsFile, AnUnreadableFileIsLeftAsItIs) {
 // left as it stands, as an unreadable file is, and the save says why.
 TEST_F(StoreOverItsFile, WithNoRoomForItsCopyAFileIsLeftAsItIs) {
   struct NoRoomForCopies : MemorySettingsFile {
-    int KeepCopy(std::string*, std::string* reason) override {
-      return *reason = "No space left on device", kSettingsFileFailed;
+    bool KeepCopy(std::string*, std::string* reason) override {
+      return *reason = "No space left on device", false;
     }
   };
   for (const std::string& text : {std::string("no export at all"), SettingsText({"\"Lesson\"=dword:0x64"})}) {

@@ -20,16 +20,16 @@ mode_t ModeOf(const std::string& path) {
 TEST_F(DiskTest, AReplaceMakesThePrivateFolderOrTightensIt) {
   DiskSettingsFile file(path_);
   std::string reason;
-  ASSERT_EQ(file.Replace(kStore, &reason), kSettingsFileOk) << reason;
+  ASSERT_TRUE(file.Replace(kStore, &reason)) << reason;
   EXPECT_EQ(ModeOf(folder_), 0700u);
   EXPECT_EQ(ModeOf(path_), 0600u) << "only the user reads the settings";
   EXPECT_EQ(Contents(path_), kStore);
 
   chmod(folder_.c_str(), 0755);
-  ASSERT_EQ(file.Replace("x", &reason), kSettingsFileOk) << reason;
+  ASSERT_TRUE(file.Replace("x", &reason)) << reason;
   EXPECT_EQ(ModeOf(folder_), 0700u);
   std::string bytes;
-  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileOk);
+  EXPECT_EQ(file.Read(&bytes, &reason), SettingsRead::kOk);
   EXPECT_EQ(bytes, "x");
 }
 
@@ -40,7 +40,7 @@ TEST_F(DiskTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
   for (const char* name : {".tmp", ".new", "~"}) ASSERT_EQ(symlink(victim.c_str(), (path_ + name).c_str()), 0);
   DiskSettingsFile file(path_);
   std::string reason;
-  ASSERT_EQ(file.Replace("new store", &reason), kSettingsFileOk) << reason;
+  ASSERT_TRUE(file.Replace("new store", &reason)) << reason;
   EXPECT_EQ(Contents(victim), "precious");
   EXPECT_EQ(Contents(path_), "new store");
 }
@@ -52,7 +52,7 @@ TEST_F(DiskTest, ALinkInTheFilesPlaceIsKeptAndItsFileReplaced) {
   ASSERT_EQ(symlink("../../dotfiles/dovrel.reg", path_.c_str()), 0);
   DiskSettingsFile file(path_);
   std::string reason;
-  ASSERT_EQ(file.Replace("new store", &reason), kSettingsFileOk) << reason;
+  ASSERT_TRUE(file.Replace("new store", &reason)) << reason;
   struct stat st {};
   ASSERT_EQ(lstat(path_.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -62,14 +62,14 @@ TEST_F(DiskTest, ALinkInTheFilesPlaceIsKeptAndItsFileReplaced) {
 TEST_F(DiskTest, WhatIsNoPlainFileIsUnreadableAndNeverBlocks) {
   DiskSettingsFile file(path_);
   std::string bytes, reason;
-  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileMissing);
+  EXPECT_EQ(file.Read(&bytes, &reason), SettingsRead::kMissing);
   QDir().mkpath(QString::fromStdString(folder_));
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
-  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileUnreadable);
+  EXPECT_EQ(file.Read(&bytes, &reason), SettingsRead::kUnreadable);
   EXPECT_EQ(reason, "not a plain file");
   unlink(path_.c_str());
   Put(path_, std::string((1 << 20) + 1, 'x'));
-  EXPECT_EQ(file.Read(&bytes, &reason), kSettingsFileTooLarge);
+  EXPECT_EQ(file.Read(&bytes, &reason), SettingsRead::kTooLarge);
   EXPECT_EQ(reason, "1048577 bytes");
 }
 
@@ -185,7 +185,7 @@ TEST_F(DiskTest, AStartRemovesWhatKilledSavesLeftAndNothingElse) {
   for (const std::string& name : kept) Put(folder_ + "/" + name, "mine");
   DiskSettingsFile file(path_);
   std::string bytes, reason;
-  ASSERT_EQ(file.Read(&bytes, &reason), kSettingsFileOk);
+  ASSERT_EQ(file.Read(&bytes, &reason), SettingsRead::kOk);
   EXPECT_EQ(bytes, kStore);
   for (const std::string& name : stale) EXPECT_NE(access((folder_ + "/" + name).c_str(), F_OK), 0) << name;
   for (const std::string& name : kept) EXPECT_EQ(Contents(folder_ + "/" + name), "mine") << name;

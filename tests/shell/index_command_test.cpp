@@ -19,7 +19,7 @@ TEST_F(IndexCommand, OpensThePickedLessonAsPickedByHand) {
     EXPECT_FALSE(app_.flags & kFlagChosenByHand);
     EXPECT_TRUE(Host().commands[command].enabled);
 
-    Host().indexAnswers = {0, today};  // Cancel, then OK
+    Host().indexAnswers = {std::nullopt, today};  // Cancel, then OK
     EXPECT_TRUE(Command(command));
     EXPECT_TRUE(Command(command));
     EXPECT_EQ(app_.currentLesson, today);

@@ -39,7 +39,7 @@ TEST_F(Navigation, StepsWrapBetweenTheLastLessonAndTheFirst) {
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(OpenLesson(app_, Host(), c.start), 0);
+    ASSERT_TRUE(OpenLesson(app_, Host(), c.start));
     View().topRow = 3;
     if (c.key)
       PressKey(*c.key);
@@ -102,7 +102,7 @@ TEST_F(Navigation, ALessonThatCannotBeLoadedChangesNothing) {
     EXPECT_EQ(View().text, text);
     EXPECT_EQ(View().topRow, 2);
   }
-  EXPECT_EQ(OpenLesson(app_, Host(), Next(today)), 1);
+  EXPECT_FALSE(OpenLesson(app_, Host(), Next(today)));
   EXPECT_TRUE(Host().questions.empty());
 
   // The other direction still works.
@@ -143,7 +143,7 @@ TEST_F(Navigation, ALessonTheLayoutRefusesIsNotOpened) {
   const uint16_t rows = View().rowCount, lastTop = View().lastTopRow;
   const uint32_t flags = app_.flags;
 
-  EXPECT_EQ(OpenLesson(app_, Host(), Next(today)), 1);
+  EXPECT_FALSE(OpenLesson(app_, Host(), Next(today)));
   EXPECT_EQ(app_.currentLesson, today);
   EXPECT_EQ(app_.flags, flags);
   EXPECT_EQ(View().text, text);

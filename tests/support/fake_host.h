@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ class FakeHost : public ReaderHost {
   }
   void RunAboutBox() override { ++aboutBoxes; }
   // Records the lesson it opened on; answers from indexAnswers, else OK.
-  uint16_t ChooseFromIndex(const AppState& app) override;
+  std::optional<uint16_t> ChooseFromIndex(const AppState& app) override;
   SearchChoice ChooseSearch(SearchDialog& dialog) override {
     ++searchDialogs;
     if (runSearchDialog) runSearchDialog(dialog);
@@ -81,11 +82,11 @@ class FakeHost : public ReaderHost {
     return NextOf(pdfFiles);
   }
   void ReadWindowPlacement(WindowPlacement& placement) override { placement = windowPlacement; }
-  // Record the year and today they were opened on; answer from the queues, else 0.
-  uint16_t ChooseFromYear(const LearnerYear& year) override;
-  uint16_t ChooseFromDate(int32_t today) override {
+  // Record the year and today they were opened on; answer from the queues, else none.
+  std::optional<uint16_t> ChooseFromYear(const LearnerYear& year) override;
+  std::optional<uint16_t> ChooseFromDate(int32_t today) override {
     dateDialogsOn.push_back(today);
-    return Next(dateAnswers);
+    return NextOf(dateAnswers);
   }
   void ShowCatchUp(int count) override { catchUps.push_back(count); }
   // Records each opening; the dialog's part changes the start and says OK,
@@ -110,7 +111,7 @@ class FakeHost : public ReaderHost {
   std::vector<FontDescription> fontDialogs;
   int aboutBoxes = 0;
   std::vector<uint16_t> indexOpenedOn;
-  std::deque<uint16_t> indexAnswers;
+  std::deque<std::optional<uint16_t>> indexAnswers;  // none: Cancel
   int searchDialogs = 0;
   std::function<void(SearchDialog&)> runSearchDialog;  // what the dialog does, when set
   std::vector<ColourTheme> themes;
@@ -126,9 +127,9 @@ class FakeHost : public ReaderHost {
   std::deque<PdfPages> pdfFiles;
   WindowPlacement windowPlacement{};  // what the window reports at exit
   std::vector<int32_t> yearsOpened;
-  std::deque<uint16_t> yearAnswers;
+  std::deque<std::optional<uint16_t>> yearAnswers;
   std::vector<int32_t> dateDialogsOn;
-  std::deque<uint16_t> dateAnswers;
+  std::deque<std::optional<uint16_t>> dateAnswers;
   std::vector<int> catchUps;  // each count the bar was given
   std::function<bool(DayStart&)> dayStartDialog;
   std::vector<DayStart> dayStartsOpenedOn;
@@ -141,25 +142,17 @@ class FakeHost : public ReaderHost {
     queue.pop_front();
     return next;
   }
-  static uint16_t Next(std::deque<uint16_t>& answers) {
-    if (answers.empty()) return 0;
-    uint16_t answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
 
   Surface* surface_;
 };
 
-inline uint16_t FakeHost::ChooseFromYear(const LearnerYear& year) {
+inline std::optional<uint16_t> FakeHost::ChooseFromYear(const LearnerYear& year) {
   yearsOpened.push_back(year.Year());
-  return Next(yearAnswers);
+  return NextOf(yearAnswers);
 }
 
-inline uint16_t FakeHost::ChooseFromIndex(const AppState& app) {
+inline std::optional<uint16_t> FakeHost::ChooseFromIndex(const AppState& app) {
   indexOpenedOn.push_back(app.currentLesson);
   if (indexAnswers.empty()) return app.currentLesson;
-  uint16_t answer = indexAnswers.front();
-  indexAnswers.pop_front();
-  return answer;
+  return NextOf(indexAnswers);
 }

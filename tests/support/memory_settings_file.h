@@ -15,24 +15,24 @@
 class MemorySettingsFile : public SettingsFile {
  public:
   std::string Name() const override { return "memory/registry.reg"; }
-  int Read(std::string* bytes, std::string* reason) override {
+  SettingsRead Read(std::string* bytes, std::string* reason) override {
     ++reads;
-    if (unreadable) return *reason = "Permission denied", kSettingsFileUnreadable;
-    if (!text) return kSettingsFileMissing;
+    if (unreadable) return *reason = "Permission denied", SettingsRead::kUnreadable;
+    if (!text) return SettingsRead::kMissing;
     *bytes = *text;
-    return kSettingsFileOk;
+    return SettingsRead::kOk;
   }
-  int Replace(const std::string& bytes, std::string* reason) override {
-    if (refuseWrites) return *reason = "No space left on device", kSettingsFileFailed;
+  bool Replace(const std::string& bytes, std::string* reason) override {
+    if (refuseWrites) return *reason = "No space left on device", false;
     text = bytes;
     ++replaces;
-    return kSettingsFileOk;
+    return true;
   }
-  int KeepCopy(std::string* keptAs, std::string* reason) override {
-    if (!text) return *reason = "No such file or directory", kSettingsFileFailed;
+  bool KeepCopy(std::string* keptAs, std::string* reason) override {
+    if (!text) return *reason = "No such file or directory", false;
     copies.push_back(*text);
     *keptAs = Name() + ".bad-" + std::to_string(copies.size());
-    return kSettingsFileOk;
+    return true;
   }
 
   std::optional<std::string> text;  // none: no file

@@ -17,7 +17,7 @@ class HidePoints : public ViewTest {
  protected:
   std::u16string DrawnUnits() {
     ClearTestSurfaceRecords(surface);
-    EXPECT_EQ(PaintArticleView(view, true), 0);
+    EXPECT_EQ(PaintArticleView(view, true), Painted::kDrawn);
     std::u16string units;
     for (const TestDrawRecord& r : Drawn(kDrawText)) units += r.units;
     return units;

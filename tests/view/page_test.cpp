@@ -136,7 +136,7 @@ TEST_F(PageModel, TheHighlightAndTheSelectionBoxWhatIsPainted) {
     SCOPED_TRACE("lesson " + std::to_string(c.lesson) + " at " + std::to_string(c.width));
     Open(c, 30000);
     ClearTestSurfaceRecords(surface);
-    ASSERT_EQ(PaintArticleView(view, true), 0);
+    ASSERT_EQ(PaintArticleView(view, true), Painted::kDrawn);
     ASSERT_EQ(view->paintedRows, view->rowCount) << "all on screen";
     std::vector<Box> cells;
     for (const TestDrawRecord& r : Drawn(kDrawText))
@@ -146,7 +146,7 @@ TEST_F(PageModel, TheHighlightAndTheSelectionBoxWhatIsPainted) {
     view->highlightStart = 0;
     view->highlightEnd = UINT16_MAX;
     ClearTestSurfaceRecords(surface);
-    ASSERT_EQ(PaintArticleView(view, true), 0);
+    ASSERT_EQ(PaintArticleView(view, true), Painted::kDrawn);
     std::vector<Box> lit;
     for (Box box : Fills(kYellowColour)) lit.push_back({box[0], box[1] + 1, box[2], box[3] - 1});
     EXPECT_EQ(lit, cells) << "the highlight";
@@ -157,7 +157,7 @@ TEST_F(PageModel, TheHighlightAndTheSelectionBoxWhatIsPainted) {
     std::vector<ScreenRun> runs = ScreenRuns(view);
     SetSelection(view, Joined(LetterAt(runs, *map, 0, -1), LetterAt(runs, *map, 0, 40000)));
     ClearTestSurfaceRecords(surface);
-    ASSERT_EQ(PaintArticleView(view, true), 0);
+    ASSERT_EQ(PaintArticleView(view, true), Painted::kDrawn);
     EXPECT_EQ(Fills(view->selectionBackground), cells) << "the selection";
     std::u32string all;
     ASSERT_TRUE(LessonReadingText(view->text, true, &all));

@@ -21,7 +21,7 @@ class PaintTest : public ViewTest {
 
   void Paint() {
     ClearTestSurfaceRecords(surface);
-    ASSERT_EQ(PaintArticleView(view, true), 0);
+    ASSERT_EQ(PaintArticleView(view, true), Painted::kDrawn);
   }
 };
 
@@ -42,7 +42,7 @@ TEST_F(PaintTest, PaintsOnlyWholeLinesAndCountsTheirRows) {
   EXPECT_EQ(texts[2].rect.right, 16);
   EXPECT_TRUE(texts[2].centred);
   EXPECT_EQ(view->paintedRows, 3);
-  EXPECT_EQ(PaintArticleView(nullptr, true), kViewMissing);
+  EXPECT_EQ(PaintArticleView(nullptr, true), Painted::kNoView);
 }
 
 TEST_F(PaintTest, TopLineBeyondTheRowsIsPulledBack) {

@@ -14,7 +14,12 @@ class PrintedPage : public ViewTest {
     for (int start = 0, page = 1; start < view->rowCount && page < 100; ++page) {
       starts.push_back(start);
       ClearTestSurfaceRecords(surface);
-      start = PaintPrintedPage(view, start, page);
+      const std::optional<int> next = PaintPrintedPage(view, start, page);
+      if (!next) {
+        ADD_FAILURE() << "page " << page << " was not painted";
+        break;
+      }
+      start = *next;
       EXPECT_GT(start, starts.back());
       texts->emplace_back();
       for (const TestDrawRecord& r : Drawn(kDrawText)) texts->back().push_back(r.units);
@@ -47,7 +52,7 @@ TEST_F(PrintedPage, ALineTallerThanThePageStillMovesOn) {
 
 TEST_F(PrintedPage, NoTextIsAnError) {
   MakeView(100, 35);
-  EXPECT_EQ(PaintPrintedPage(view, 0, 1), kViewMissing);
+  EXPECT_EQ(PaintPrintedPage(view, 0, 1), std::nullopt);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Selecting, TheSelectionIsDrawnWhereverItsLinesStand) {
   SetSelection(view, Drag(48, 5, 88, 15));  // "ji" on row 0, "hg" on row 1
   auto fills = [&] {
     ClearTestSurfaceRecords(surface);
-    EXPECT_EQ(PaintArticleView(view, true), 0);
+    EXPECT_EQ(PaintArticleView(view, true), Painted::kDrawn);
     std::vector<std::array<int, 3>> out;  // left, top, right
     for (const TestDrawRecord& r : Drawn(kDrawFill))
       if (r.colour == view->selectionBackground) out.push_back({r.rect.left, r.rect.top, r.rect.right});

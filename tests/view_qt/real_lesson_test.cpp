@@ -86,11 +86,11 @@ TEST(RealLesson, LaysOutAndPaintsAtEveryWidthInEachFontBase) {
         }
         EXPECT_GE(page.view->rowCount, page.view->lines.size());
         EXPECT_LE(page.view->lastTopRow, page.view->rowCount);
-        ASSERT_EQ(PaintArticleView(page.view, true), 0);
+        ASSERT_EQ(PaintArticleView(page.view, true), Painted::kDrawn);
         EXPECT_GT(page.view->paintedRows, 0);
         EXPECT_TRUE(HasInk(page.Image(), QRect(0, 0, width, kViewHeight)));
         page.view->topRow = page.view->lastTopRow;
-        EXPECT_EQ(PaintArticleView(page.view, true), 0);
+        EXPECT_EQ(PaintArticleView(page.view, true), Painted::kDrawn);
         PaintTitleBand(page.view);
       }
     }
@@ -114,7 +114,7 @@ TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
   ASSERT_NE(target, nullptr);
   page.view->highlightStart = target->textOffset;
   page.view->highlightEnd = static_cast<uint16_t>(target->textOffset + target->count);
-  ASSERT_EQ(PaintArticleView(page.view, true), 0);
+  ASSERT_EQ(PaintArticleView(page.view, true), Painted::kDrawn);
   const QImage& image = page.Image();
   QRect box(target->x, y, target->width, target->height);
   EXPECT_GT(YellowPixels(image, box), target->width * target->height / 3);
@@ -122,7 +122,7 @@ TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
   EXPECT_EQ(YellowPixels(image, QRect(0, y + target->height + 2, 240, kViewHeight - y - target->height - 2)), 0);
 
   page.view->highlightStart = page.view->highlightEnd = 0;
-  ASSERT_EQ(PaintArticleView(page.view, true), 0);
+  ASSERT_EQ(PaintArticleView(page.view, true), Painted::kDrawn);
   EXPECT_EQ(YellowPixels(page.Image(), QRect(0, 0, 240, kViewHeight)), 0);
 }
 
