@@ -31,8 +31,7 @@ void BM_SearchCycleFindingNothing(benchmark::State& state) {
   for (auto _ : state) {
     for (int n = 1; n <= kLessonCount; ++n) {
       std::vector<uint8_t> text = LoadPackedText(n, nullptr);
-      int length = 0;
-      benchmark::DoNotOptimize(FindInLessonText(text.data(), kNowhere, 0, &length, nullptr));
+      benchmark::DoNotOptimize(FindInLessonText(text.data(), kNowhere, 0));
     }
   }
 }

@@ -5,6 +5,7 @@
 // then the text.
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "check.h"
@@ -24,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   text.resize(textLength + kTextTailZeros, 0);
   int hits = 0;
   for (;;) {
-    int length = 0;
-    bool failed = false;
-    uint16_t anchor = FindInLessonText(text.data(), pattern.data(), start, &length, &failed);
-    FUZZ_CHECK(!failed);
-    if (!anchor) break;
+    std::optional<TextMatch> match = FindInLessonText(text.data(), pattern.data(), start);
+    if (!match) break;
+    const uint16_t anchor = match->anchor;
+    const int length = match->length;
     FUZZ_CHECK(length >= 1 && anchor + 1 >= length && anchor < textLength);
     FUZZ_CHECK(++hits < 0x10000);
     if (anchor < length) break;

@@ -33,8 +33,7 @@ bool HasHitInCycle(const uint8_t* pattern) {
   if (!pattern || !pattern[0]) return false;
   for (uint16_t lesson = 1; lesson <= kLessonCount; ++lesson) {
     std::vector<uint8_t> text = LoadPackedText(lesson, nullptr);
-    int length = 0;
-    if (!text.empty() && FindInLessonText(text.data(), pattern, 0, &length, nullptr)) return true;
+    if (!text.empty() && FindInLessonText(text.data(), pattern, 0)) return true;
   }
   return false;
 }

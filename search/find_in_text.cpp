@@ -25,7 +25,7 @@ LessonTextSearch StartLessonTextSearch(const uint8_t* text, const uint8_t* patte
   return search;
 }
 
-uint16_t FindNextInLessonText(LessonTextSearch& search, uint16_t startOffset, int* length) {
+std::optional<TextMatch> FindNextInLessonText(LessonTextSearch& search, uint16_t startOffset) {
   const uint8_t* text = search.text;
   if (search.record - text > startOffset) MoveToRecord(search, text);
   for (; *search.record; MoveToRecord(search, search.textEnd + 1)) {
@@ -35,17 +35,13 @@ uint16_t FindNextInLessonText(LessonTextSearch& search, uint16_t startOffset, in
     const uint8_t* begin = search.record + 2;
     const uint8_t* from = startOffset >= begin - 1 - text ? text + startOffset : search.textEnd - 1;
     int found = 0;
-    if (const uint8_t* anchor = MatchBackward(begin, search.pattern, search.patternLength, from, &found)) {
-      *length = found;
-      return static_cast<uint16_t>(anchor - text);
-    }
+    if (const uint8_t* anchor = MatchBackward(begin, search.pattern, search.patternLength, from, &found))
+      return TextMatch{static_cast<uint16_t>(anchor - text), found};
   }
-  return 0;
+  return std::nullopt;
 }
 
-uint16_t FindInLessonText(const uint8_t* text, const uint8_t* pattern, uint16_t startOffset, int* length,
-                          bool* failed) {
-  if (failed) *failed = false;
+std::optional<TextMatch> FindInLessonText(const uint8_t* text, const uint8_t* pattern, uint16_t startOffset) {
   LessonTextSearch search = StartLessonTextSearch(text, pattern);
-  return FindNextInLessonText(search, startOffset, length);
+  return FindNextInLessonText(search, startOffset);
 }

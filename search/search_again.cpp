@@ -22,9 +22,8 @@ struct Hit {
 };
 
 Hit FindIn(const AppState& app, const uint8_t* text, uint16_t start) {
-  Hit hit;
-  hit.anchor = FindInLessonText(text, app.searchString, start, &hit.length, nullptr);
-  return hit;
+  std::optional<TextMatch> match = FindInLessonText(text, app.searchString, start);
+  return match ? Hit{match->anchor, match->length} : Hit{};
 }
 
 uint16_t NextLesson(uint16_t i, uint16_t current) {

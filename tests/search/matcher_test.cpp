@@ -113,14 +113,18 @@ const FindCase kFindCases[] = {
 
 class FindInLessonTextTest : public ::testing::TestWithParam<FindCase> {};
 
+// A case's anchor, 0 for none, with the match's length checked.
+uint16_t AnchorOf(std::optional<TextMatch> match) {
+  if (match) {
+    EXPECT_EQ(match->length, 2);
+  }
+  return match ? match->anchor : 0;
+}
+
 TEST_P(FindInLessonTextTest, WalksRecordsFromTheStart) {
   std::vector<uint8_t> text = Lesson({"xab", "-", "abyab"});
   const uint8_t pattern[] = "ab";
-  int length = 0;
-  bool failed = true;
-  EXPECT_EQ(FindInLessonText(text.data(), pattern, GetParam().start, &length, &failed), GetParam().anchor);
-  EXPECT_FALSE(failed);
-  EXPECT_EQ(length, GetParam().anchor ? 2 : 0);
+  EXPECT_EQ(AnchorOf(FindInLessonText(text.data(), pattern, GetParam().start)), GetParam().anchor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FindInLessonTextTest, ::testing::ValuesIn(kFindCases));
@@ -128,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FindInLessonTextTest, ::testing::ValuesIn(kFindC
 TEST(FindInLessonText, NeverSpansTwoRecords) {
   std::vector<uint8_t> text = Lesson({"xa", "by"});
   const uint8_t pattern[] = "ab";
-  int length = 0;
-  EXPECT_EQ(FindInLessonText(text.data(), pattern, 0, &length, nullptr), 0);
+  EXPECT_FALSE(FindInLessonText(text.data(), pattern, 0));
 }
 
 // One search kept across starts in any order, forwards and back, gives what
@@ -140,11 +143,7 @@ TEST(LessonTextSearch, KeepsItsPlaceAndGoesBackWhenAStartIsEarlier) {
   LessonTextSearch search = StartLessonTextSearch(text.data(), pattern);
   std::vector<FindCase> order(std::begin(kFindCases), std::end(kFindCases));
   order.insert(order.end(), order.rbegin(), order.rend());
-  for (const FindCase& c : order) {
-    int length = 0;
-    EXPECT_EQ(FindNextInLessonText(search, c.start, &length), c.anchor) << c.name;
-    EXPECT_EQ(length, c.anchor ? 2 : 0) << c.name;
-  }
+  for (const FindCase& c : order) EXPECT_EQ(AnchorOf(FindNextInLessonText(search, c.start)), c.anchor) << c.name;
 }
 
 // The matcher takes no memory, per search or per hit: with allocations
@@ -157,18 +156,15 @@ TEST(FindInLessonText, TakesNoMemoryPerSearchOrPerHit) {
   ASSERT_EQ(expected.size(), 4u);
 
   uint16_t found[8] = {};
-  int seen = 0, hits = 0, length = 0;
-  bool failed = true;
+  int seen = 0, hits = 0;
   uint16_t first = 0;
   RefuseNewAfter(0);
   EXPECT_NO_THROW({
-    first = FindInLessonText(text.data(), pattern, 0, &length, &failed);
+    first = AnchorOf(FindInLessonText(text.data(), pattern, 0));
     hits = ForEachHitInLessonText(text.data(), pattern, 0, [&](uint16_t anchor, int) { found[seen++] = anchor; });
   });
   RefuseNewAfter(-1);
   EXPECT_EQ(first, 8);
-  EXPECT_FALSE(failed);
-  EXPECT_EQ(length, 2);
   EXPECT_EQ(hits, seen);
   EXPECT_EQ(std::vector<uint16_t>(found, found + seen), expected);
 }

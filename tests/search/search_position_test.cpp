@@ -61,11 +61,8 @@ TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonI
   view->highlightStart = Offset(1);
   view->highlightEnd = static_cast<uint16_t>(Offset(1) + 1);
   const uint16_t position = CurrentSearchPosition(*view);
-  for (const char* letter : {"a", "c", "d", "f"}) {
-    int length = 0;
-    EXPECT_EQ(FindInLessonText(view->text, reinterpret_cast<const uint8_t*>(letter), position, &length, nullptr), 0)
-        << letter;
-  }
+  for (const char* letter : {"a", "c", "d", "f"})
+    EXPECT_FALSE(FindInLessonText(view->text, reinterpret_cast<const uint8_t*>(letter), position)) << letter;
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ std::vector<uint16_t> LessonsWith(const std::string& pattern) {
   std::vector<uint16_t> found;
   for (uint16_t n = 1; n <= kLessonCount; ++n) {
     std::vector<uint8_t> text = LessonBytes(n);
-    int length = 0;
-    if (FindInLessonText(text.data(), reinterpret_cast<const uint8_t*>(pattern.c_str()), 0, &length, nullptr))
+    if (FindInLessonText(text.data(), reinterpret_cast<const uint8_t*>(pattern.c_str()), 0))
       found.push_back(n);
   }
   return found;
