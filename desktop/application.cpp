@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "desktop/interface_language.h"
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
+#include "desktop/serial_fills_style.h"
 #include "platform/application_attributes.h"
 #include "state/product_names.h"
 
@@ -54,7 +56,7 @@ void SetUpReaderApplication(QApplication& application, const SettingsStore& sett
   application.setDesktopFileName("dovrel");
   application.setWindowIcon(ProgramIcon());
   InstallLatinShortcuts(application);
-  InstallDeferredIconsStyle(application);
+  application.setStyle(SerialFillsStyle(DeferredIconsStyle(QApplication::style()->name())));
   // The menu bar is the window's own: not asking the session bus for a
   // desktop-wide menu spares a connection and a thread at each start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
