@@ -4,7 +4,10 @@
 // the same lesson as HTML: whole processes, in turn, on one X server that
 // does not reset between clients (as a desktop's does not; make bench runs
 // Xvfb with -noreset), with a pause before each start as between a user's.
-// Wall time and peak memory.
+// Wall time from the start to the moment the first paint was done, as each
+// program writes it (the teardown after it, which here takes some 2 ms more
+// for a process that started no painting threads, is no part of a start),
+// and peak memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -91,9 +95,26 @@ fs::path LessonHtml(const fs::path& root, int lesson) {
   return file;
 }
 
-ProcessRun StartAfterPause(const std::vector<std::string>& program) {
+// The seconds from the start to the paint the program reports, or none.
+struct Start {
+  std::optional<double> toPaint;
+  double peakMegabytes = 0;
+};
+
+Start StartAfterPause(const std::vector<std::string>& program, const fs::path& root) {
   std::this_thread::sleep_for(kPause);
-  return RunProcess(program);
+  const fs::path said = root / "painted.txt";
+  const auto started = std::chrono::steady_clock::now();
+  ProcessRun run = RunProcess(program, said.string());
+  Start start{std::nullopt, run.peakMegabytes};
+  std::ifstream in(said);
+  long long painted = 0;
+  for (std::string word; run.status == 0 && in >> word;)
+    if (word == "painted" && in >> painted) {
+      const std::chrono::steady_clock::time_point at{std::chrono::nanoseconds(painted)};
+      start.toPaint = std::chrono::duration<double>(at - started).count();
+    }
+  return start;
 }
 
 // A reader ended at its first paint leaves its single-instance lock behind,
@@ -116,25 +137,25 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   }
   const fs::path& root = PrivateFolders();
   const std::vector<std::string> reader{DOVREL_READER_START}, bare{DOVREL_BARE_WINDOW};
-  StartAfterPause(reader);  // the first start writes the settings out
+  StartAfterPause(reader, root);  // the first start writes the settings out
   const std::vector<std::string> browser{DOVREL_TEXT_BROWSER, LessonHtml(root, OpenedLesson(root)).string()};
   std::vector<double> ours, bareTimes, browserTimes, bareRatio, browserRatio;
   double oursPeak = 0, barePeak = 0, browserPeak = 0;
   for (auto _ : state) {
     RemoveLeftLock(root);
-    ProcessRun a = StartAfterPause(reader);
-    ProcessRun b = StartAfterPause(bare);
-    ProcessRun c = StartAfterPause(browser);
-    if (a.status != 0 || b.status != 0 || c.status != 0) {
-      state.SkipWithError(a.status ? "the reader failed" : b.status ? "the bare window failed" : "the browser failed");
+    Start a = StartAfterPause(reader, root);
+    Start b = StartAfterPause(bare, root);
+    Start c = StartAfterPause(browser, root);
+    if (!a.toPaint || !b.toPaint || !c.toPaint) {
+      state.SkipWithError(!a.toPaint ? "the reader failed" : !b.toPaint ? "the bare window failed" : "the browser failed");
       return;
     }
-    state.SetIterationTime(a.seconds);
-    ours.push_back(a.seconds);
-    bareTimes.push_back(b.seconds);
-    browserTimes.push_back(c.seconds);
-    bareRatio.push_back(a.seconds / b.seconds);
-    browserRatio.push_back(a.seconds / c.seconds);
+    state.SetIterationTime(*a.toPaint);
+    ours.push_back(*a.toPaint);
+    bareTimes.push_back(*b.toPaint);
+    browserTimes.push_back(*c.toPaint);
+    bareRatio.push_back(*a.toPaint / *b.toPaint);
+    browserRatio.push_back(*a.toPaint / *c.toPaint);
     oursPeak = std::max(oursPeak, a.peakMegabytes);
     barePeak = std::max(barePeak, b.peakMegabytes);
     browserPeak = std::max(browserPeak, c.peakMegabytes);

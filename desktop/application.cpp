@@ -2,7 +2,11 @@
 #include "desktop/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QString>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +15,15 @@
 #include "desktop/interface_language.h"
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
+#include "desktop/serial_fills_style.h"
 #include "platform/application_attributes.h"
 #include "state/product_names.h"
 
 namespace {
+
+// A window that is not painted for this long (one started minimized) gets
+// the icon all the same.
+constexpr int kIconLatestMs = 1000;
 
 QtMessageHandler g_previousHandler = nullptr;
 QString g_platformReason;
@@ -36,6 +45,36 @@ void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const
   if (g_previousHandler) g_previousHandler(type, context, message);
 }
 
+// Sets the program's icon on the application once the widget watched has
+// been painted, or after a while, and goes.
+class IconAfterFirstPaint final : public QObject {
+ public:
+  explicit IconAfterFirstPaint(QWidget& watched) : QObject(&watched), watched_(watched) {
+    watched.installEventFilter(this);
+    latest_.setSingleShot(true);
+    connect(&latest_, &QTimer::timeout, this, &IconAfterFirstPaint::SetIcon);
+    latest_.start(kIconLatestMs);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched_.removeEventFilter(this);
+      latest_.start(0);  // once the paint is on the screen
+    }
+    return false;
+  }
+
+ private:
+  void SetIcon() {
+    watched_.removeEventFilter(this);
+    QApplication::setWindowIcon(ProgramIcon());
+    deleteLater();
+  }
+
+  QWidget& watched_;
+  QTimer latest_;
+};
+
 }  // namespace
 
 void PrepareReaderApplication() {
@@ -52,11 +91,12 @@ void SetUpReaderApplication(QApplication& application, const SettingsStore& sett
   // No display name: Qt would append it to the window's title.
   application.setApplicationName(QString::fromUtf16(kProgramName));
   application.setDesktopFileName("dovrel");
-  application.setWindowIcon(ProgramIcon());
   InstallLatinShortcuts(application);
-  InstallDeferredIconsStyle(application);
+  application.setStyle(SerialFillsStyle(DeferredIconsStyle(QApplication::style()->name())));
   // The menu bar is the window's own: not asking the session bus for a
   // desktop-wide menu spares a connection and a thread at each start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   ApplyInterfaceLanguage(HebrewInterface(StoredInterfaceLanguage(settings)));
 }
+
+void SetIconAfterFirstPaint(QWidget& first) { new IconAfterFirstPaint(first); }

@@ -2,6 +2,7 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 class SettingsStore;
 
 // Before the application object: a screen's scale factor is rounded to a
@@ -10,7 +11,11 @@ class SettingsStore;
 // had ends the program with "dovrel: no display" and exit status 1.
 void PrepareReaderApplication();
 void ReaderApplicationStarted();
-// The program's name, its desktop file and its icon (desktop/program_icon.h);
-// shortcuts by their Latin keys under any keyboard layout; the interface
-// language the settings hold.
+// The program's name and its desktop file; shortcuts by their Latin keys
+// under any keyboard layout; the style; the interface language the settings
+// hold.
 void SetUpReaderApplication(QApplication& application, const SettingsStore& settings);
+// The program's icon (desktop/program_icon.h) for every window, set once
+// `first` has been painted: reading its pictures need not hold back the
+// first paint.
+void SetIconAfterFirstPaint(QWidget& first);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/deferred_icons_style.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -55,7 +55,7 @@ class DeferredIconEngine final : public QIconEngine {
   QIcon real_;
 };
 
-class DeferredIconsStyle final : public QProxyStyle {
+class DeferredIcons final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
@@ -71,6 +71,4 @@ class DeferredIconsStyle final : public QProxyStyle {
 
 }  // namespace
 
-void InstallDeferredIconsStyle(QApplication& application) {
-  application.setStyle(new DeferredIconsStyle(QApplication::style()->name()));
-}
+QStyle* DeferredIconsStyle(const QString& baseName) { return new DeferredIcons(baseName); }

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "desktop/application.h"
 #include "desktop/hand_over.h"
 #include "desktop/last_way_out.h"
 #include "desktop/question_box.h"
 #include "desktop/quit_signals.h"
 #include "desktop/reader_window.h"
 #include "desktop/single_instance.h"
+#include "desktop/text_widget.h"
 #include "shell/commands.h"
 #include "shell/font_choice.h"
 #include "shell/reader.h"
@@ -53,6 +55,7 @@ int RunReader(SettingsStore& settings, StartOn startOn) {
   ReaderWindow window(app);
   OutOfMemoryAbort abort(app, window);
   window.Create();
+  SetIconAfterFirstPaint(*window.Text());
   if (app.startup.fullScreen)
     window.showFullScreen();
   else

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
 #include "desktop/application.h"
@@ -26,15 +27,21 @@ QImage Plain(const QImage& image) {
   return plain;
 }
 
-// The window's icon offers every size a task bar or a window list draws,
-// each drawn at that size.
-TEST(Icons, WindowOffersEachTaskBarSize) {
+// The window's icon comes with the first paint, not before, and offers
+// every size a task bar or a window list draws, each drawn at that size.
+TEST(Icons, WindowOffersEachTaskBarSizeFromItsFirstPaint) {
   SetResourceTable(BuiltInResources());
   SettingsStore settings(nullptr, kSettingsKey);
   SetUpReaderApplication(*qApp, settings);
   QWidget window;
+  window.resize(200, 100);
+  SetIconAfterFirstPaint(window);
+  EXPECT_TRUE(window.windowIcon().isNull());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QList<QSize> sizes;
   for (int size : {16, 22, 24, 32, 48, 64}) sizes << QSize(size, size);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }, 2000));
   EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
   for (const QSize& size : sizes) EXPECT_EQ(window.windowIcon().pixmap(size, 1.0).size(), size);
 }
