@@ -10,6 +10,8 @@
 #include "store/packed_text.h"
 #include "textcode/display_text.h"
 
+namespace dovrel {
+
 inline size_t TextSize(const uint8_t* text) {
   size_t pos = 0;
   while (text[pos]) pos += 2 + std::strlen(reinterpret_cast<const char*>(text + pos + 2)) + 1;
@@ -43,3 +45,5 @@ inline FontDescription BenchFont() {
   font.fontBase = kFontBaseUnicode;
   return font;
 }
+
+}  // namespace dovrel

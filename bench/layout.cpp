@@ -23,6 +23,8 @@
 #include "view/article_view.h"
 #include "view/layout.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Paragraph {
@@ -168,3 +170,5 @@ BENCHMARK(BM_QTextLayout)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GreedyQtAdvances)->Arg(240)->Arg(480)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

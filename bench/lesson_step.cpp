@@ -31,6 +31,8 @@
 #include "view/reading_text.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;  // logical pixels
@@ -111,3 +113,5 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
 
 BENCHMARK(BM_LessonStepVsDrawText)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

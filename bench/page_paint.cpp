@@ -27,6 +27,8 @@
 #include "view/layout.h"
 #include "view/paint.h"
 
+namespace dovrel {
+
 namespace {
 
 // Measures as the image surface does and keeps what it would draw, by line.
@@ -121,3 +123,5 @@ void BM_PagePaint(benchmark::State& state) {
 
 BENCHMARK(BM_PagePaint)->Args({480, 640})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

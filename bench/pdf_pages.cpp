@@ -25,6 +25,8 @@
 #include "resources/builtin_resources.h"
 #include "shell/printed_lessons.h"
 
+using namespace dovrel;
+
 namespace {
 
 constexpr int kPictureDotsPerInch = 300;

@@ -11,6 +11,8 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 
+namespace dovrel {
+
 namespace {
 
 // Four qofs, nowhere in the cycle: the search reads every text to its end.
@@ -41,3 +43,5 @@ void BM_SearchCycleFindingNothing(benchmark::State& state) {
 BENCHMARK(BM_UnpackCycle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCycleFindingNothing)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

@@ -24,6 +24,8 @@
 #include "tools/authoring/packed_text_length.h"
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,3 +177,5 @@ BENCHMARK(BM_SearchNowhereVsRipgrep)->UseManualTime()->Iterations(60)->Unit(benc
 BENCHMARK(BM_SearchThousandsVsRipgrep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTenTimesLargerCycle)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

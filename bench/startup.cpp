@@ -30,6 +30,8 @@
 #include "view/lesson_text.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,3 +177,5 @@ void BM_StartToFirstPaint(benchmark::State& state) {
 
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "platform/headless_application.h"
 #include "platform/image_surface.h"
 
+namespace dovrel {
+
 namespace {
 
 const char16_t kLetters[] = {0x05D1, 0x05E8, 0x05D0, 0x05E9, 0x05D9, 0x05EA, 0xFB31, 0xFB2A, 0x05DC, 0xFB4B};
@@ -68,3 +70,5 @@ void BM_MeasureLine(benchmark::State& state) {
 BENCHMARK(BM_PointedScreen)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

@@ -13,6 +13,8 @@
 #include "resources/builtin_resources.h"
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -98,3 +100,5 @@ void BM_PackCycle(benchmark::State& state) {
 BENCHMARK(BM_UnpackCycleVsInflate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackCycle)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 extern char** environ;
 
 struct ProcessRun {
@@ -50,3 +52,5 @@ inline double Median(std::vector<double> values) {
   size_t n = values.size();
   return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include "calendar/schedule.h"
 
+namespace dovrel {
+
 int32_t CycleYearOf(int32_t dayNumber) { return HebrewFromDayNumber(dayNumber).year; }
 
 bool HebrewMonthExists(int32_t month, int32_t hebrewYear) {
@@ -34,3 +36,5 @@ std::vector<CycleDay> CycleDays(int32_t hebrewYear) {
                               kDailySchedule[(month - 1) * kScheduleDays + day - 1]});
   return days;
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "calendar/hebrew_calendar.h"
 
+namespace dovrel {
+
 // The days of one Hebrew year as the daily cycle walks them: 1 Tishri to the
 // end of Elul, each with its lesson.
 
@@ -24,3 +26,5 @@ bool HebrewMonthExists(int32_t month, int32_t hebrewYear);
 std::vector<CycleDay> CycleDays(int32_t hebrewYear);
 // The month that follows `month` in the year (Elul is followed by Tishri).
 int32_t NextHebrewMonth(int32_t month, int32_t hebrewYear);
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "calendar/cycle_year.h"
 #include "calendar/schedule.h"
 
+namespace dovrel {
+
 namespace {
 
 // The Hebrew years whose every day lies within the day numbers of 0001-01-01..9999-12-31.
@@ -42,3 +44,5 @@ DateLookup LookUpHebrewDate(HebrewDate date) {
   }
   return Found(result, DayNumberFromHebrew(date.month, date.day, date.year));
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include "calendar/hebrew_calendar.h"
 
+namespace dovrel {
+
 // A date asked for by the learner, resolved against the daily schedule.
 enum DateLookupResult : int {
   kDateHasLesson = 0,  // the date's own lesson
@@ -22,3 +24,5 @@ DateLookup LookUpCivilDate(GregorianDate date);
 // to the first of the next month, whose lesson the schedule gives that
 // missing day too; Adar II in a common year is Adar.
 DateLookup LookUpHebrewDate(HebrewDate date);
+
+}  // namespace dovrel

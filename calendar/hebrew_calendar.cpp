@@ -3,6 +3,8 @@
 
 #include "platform/local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int32_t kCommonMonthLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -120,3 +122,5 @@ HebrewDate HebrewFromDayNumber(int32_t dayNumber) {
     month = month % months + 1;
   return HebrewDate{month, dayNumber - DayNumberFromHebrew(month, 1, year) + 1, year};
 }
+
+}  // namespace dovrel

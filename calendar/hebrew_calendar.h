@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 // Day numbers count days from 1 January of year 1 of the proleptic Gregorian
 // calendar (day 1). Nothing here validates its input.
 
@@ -42,3 +44,5 @@ bool HasShortKislev(int32_t year);
 int32_t HebrewMonthLength(int32_t month, int32_t year);
 int32_t DayNumberFromHebrew(int32_t month, int32_t day, int32_t year);
 HebrewDate HebrewFromDayNumber(int32_t dayNumber);
+
+}  // namespace dovrel

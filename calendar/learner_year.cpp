@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/learner_year.h"
 
+namespace dovrel {
+
 LearnerYear::LearnerYear(const StudiedYear& studied, int32_t today)
     : year_(CycleYearOf(today)), today_(today), days_(CycleDays(year_)) {
   if (studied.hebrewYear == year_)
@@ -73,3 +75,5 @@ int LearnerYear::Streak() const {
   for (; day != days_.rend() && StateOf(*day) == kDayStudied; ++day) ++streak;
   return streak;
 }
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "calendar/cycle_year.h"
 #include "state/learner_state.h"
 
+namespace dovrel {
+
 // How a day of the year stands for the learner on a given today.
 enum DayState : int {
   kDayStudied = 0,  // its lesson was studied
@@ -53,3 +55,5 @@ class LearnerYear {
   std::array<int32_t, kCycleLessons + 1> firstDay_{};
   std::array<int32_t, kCycleLessons + 1> lastDay_{};
 };
+
+}  // namespace dovrel

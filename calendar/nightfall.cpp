@@ -4,6 +4,8 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/sun_times.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int32_t kMinutesPerDay = 24 * 60;
@@ -43,3 +45,5 @@ LessonDay LessonDayAt(const LocalClock& clock, const DayStart& start) {
 }
 
 LessonDay TodaysLessonDay(const DayStart& start) { return LessonDayAt(ReadLocalClock(), start); }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "platform/local_date.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // The ranges a day's start keeps to, and what it takes before one is chosen.
 constexpr int32_t kDegreeUnits = 10000;  // DayStart's latitude and longitude per degree
 constexpr int32_t kLatitudeLimit = 90 * kDegreeUnits;
@@ -35,3 +37,5 @@ LessonDay TodaysLessonDay(const DayStart& start);
 // Sunset at the place on a civil date, in minutes after midnight of its time
 // zone; none where the sun does not set that day.
 std::optional<int32_t> PlaceSunset(int32_t dayNumber, const DayStart& start);
+
+}  // namespace dovrel

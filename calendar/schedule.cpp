@@ -5,6 +5,8 @@
 #include "calendar/nightfall.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 namespace {
 
 // Days first..last of a month: one lesson for all of them when lessonFirst ==
@@ -113,3 +115,5 @@ void ChooseLesson(AppState& app, uint16_t explicitLesson, int force) {
   if (lesson == 0 || lesson > kLessonCount) app.currentLesson = 1;
   app.flags &= ~kFlagChosenByHand;
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 struct AppState;
 
 constexpr int kScheduleMonths = 13;
@@ -19,3 +21,5 @@ uint16_t ScheduledLesson(int32_t dayNumber);
 // hand and force is 0), keeping app's current lesson, last position and
 // chosen-by-hand bit consistent.
 void ChooseLesson(AppState& app, uint16_t explicitLesson, int force);
+
+}  // namespace dovrel

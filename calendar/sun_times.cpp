@@ -3,6 +3,8 @@
 
 #include <hdate.h>
 
+namespace dovrel {
+
 std::optional<int32_t> UtcSunset(GregorianDate date, double latitude, double longitude) {
   int sunrise = 0, sunset = 0;
   hdate_get_utc_sun_time(date.day, date.month, date.year, latitude, longitude, &sunrise, &sunset);
@@ -10,3 +12,5 @@ std::optional<int32_t> UtcSunset(GregorianDate date, double latitude, double lon
   if (sunrise == sunset && sunset < 0) return std::nullopt;
   return sunset;
 }
+
+}  // namespace dovrel

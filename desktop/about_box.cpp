@@ -13,6 +13,8 @@
 #include "dialogs/web_addresses.h"
 #include "platform/image_surface_qt.h"
 
+namespace dovrel {
+
 namespace {
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
@@ -95,3 +97,5 @@ void RunAboutBox(QWidget* parent) {
   AboutBoxWindow box(parent);
   box.exec();
 }
+
+}  // namespace dovrel

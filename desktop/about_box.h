@@ -5,6 +5,8 @@
 
 #include "dialogs/about_box.h"
 
+namespace dovrel {
+
 class LinkButton;
 
 // The About box's window: the name, the picture, the version, the notice and
@@ -39,3 +41,5 @@ class AboutBoxWindow final : public QDialog, public AboutBoxHost {
 };
 
 void RunAboutBox(QWidget* parent);
+
+}  // namespace dovrel

@@ -19,6 +19,8 @@
 #include "platform/application_attributes.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 namespace {
 
 // A window that is not painted for this long (one started minimized) gets
@@ -100,3 +102,5 @@ void SetUpReaderApplication(QApplication& application, const SettingsStore& sett
 }
 
 void SetIconAfterFirstPaint(QWidget& first) { new IconAfterFirstPaint(first); }
+
+}  // namespace dovrel

@@ -3,6 +3,9 @@
 
 class QApplication;
 class QWidget;
+
+namespace dovrel {
+
 class SettingsStore;
 
 // Before the application object: a screen's scale factor is rounded to a
@@ -19,3 +22,5 @@ void SetUpReaderApplication(QApplication& application, const SettingsStore& sett
 // `first` has been painted: reading its pictures need not hold back the
 // first paint.
 void SetIconAfterFirstPaint(QWidget& first);
+
+}  // namespace dovrel

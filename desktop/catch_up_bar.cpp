@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStyle>
 
+namespace dovrel {
+
 CatchUpBar::CatchUpBar(QWidget* parent, std::function<void()> openOldest) : QToolBar(parent) {
   setMovable(false);
   setFloatable(false);
@@ -33,3 +35,5 @@ void CatchUpBar::SetCount(int count) {
 }
 
 QString CatchUpBar::Text() const { return label_->text(); }
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace dovrel {
+
 // The quiet bar over the text at start: how many lessons wait to be caught
 // up, a button that opens the oldest, and one that puts the bar away for the
 // rest of the run. It never asks anything.
@@ -23,3 +25,5 @@ class CatchUpBar final : public QToolBar {
   QLabel* label_;
   bool dismissed_ = false;
 };
+
+}  // namespace dovrel

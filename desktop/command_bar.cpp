@@ -24,6 +24,8 @@
 #include "shell/command_table.h"
 #include "shell/commands.h"
 
+namespace dovrel {
+
 namespace {
 
 QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
@@ -166,3 +168,5 @@ CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::functio
   }
   return bar;
 }
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 
+namespace dovrel {
+
 // The one bar of the window: the menu bar (File, Edit, View, Go, Help)
 // first, then the tool buttons, built from the command table. A command has
 // one action, shared by its menu item and its button, so that a grey item or
@@ -25,3 +27,5 @@ struct CommandBar {
 CommandBar BuildCommandBar(QWidget* window, bool closeButton, const std::function<void(uint16_t)>& run);
 // The text area's right-click menu, on the bar's own actions.
 QMenu* BuildContextMenu(const CommandBar& bar, QWidget* parent);
+
+}  // namespace dovrel

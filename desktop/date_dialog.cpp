@@ -15,6 +15,8 @@
 #include "calendar/schedule.h"
 #include "desktop/hebrew_month_names.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kFirstYear = 3762;
@@ -121,3 +123,5 @@ std::optional<uint16_t> RunDateDialog(QWidget* parent, int32_t today) {
   if (dialog.exec() != QDialog::Accepted || !dialog.Picked()) return std::nullopt;
   return dialog.Picked();
 }
+
+}  // namespace dovrel

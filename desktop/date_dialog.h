@@ -14,6 +14,8 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+namespace dovrel {
+
 // Go > Go to Date: a civil date on a calendar, or a Hebrew date (day, month,
 // year, Adar I and II in a leap year). It tells the date's lesson as the
 // date changes; a day with no lesson is said to be none, and OK then opens
@@ -49,3 +51,5 @@ class DateDialog final : public QDialog {
 };
 
 std::optional<uint16_t> RunDateDialog(QWidget* parent, int32_t today);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+namespace dovrel {
+
 namespace {
 
 // Stands for the style's own icon, fetched on the first question only a
@@ -72,3 +74,5 @@ class DeferredIcons final : public QProxyStyle {
 }  // namespace
 
 QStyle* DeferredIconsStyle(const QString& baseName) { return new DeferredIcons(baseName); }
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 namespace {
 
 QString Lessons(LessonRange range) {
@@ -90,3 +92,5 @@ std::optional<LessonRange> ChooseExportRange(QWidget* parent, uint16_t lesson, i
   if (accepted) chosen = dialog.Chosen();
   return accepted ? std::optional<LessonRange>(chosen) : std::nullopt;
 }
+
+}  // namespace dovrel

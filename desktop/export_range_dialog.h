@@ -11,6 +11,8 @@ class QButtonGroup;
 class QPushButton;
 class QSpinBox;
 
+namespace dovrel {
+
 // Which lessons File > Export as PDF writes: the lesson on screen, its week,
 // its month, or lessons N to M; each choice shows the lessons it takes.
 class ExportRangeDialog final : public QDialog {
@@ -41,3 +43,5 @@ class ExportRangeDialog final : public QDialog {
 
 // Runs the dialog over parent: the lessons chosen, or none when cancelled.
 std::optional<LessonRange> ChooseExportRange(QWidget* parent, uint16_t lesson, int32_t today);
+
+}  // namespace dovrel

@@ -14,6 +14,8 @@
 
 #include "desktop/letters_preview.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kFaceColumnChars = 24;
@@ -141,3 +143,5 @@ DialogResult RunFontDialog(QWidget* parent, Surface* surface, FontDescription& f
   FontDialogWindow dialog(parent, surface, font);
   return dialog.exec() == QDialog::Accepted ? DialogResult::kOk : DialogResult::kCancel;
 }
+
+}  // namespace dovrel

@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 class QListWidget;
+
+namespace dovrel {
+
 class LettersPreview;
 struct Surface;
 
@@ -54,3 +57,5 @@ class FontDialogWindow final : public QDialog, public FontDialogHost {
 
 // Runs the dialog modally over `parent`, at its own size; how it ended.
 DialogResult RunFontDialog(QWidget* parent, Surface* surface, FontDescription& font);
+
+}  // namespace dovrel

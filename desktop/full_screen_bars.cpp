@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QToolBar>
 
+namespace dovrel {
+
 namespace {
 
 // How near the top edge the pointer brings the bar back.
@@ -69,3 +71,5 @@ bool FullScreenBars::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace dovrel

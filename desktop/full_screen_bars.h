@@ -9,6 +9,8 @@ class QMenuBar;
 class QShortcut;
 class QToolBar;
 
+namespace dovrel {
+
 // Full screen shows the text alone: the bar with the menus and the buttons
 // hides, and comes back while the pointer is at the top edge, or with F10 or
 // Alt; Escape leaves full screen as F11 does.
@@ -31,3 +33,5 @@ class FullScreenBars final : public QObject {
   QShortcut* menuKey_;
   bool altAlone_ = false;
 };
+
+}  // namespace dovrel

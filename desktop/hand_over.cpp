@@ -6,6 +6,8 @@
 
 #include "desktop/instance_request.h"
 
+namespace dovrel {
+
 std::string_view HandOver(QWidget* main, const std::function<void()>& today) {
   // A minimised window is never in front, whatever has the focus.
   QWidget* front = main->isMinimized() ? nullptr : QApplication::activeWindow();
@@ -22,3 +24,5 @@ std::string_view HandOver(QWidget* main, const std::function<void()>& today) {
   main->activateWindow();
   return kAnswerForward;
 }
+
+}  // namespace dovrel

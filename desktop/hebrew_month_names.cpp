@@ -5,6 +5,8 @@
 
 #include "calendar/hebrew_calendar.h"
 
+namespace dovrel {
+
 namespace {
 
 // Nisan (1) to Adar II (13).
@@ -33,3 +35,5 @@ QString HebrewDateText(int day, int month, int hebrewYear) {
       .arg(HebrewMonthName(month, hebrewYear))
       .arg(hebrewYear);
 }
+
+}  // namespace dovrel

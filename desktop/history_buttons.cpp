@@ -7,6 +7,8 @@
 
 #include "shell/commands.h"
 
+namespace dovrel {
+
 HistoryButtons::HistoryButtons(QWidget* window, std::function<void(uint16_t)> run)
     : QObject(window), window_(window), run_(std::move(run)) {
   qApp->installEventFilter(this);
@@ -21,3 +23,5 @@ bool HistoryButtons::eventFilter(QObject* watched, QEvent* event) {
   run_(button == Qt::BackButton ? kCommandBack : kCommandForward);
   return true;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace dovrel {
+
 // The mouse's back and forward buttons anywhere over the window run Back and
 // Forward (`run` with the command).
 class HistoryButtons final : public QObject {
@@ -17,3 +19,5 @@ class HistoryButtons final : public QObject {
   QWidget* window_;
   std::function<void(uint16_t)> run_;
 };
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "index/index_tree.h"
 #include "textcode/code_encoder.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr unsigned char kEntryStateBits = kIndexVisible | kIndexExpanded;
@@ -272,3 +274,5 @@ void AnnounceIndexCursor(IndexListWidget* widget) {
   IndexTreeAccessible* tree = QAccessible::isActive() && widget->hasFocus() ? TreeOf(widget) : nullptr;
   if (tree) Tell(tree->focusChild(), QAccessible::Focus);
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+namespace dovrel {
+
 class IndexListWidget;
 struct IndexList;
 
@@ -55,3 +57,5 @@ class IndexChanges {
 
 // The cursor's entry takes the focus, as the list did.
 void AnnounceIndexCursor(IndexListWidget* widget);
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "desktop/scroll_requests.h"
 #include "shell/themes.h"
 
+namespace dovrel {
+
 IndexDialog::IndexDialog(IndexDialogState& state, QWidget* parent, QSize size)
     : QDialog(parent), state_(state), list_(new IndexListWidget(state, this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)) {
@@ -71,3 +73,5 @@ std::optional<uint16_t> RunIndexDialogOver(QWidget* parent, QSize size, const Ap
     dialog.exec();
   });
 }
+
+}  // namespace dovrel

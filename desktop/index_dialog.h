@@ -7,6 +7,9 @@
 #include "platform/theme_colours.h"
 
 class QScrollBar;
+
+namespace dovrel {
+
 class IndexListWidget;
 
 // The contents dialog: the list's surface with its own scroll bar on the
@@ -43,3 +46,5 @@ class IndexDialog final : public QDialog, public IndexDialogHost {
 
 // Runs the dialog modally over `parent` at `size`: the lesson chosen, or 0 on Cancel.
 std::optional<uint16_t> RunIndexDialogOver(QWidget* parent, QSize size, const AppState& app);
+
+}  // namespace dovrel

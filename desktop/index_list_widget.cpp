@@ -14,6 +14,8 @@
 #include "platform/image_surface_qt.h"
 #include "platform/night_image_qt.h"
 
+namespace dovrel {
+
 constexpr int kWheelNotch = 120;
 
 IndexListWidget::IndexListWidget(IndexDialogState& state, QWidget* parent)
@@ -82,3 +84,5 @@ void IndexListWidget::FitSurface() {
   QSize size = this->size().expandedTo(QSize(1, 1));
   ResizeImageSurface(surface_, size.width(), size.height(), devicePixelRatioF());
 }
+
+}  // namespace dovrel

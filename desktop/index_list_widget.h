@@ -5,6 +5,8 @@
 #include "index/index_dialog.h"
 #include "platform/theme_colours.h"
 
+namespace dovrel {
+
 // The contents dialog's list area: shows the image the list paints into;
 // keys, clicks and the wheel go to the model, and what they changed goes to
 // assistive technology.
@@ -37,3 +39,5 @@ class IndexListWidget final : public QWidget {
   ColourTheme theme_ = ColourTheme::kDay;
   int wheelRest_ = 0;
 };
+
+}  // namespace dovrel

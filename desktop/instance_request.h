@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace dovrel {
+
 // The requests one copy of the reader sends another over the instance
 // channel, one line each: "108" (a new start: the running copy goes to
 // today's lesson or comes forward, as it decides) and "1023" (the close
@@ -23,3 +25,5 @@ constexpr std::string_view kAnswerClosing = "closing";
 constexpr std::string_view kAnswerRefused = "refused";
 // Longest answer line a starting copy reads, its newline included.
 constexpr std::size_t kMaxAnswerLine = 64;
+
+}  // namespace dovrel

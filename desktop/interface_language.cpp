@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace dovrel {
+
 namespace {
 
 constexpr char kProgramTranslation[] = ":/i18n/dovrel_he.qm";
@@ -68,3 +70,5 @@ QString TranslatedUsage(const char* usage) {
   QString text = translator ? translator->translate("Usage", usage) : QString();
   return text.isEmpty() ? QString::fromUtf8(usage) : text;
 }
+
+}  // namespace dovrel

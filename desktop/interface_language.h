@@ -4,6 +4,8 @@
 
 #include "shell/interface_language.h"
 
+namespace dovrel {
+
 // The interface's language: the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG), or English or Hebrew as View > Interface Language stored it.
 struct LocaleVariables {
@@ -26,3 +28,4 @@ void ApplyInterfaceLanguage(bool hebrew);
 // The text of --help in the desktop's language, before any application object.
 QString TranslatedUsage(const char* usage);
 
+}  // namespace dovrel

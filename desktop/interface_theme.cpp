@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace dovrel {
+
 namespace {
 
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -46,3 +48,5 @@ void ApplyInterfaceTheme(ColourTheme theme) {
   const InterfaceColours* colours = InterfaceColoursOf(theme);
   QApplication::setPalette(colours ? PaletteOf(*colours) : desktop);
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/theme_colours.h"
 
+namespace dovrel {
+
 // Whether the desktop's own colours, as the application started with them,
 // are dark.
 bool DesktopIsDark();
@@ -10,3 +12,5 @@ bool DesktopIsDark();
 // the theme's interface colours otherwise, so that the menus, the tool bar,
 // the scroll bar and every dialog follow the page.
 void ApplyInterfaceTheme(ColourTheme theme);
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@
 #include "shell/host.h"
 #include "shell/settings.h"
 
+namespace dovrel {
+
 namespace {
 
 // The window may be half gone: messages go to stderr, nothing is shown.
@@ -65,3 +67,5 @@ LastWayOut::LastWayOut(AppState& app) {
 }
 
 LastWayOut::~LastWayOut() { g_liveRun = nullptr; }
+
+}  // namespace dovrel

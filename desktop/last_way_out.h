@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 struct AppState;
 
 // When the process ends without the reader's own way out (Qt's display
@@ -15,3 +17,5 @@ class LastWayOut {
   LastWayOut(const LastWayOut&) = delete;
   LastWayOut& operator=(const LastWayOut&) = delete;
 };
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace dovrel {
+
 namespace {
 
 // A US layout's main block by X key code (evdev's code plus 8), each row
@@ -55,3 +57,5 @@ void InstallLatinShortcuts(QApplication& application) {
   if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
     application.installEventFilter(new LatinShortcuts(&application));
 }
+
+}  // namespace dovrel

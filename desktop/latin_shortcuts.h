@@ -5,6 +5,8 @@
 class QApplication;
 class QKeyEvent;
 
+namespace dovrel {
+
 // Under a keyboard layout without Latin letters, Ctrl with a letter reports
 // the layout's own letter, which no shortcut names. Such a key goes again as
 // the key a US layout has in its place, so Ctrl+N and Alt's menu letters
@@ -26,3 +28,5 @@ class LatinShortcuts final : public QObject {
 
 // On the platforms whose key codes are X key codes (X11, Wayland).
 void InstallLatinShortcuts(QApplication& application);
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kMargin = 6;
@@ -70,3 +72,5 @@ void LettersPreview::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+}  // namespace dovrel

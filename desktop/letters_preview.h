@@ -8,6 +8,8 @@
 #include "desktop/widget_surface.h"
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The font dialog's preview: its units drawn through a surface as the
 // article view draws pointed text, each letter in a cell of its own width
 // with the points given before it centred in the same cell, left to right
@@ -34,3 +36,5 @@ class LettersPreview final : public QWidget {
   std::unique_ptr<Font> font_;
   bool chosen_ = false;
 };
+
+}  // namespace dovrel

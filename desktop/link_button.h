@@ -7,6 +7,8 @@
 #include "desktop/widget_surface.h"
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // An owner-drawn button: the dialog's model draws it through a surface. It
 // shows the hand a desktop link shows.
 class LinkButton final : public QAbstractButton {
@@ -26,3 +28,5 @@ class LinkButton final : public QAbstractButton {
   Draw draw_;
   WidgetSurface surface_;
 };
+
+}  // namespace dovrel

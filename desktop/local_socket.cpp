@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace dovrel {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -131,3 +133,5 @@ void WaitReadable(int fd, int timeoutMs) {
   pollfd watch{fd, POLLIN, 0};
   poll(&watch, 1, timeoutMs);  // an interruption only ends the wait early
 }
+
+}  // namespace dovrel

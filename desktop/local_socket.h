@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // Local (AF_UNIX) stream sockets on plain descriptors, for the instance
 // channel. Every descriptor is closed on exec and does not block; a failure
 // is -1 or false, with errno as the call beneath it left it.
@@ -36,3 +38,5 @@ LineState TakeLine(int fd, std::string& received, std::size_t max, std::string& 
 
 // Waits at most timeoutMs for something to read on `fd` (or its end).
 void WaitReadable(int fd, int timeoutMs);
+
+}  // namespace dovrel

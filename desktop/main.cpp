@@ -17,6 +17,8 @@
 #include "state/product_names.h"
 #include "state/version.h"
 
+using namespace dovrel;
+
 int main(int argc, char** argv) {
   // Before the application object, which needs a display.
   for (int i = 1; i < argc; ++i) {

@@ -20,6 +20,8 @@
 #include "desktop/hebrew_month_names.h"
 #include "platform/local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kDecimals = 4;  // as many as DayStart keeps
@@ -141,3 +143,5 @@ bool RunNightfallDialog(QWidget* parent, DayStart& start) {
   start = dialog.Chosen();
   return true;
 }
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 
+namespace dovrel {
+
 // Go > Day Begins at Nightfall: whether the day turns to the next day's
 // lesson at nightfall, after sunset at a place (latitude, longitude, time
 // zone) or, without one, after a fixed hour. It tells the place's sunset
@@ -49,3 +51,5 @@ class NightfallDialog final : public QDialog {
 
 // The dialog over `parent` on `start`, which OK changes; whether it did.
 bool RunNightfallDialog(QWidget* parent, DayStart& start);
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace dovrel {
+
 namespace {
 
 QString AddressText(std::string_view address) {
@@ -29,3 +31,5 @@ void OpenInShell(QWidget* parent, std::string_view address) {
   if (QDesktopServices::openUrl(QUrl(AddressText(address), QUrl::StrictMode))) return;
   AddressBox(parent, address)->exec();
 }
+
+}  // namespace dovrel

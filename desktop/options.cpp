@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace dovrel {
+
 const char kUsageLine[] = "usage: dovrel [/today | --today] [--help] [--version]\n";
 
 const char kUsage[] = QT_TRANSLATE_NOOP(
@@ -44,3 +46,5 @@ Options ParseOptions(const std::vector<std::string>& words) {
   }
   return options;
 }
+
+}  // namespace dovrel

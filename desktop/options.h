@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 // What the command line asks for. The words are those after the program's
 // name, with the toolkit's own options already taken out.
 struct Options {
@@ -15,3 +17,5 @@ Options ParseOptions(const std::vector<std::string>& words);
 
 extern const char kUsageLine[];
 extern const char kUsage[];
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "platform/paged_output_qt.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 QString SuggestedPdfName(int first, int last) {
   if (first == last) return QStringLiteral("lesson-%1.pdf").arg(first);
   return QStringLiteral("lessons-%1-%2.pdf").arg(first).arg(last);
@@ -27,3 +29,5 @@ PdfPages ChoosePdfFile(QWidget* parent, uint16_t lesson, int32_t today) {
   pdf.choice = pdf.pages ? PagesChoice::kChosen : PagesChoice::kUnavailable;
   return pdf;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace dovrel {
+
 // File > Export as PDF's choices: which lessons around `lesson`, then which
 // file (a PDF is suggested by the lessons' numbers), opened for writing.
 // Cancelling either dialog opens nothing.
@@ -13,3 +15,5 @@ PdfPages ChoosePdfFile(QWidget* parent, uint16_t lesson, int32_t today);
 
 // The file name first offered for lessons first..last.
 QString SuggestedPdfName(int first, int last);
+
+}  // namespace dovrel

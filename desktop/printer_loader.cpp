@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+namespace dovrel {
+
 QStringList PrinterModuleFolders() {
   QString programFolder = QCoreApplication::applicationDirPath();
   QStringList folders{programFolder,
@@ -35,3 +37,5 @@ ChoosePrinterFunction LoadPrinterChooser(const QStringList& folders, QString* re
   *reason = failures.join(QStringLiteral("; "));
   return nullptr;
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "desktop/printer/printer_entry.h"
 
+namespace dovrel {
+
 // Where the print module is looked for: beside the program (the build
 // folder), then where it is installed, both as found from the program and at
 // the installed prefix.
@@ -14,3 +16,5 @@ QStringList PrinterModuleFolders();
 // that loads; null when none does, with every folder's failure in reason.
 // A loaded module stays loaded: the next print finds it at once.
 ChoosePrinterFunction LoadPrinterChooser(const QStringList& folders, QString* reason);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "desktop/printer_loader.h"
 #include "platform/paged_output_qt.h"
 
+namespace dovrel {
+
 namespace {
 
 // A printer's pages that own the printer: the job ends before it goes.
@@ -45,3 +47,5 @@ PrinterPages ChoosePrinterPages(QWidget* parent, std::u16string_view documentNam
   if (!pages) return {PagesChoice::kChosen, nullptr};
   return {PagesChoice::kChosen, std::make_unique<OwnedPrinterPages>(std::move(printer), std::move(pages))};
 }
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "platform/resource_image_qt.h"
 #include "platform/resources.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kProgramIconGroup = 101;
@@ -31,3 +33,5 @@ QIcon ProgramIcon() {
   }
   return icon;
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+namespace dovrel {
+
 namespace {
 
 QString ToQString(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
@@ -49,3 +51,5 @@ Answer AskQuestion(QWidget* parent, std::u16string_view text, std::u16string_vie
     default: return Answer::kOk;
   }
 }
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace dovrel {
+
 // The text of a message from its source, translated, its arguments filled in
 // (MessageWithArguments).
 QString MessageText(std::u16string_view message);
@@ -17,3 +19,5 @@ QString MessageText(std::u16string_view message);
 // close button answer No.
 Answer AskQuestion(QWidget* parent, std::u16string_view text, std::u16string_view caption, QuestionButtons buttons,
                    QuestionIcon icon);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 
 #include <QSocketNotifier>
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -50,3 +52,5 @@ QuitSignals::~QuitSignals() {
   close(g_pair[1]);
   g_pair[0] = g_pair[1] = -1;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 class QSocketNotifier;
 
+namespace dovrel {
+
 // SIGTERM, SIGINT and SIGHUP end the run as the close request does. The
 // handler only writes a byte to a socket pair; `quit` runs in the event loop
 // when the byte arrives. The default actions come back at destruction.
@@ -18,3 +20,5 @@ class QuitSignals : public QObject {
   std::function<void()> quit_;
   QSocketNotifier* notifier_ = nullptr;
 };
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <Qt>
 
+namespace dovrel {
+
 std::optional<Key> ReaderKeyOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
@@ -19,3 +21,5 @@ std::optional<Key> ReaderKeyOf(int qtKey) {
     default: return std::nullopt;
   }
 }
+
+}  // namespace dovrel

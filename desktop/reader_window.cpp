@@ -42,6 +42,8 @@
 #include "textcode/translatable.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 
 namespace {
 
@@ -148,11 +150,11 @@ void ReaderWindow::SetFullScreen(bool on) {
 void ReaderWindow::OpenAddress(std::string_view url) { OpenInShell(this, url); }
 
 FontDialogEnd ReaderWindow::RunFontDialog(FontDescription& font) {
-  bool ok = ::RunFontDialog(this, TextSurface(), font) == DialogResult::kOk;
+  bool ok = dovrel::RunFontDialog(this, TextSurface(), font) == DialogResult::kOk;
   return ok ? FontDialogEnd::kOk : FontDialogEnd::kCancelled;
 }
 
-void ReaderWindow::RunAboutBox() { ::RunAboutBox(this); }
+void ReaderWindow::RunAboutBox() { dovrel::RunAboutBox(this); }
 
 // Queued, so that the loop ends once the handler has returned; a request made
 // before the loop runs ends it as soon as it starts.
@@ -191,7 +193,7 @@ PrinterPages ReaderWindow::ChoosePrinter(std::u16string_view documentName) {
   return ChoosePrinterPages(this, documentName);
 }
 
-PdfPages ReaderWindow::ChoosePdfFile(uint16_t lesson, int32_t today) { return ::ChoosePdfFile(this, lesson, today); }
+PdfPages ReaderWindow::ChoosePdfFile(uint16_t lesson, int32_t today) { return dovrel::ChoosePdfFile(this, lesson, today); }
 
 void ReaderWindow::ReadWindowPlacement(WindowPlacement& placement) { placement = PlacementOf(*this, placement); }
 
@@ -214,3 +216,5 @@ void ReaderWindow::ConnectScrollBar() {
   ConnectScrollRequests(scrollBar_, this,
                         [this](ScrollAction action, int thumb) { OnScroll(app_, *this, action, thumb); });
 }
+
+}  // namespace dovrel

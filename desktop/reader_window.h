@@ -8,8 +8,11 @@
 #include "state/app_state.h"
 #include "state/product_names.h"  // the window's title and the single-instance key
 
-class CatchUpBar;
 class QScrollBar;
+
+namespace dovrel {
+
+class CatchUpBar;
 class TextWidget;
 
 // The reader's one window: the bar with the menu and the tool buttons, the
@@ -77,3 +80,5 @@ class ReaderWindow final : public QMainWindow, public ReaderHost {
   bool titledFromNightfall_ = false;
   int quitCode_ = -1;
 };
+
+}  // namespace dovrel

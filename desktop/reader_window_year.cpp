@@ -10,6 +10,8 @@
 #include "desktop/year_dialog.h"
 #include "shell/commands.h"
 
+namespace dovrel {
+
 std::optional<uint16_t> ReaderWindow::ChooseFromYear(const LearnerYear& year) { return RunYearDialog(this, year); }
 
 std::optional<uint16_t> ReaderWindow::ChooseFromDate(int32_t today) { return RunDateDialog(this, today); }
@@ -26,3 +28,5 @@ void ReaderWindow::ShowCatchUp(int count) {
   }
   catchUp_->SetCount(count);
 }
+
+}  // namespace dovrel

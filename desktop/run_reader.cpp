@@ -22,6 +22,8 @@
 #include "shell/startup.h"
 #include "store/store_report.h"
 
+namespace dovrel {
+
 namespace {
 
 // How long a new start waits for the running copy, which may itself still
@@ -80,3 +82,5 @@ int RunReader(SettingsStore& settings, StartOn startOn) {
   int code = QApplication::exec();
   return window.QuitCode() >= 0 ? window.QuitCode() : code;
 }
+
+}  // namespace dovrel

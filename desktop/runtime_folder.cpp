@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+namespace dovrel {
+
 QString RuntimeFolderProblem(const QString& folder) {
   if (folder.isEmpty()) return QStringLiteral("XDG_RUNTIME_DIR is not set");
   struct stat s {};
@@ -15,3 +17,5 @@ QString RuntimeFolderProblem(const QString& folder) {
   if (s.st_mode & 077) return QStringLiteral("the runtime folder %1 is open to other users").arg(folder);
   return {};
 }
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace dovrel {
+
 
 namespace {
 
@@ -50,3 +52,5 @@ void SetScrollBarState(QScrollBar* bar, int last, int position, int page) {
   bar->setPageStep(std::max(1, page));
   bar->setValue(position);
 }
+
+}  // namespace dovrel

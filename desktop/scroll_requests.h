@@ -7,6 +7,8 @@
 class QObject;
 class QScrollBar;
 
+namespace dovrel {
+
 // A vertical scroll bar whose thumb the program owns: Qt's own move is undone
 // before the handler hears of the action (and, for the thumb, its position),
 // and the handler sets the position it wants. A value set
@@ -17,3 +19,5 @@ void ConnectScrollRequests(QScrollBar* bar, QObject* context,
 // The program's own setting of the bar (range 0..last, the thumb at
 // `position`, paging by `page`), which the handler does not hear of.
 void SetScrollBarState(QScrollBar* bar, int last, int position, int page);
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "platform/message_box.h"
 #include "search/search_again.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kSmallestKey = 28;
@@ -180,3 +182,5 @@ void SearchBox::End() {
   ended_ = true;
   done(model_.choice.end == SearchDialogEnd::kCancelled ? Rejected : Accepted);
 }
+
+}  // namespace dovrel

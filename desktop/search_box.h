@@ -7,6 +7,9 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+
+namespace dovrel {
+
 class SearchResultsModel;
 class SearchResultsView;
 
@@ -48,3 +51,5 @@ class SearchBox final : public QDialog, public SearchDialogHost {
   QWidget* keyboard_;
   bool ended_ = false;
 };
+
+}  // namespace dovrel

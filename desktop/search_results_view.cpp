@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+namespace dovrel {
+
 namespace {
 
 QString Unicode(const std::u32string& s) { return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size())); }
@@ -83,3 +85,5 @@ void SearchResultsView::keyPressEvent(QKeyEvent* event) {
   }
   QListView::keyPressEvent(event);
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "search/search_dialog.h"
 
+namespace dovrel {
+
 // The search dialog's results: a row a hit, the lesson's title over a few
 // words around the hit with the hit in bold, read from the dialog's model
 // only for the rows on screen.
@@ -46,3 +48,5 @@ class SearchResultsView final : public QListView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace dovrel

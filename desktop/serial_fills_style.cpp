@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+namespace dovrel {
+
 namespace {
 
 // Device pixels across a band: a blend of one-pixel lines in it has at most
@@ -99,3 +101,5 @@ class SerialFills final : public QProxyStyle {
 }  // namespace
 
 QStyle* SerialFillsStyle(QStyle* base) { return new SerialFills(base); }
+
+}  // namespace dovrel

@@ -20,6 +20,8 @@
 #include "desktop/local_socket.h"
 #include "desktop/runtime_folder.h"
 
+namespace dovrel {
+
 namespace {
 
 // Open connections at once; a new one beyond them pushes out the oldest.
@@ -270,3 +272,5 @@ void InstanceChannel::Release() {
   lock_.reset();
   if (g_live == this) g_live = nullptr;
 }
+
+}  // namespace dovrel

@@ -15,6 +15,8 @@
 class QLockFile;
 class QSocketNotifier;
 
+namespace dovrel {
+
 // One running copy per user and key. The first copy holds a lock file and
 // answers on a local socket, both in a folder of the user's runtime folder
 // that only the user can reach. A later start sends its request there and
@@ -73,3 +75,5 @@ class InstanceChannel : public QObject {
   bool serving_ = false;
   int retryMs_ = 0;
 };
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/screen_runs.h"
 #include "view/selection.h"
 
+namespace dovrel {
+
 namespace {
 
 QString FromUcs4(const std::u32string& text) {
@@ -167,3 +169,5 @@ void TextAnnouncer::Announce(TextWidget* widget, const AppState& app) {
     QAccessible::updateAccessibility(&moved);
   }
 }
+
+}  // namespace dovrel

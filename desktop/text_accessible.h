@@ -4,6 +4,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 class TextWidget;
 
 // The text area as assistive technology sees it: a read-only document named
@@ -56,3 +58,5 @@ class TextAnnouncer {
   int caret_ = -1;
   uint32_t hit_ = 0;  // the highlight's start and end
 };
+
+}  // namespace dovrel

@@ -21,6 +21,8 @@
 #include "view/article_view.h"
 #include "view/selection.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kWheelNotch = 120;
@@ -198,3 +200,5 @@ void TextWidget::wheelEvent(QWheelEvent* event) {
 void TextWidget::contextMenuEvent(QContextMenuEvent* event) {
   if (contextMenu_) contextMenu_->exec(event->globalPos());
 }
+
+}  // namespace dovrel

@@ -9,6 +9,9 @@
 #include "state/app_state.h"
 
 class QMenu;
+
+namespace dovrel {
+
 struct ReaderHost;
 struct Surface;
 
@@ -77,3 +80,5 @@ class TextWidget : public QWidget {
   QPoint doubleClickPoint_;
   TextAnnouncer announcer_;
 };
+
+}  // namespace dovrel

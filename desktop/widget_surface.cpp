@@ -8,6 +8,8 @@
 #include "platform/image_surface_qt.h"
 #include "platform/surface.h"
 
+namespace dovrel {
+
 WidgetSurface::WidgetSurface() : surface_(CreateImageSurface(1, 1, 1.0)) {}
 
 WidgetSurface::~WidgetSurface() { DestroyImageSurface(surface_); }
@@ -25,3 +27,5 @@ void WidgetSurface::Show(QPainter& painter) const {
   double ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
   painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
 }
+
+}  // namespace dovrel

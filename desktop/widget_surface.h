@@ -2,9 +2,12 @@
 #pragma once
 #include <QSize>
 
-struct Surface;
 class QPainter;
 class QWidget;
+
+namespace dovrel {
+
+struct Surface;
 
 // An image surface as large as a widget, for widgets that draw themselves
 // through the program's surfaces (a dialog's preview field, the link).
@@ -24,3 +27,5 @@ class WidgetSurface {
  private:
   Surface* surface_;
 };
+
+}  // namespace dovrel

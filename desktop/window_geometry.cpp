@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 namespace {
 
 // A short line of words and three rows of text at the default size.
@@ -63,3 +65,5 @@ bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placemen
   if (placement.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
   return true;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 class QMainWindow;
 
+namespace dovrel {
+
 // The smallest window that still shows the bar and a few words of text.
 QSize MinimumWindowSize(const QMainWindow& window);
 
@@ -22,3 +24,5 @@ WindowPlacement PlacementOf(const QMainWindow& window, const WindowPlacement& st
 // to the screen's free area, its size and then its place. False (nothing changed) when no
 // placement is stored.
 bool RestoreWindowPlacement(QMainWindow& window, const WindowPlacement& placement);
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "calendar/schedule.h"
 #include "desktop/hebrew_month_names.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kLessonRole = Qt::UserRole;
@@ -170,3 +172,5 @@ std::optional<uint16_t> RunYearDialog(QWidget* parent, const LearnerYear& year) 
   if (dialog.exec() != QDialog::Accepted || !dialog.Picked()) return std::nullopt;
   return dialog.Picked();
 }
+
+}  // namespace dovrel

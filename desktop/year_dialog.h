@@ -9,6 +9,8 @@
 
 class QTableWidget;
 
+namespace dovrel {
+
 // Go > Year: the year laid out by Hebrew month (a row) and day (a column),
 // each day with its lesson number in the colour of its state, today framed;
 // below, the lessons studied of those due so far and the streak. A click,
@@ -37,3 +39,5 @@ struct DayColours {
 DayColours ColoursOf(DayState state, const QPalette& palette);
 
 std::optional<uint16_t> RunYearDialog(QWidget* parent, const LearnerYear& year);
+
+}  // namespace dovrel

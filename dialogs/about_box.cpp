@@ -5,6 +5,8 @@
 
 #include "dialogs/web_addresses.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr size_t kLinkTextUnits = 100;
@@ -61,3 +63,5 @@ void DrawLinkButton(AboutBoxHost& host, const Font& font, Surface* surface, cons
 }
 
 void OpenWebsite(AboutBoxHost& host) { host.OpenAddress(kWebsiteAddress); }
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "state/version.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 // The About box: the program's name, picture and version, a notice, and a
 // link that hands the maker's website to the desktop's opener.
 
@@ -65,3 +67,5 @@ void DrawLinkButton(AboutBoxHost& host, const Font& font, Surface* surface, cons
 int LinkFontHeight(int pixelsPerInch);
 // A click on the link.
 void OpenWebsite(AboutBoxHost& host);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 namespace {
 
 char16_t Folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
@@ -44,3 +46,5 @@ const std::u16string* SelectedChoice(const ChoiceList& list) {
   if (!list.selected || *list.selected < 0 || *list.selected >= static_cast<int>(list.entries.size())) return nullptr;
   return &list.entries[*list.selected];
 }
+
+}  // namespace dovrel

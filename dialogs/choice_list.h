@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dovrel {
+
 // A list box's entries and selection, kept by a dialog model and shown by
 // its host. A sorted list inserts each entry in order, ignoring case.
 struct ChoiceList {
@@ -20,3 +22,5 @@ void AddChoice(ChoiceList& list, std::u16string_view text);
 std::optional<int> SelectChoiceByPrefix(ChoiceList& list, std::u16string_view prefix);
 // The selected entry; none without a selection.
 const std::u16string* SelectedChoice(const ChoiceList& list);
+
+}  // namespace dovrel

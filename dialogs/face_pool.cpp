@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 void CollectFaceName(FacePool& pool, const FontFamily& family) {
   if (!family.pointedHebrew) return;
   const std::u16string& face = family.name;
@@ -13,3 +15,5 @@ void CollectFaceName(FacePool& pool, const FontFamily& family) {
 bool HasFace(const FacePool& pool, const char16_t* face) {
   return std::find(pool.begin(), pool.end(), face) != pool.end();
 }
+
+}  // namespace dovrel

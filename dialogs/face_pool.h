@@ -5,6 +5,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The font families found when the font dialog opens, in the order they were
 // found. A name keeps at most kFaceNameUnits - 1 units.
 
@@ -17,3 +19,5 @@ using FacePool = std::vector<std::u16string>;
 void CollectFaceName(FacePool& pool, const FontFamily& family);
 // Whether a face of exactly that name was kept.
 bool HasFace(const FacePool& pool, const char16_t* face);
+
+}  // namespace dovrel

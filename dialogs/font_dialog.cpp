@@ -6,6 +6,8 @@
 #include "dialogs/pointed_sample.h"
 #include "textcode/display_text.h"
 
+namespace dovrel {
+
 namespace {
 
 // Sizes offered below the current one, top to bottom.
@@ -148,3 +150,5 @@ void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, FontChoiceMode m
   else if (dialog.checkedButton == kBase1488Button) font.fontBase = kDefaultFontBase;
   if (dialog.previewFace[0]) CopyFace(font.faceName, dialog.previewFace, std::char_traits<char16_t>::length(dialog.previewFace));
 }
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "state/app_state.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 // The font dialog as state and intents: a face from the installed families
 // that draw pointed Hebrew, a size from a fixed list and the font base, with
 // a pointed sample line in the chosen face, size and base from the moment it
@@ -79,3 +81,5 @@ void OnFontDialogDestroy(FontDialog& dialog);
 // The sample as a font of `base` shows it, flush right.
 void ShowPreviewSample(FontDialog& dialog, FontDialogHost& host, int base);
 void UpdateFontChoice(FontDialog& dialog, FontDialogHost& host, FontChoiceMode mode);
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "store/packed_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kSampleWords = 9;
@@ -36,3 +38,5 @@ std::vector<uint8_t> PointedSample() {
   }
   return sample;
 }
+
+}  // namespace dovrel

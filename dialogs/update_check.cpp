@@ -5,6 +5,8 @@
 #include "state/product_names.h"
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char kVersion[] = "1.84b";
@@ -45,3 +47,5 @@ std::string EscapeProductPath(std::u16string_view path) {
 std::string UpdateAddress() {
   return std::string(kUpdateServer) + "/cgi-bin/upgrade?p=arm/" + EscapeProductPath(kUpdateProductPath) + "&v=" + kVersion;
 }
+
+}  // namespace dovrel

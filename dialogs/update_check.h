@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // The address of the update page for this program and version: the update
 // server, "/cgi-bin/upgrade?p=arm/", the escaped product path and "&v=1.84b".
 std::string UpdateAddress();
@@ -15,3 +17,5 @@ std::string EscapeProductPath(std::u16string_view path);
 
 // The address and its terminating 0 fit this many units.
 constexpr size_t kAddressUnits = 200;
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "check.h"
 #include "index/index_data.h"
 
+using namespace dovrel;
+
 namespace {
 
 // Every record walk stays inside the bytes and ends at its run's end.

@@ -10,6 +10,8 @@
 #include "check.h"
 #include "textcode/display_text.h"
 
+using namespace dovrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   std::vector<uint8_t> text(data, data + size);

@@ -8,6 +8,8 @@
 #include "index/index_tree.h"
 #include "tests/support/test_surface.h"
 
+using namespace dovrel;
+
 namespace {
 
 void CheckRows(const IndexList& list) {

@@ -7,6 +7,8 @@
 #include "check.h"
 #include "tools/authoring/lesson_compiler.h"
 
+using namespace dovrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 65536) return 0;
   std::string source(reinterpret_cast<const char*>(data), size);

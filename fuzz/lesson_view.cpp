@@ -16,6 +16,8 @@
 #include "view/paint.h"
 #include "view/scroll.h"
 
+using namespace dovrel;
+
 namespace {
 
 // Where the text's end mark stands: a 0 where a style byte would be.

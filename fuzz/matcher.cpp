@@ -12,6 +12,8 @@
 #include "search/find_in_text.h"
 #include "store/uncompress.h"
 
+using namespace dovrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3 || size > 0xF000) return 0;
   size_t patternLength = 1 + data[0] % 63;

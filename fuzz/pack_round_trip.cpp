@@ -8,6 +8,8 @@
 #include "store/uncompress.h"
 #include "tools/authoring/packer.h"
 
+using namespace dovrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > kMaxPackedText) return 0;
   std::vector<uint8_t> resource = PackResource(data, size);

@@ -7,6 +7,8 @@
 #include "check.h"
 #include "platform/registry_format.h"
 
+using namespace dovrel;
+
 namespace {
 
 bool Same(const RegistryData& a, const RegistryData& b) {

@@ -9,6 +9,8 @@
 #include "store/store_report.h"
 #include "store/uncompress.h"
 
+using namespace dovrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static StoreReporter quiet = SetStoreReporter([](const char*) {});
   (void)quiet;

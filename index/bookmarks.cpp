@@ -7,6 +7,8 @@
 #include "platform/message_box.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 bool IsLessonBookmarked(const AppState& app) {
   return app.currentLesson != 0 && std::ranges::find(app.bookmarks, app.currentLesson) != app.bookmarks.end();
 }
@@ -33,3 +35,5 @@ void ToggleBookmark(AppState& app, bool isBookmarked, const Question& ask) {
   }
   RemoveBookmark(app);
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "platform/message_box.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // The bookmark list of the app state: lesson numbers in the order they were
 // added, never twice, never 0.
 
@@ -20,3 +22,5 @@ using Question = std::function<Answer(std::u16string_view text, std::u16string_v
 // Adds when the lesson is not bookmarked; otherwise removes, after asking
 // unless the user asked not to be asked again in this run.
 void ToggleBookmark(AppState& app, bool isBookmarked, const Question& ask);
+
+}  // namespace dovrel

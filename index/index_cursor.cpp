@@ -5,6 +5,8 @@
 
 #include "index/index_tree.h"
 
+namespace dovrel {
+
 namespace {
 
 bool HasRows(const IndexList* list) { return list && !list->rows.empty(); }
@@ -143,3 +145,5 @@ void KeepCursorInView(IndexList* list) {
   // Past the last top row the page would end in blank space.
   list->topRow = static_cast<uint16_t>(TopRowHeld(list->topRow, IndexRowRange(*list)));
 }
+
+}  // namespace dovrel

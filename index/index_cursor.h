@@ -5,6 +5,8 @@
 
 #include "index/index_list.h"
 
+namespace dovrel {
+
 // The contents list's keyboard cursor (IndexList::cursor): it stands on the
 // first row of a shown entry and moves through the shown entries; scrolling
 // follows it.
@@ -42,3 +44,5 @@ bool CursorFits(const IndexList& list);
 // The top row moved as little as it takes for all of the cursor's rows to
 // show, never past the last top row.
 void KeepCursorInView(IndexList* list);
+
+}  // namespace dovrel

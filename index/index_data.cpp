@@ -5,6 +5,8 @@
 
 #include "store/packed_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint8_t kHeading[] = {0x77, 0x88, 0xC1, 0x01, 0x6A, 0x69, 0x79, 0x75, 0x00};
@@ -86,3 +88,5 @@ IndexData FetchIndexData() {
   AppendEndMarker(text);
   return IndexData{std::move(text)};
 }
+
+}  // namespace dovrel

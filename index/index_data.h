@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+namespace dovrel {
+
 // Index data: the table of contents as a run of records, each
 //   key (16-bit, low byte first), style (never 0), level, text, 0
 // ended by a record position whose style byte is 0.
@@ -48,3 +50,5 @@ IndexData AddBookmarkSection(IndexData index, std::span<const uint16_t> bookmark
 
 // The built-in index as the store unpacks it, or none.
 IndexData FetchIndexData();
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "index/index_cursor.h"
 #include "index/index_tree.h"
 
+namespace dovrel {
+
 namespace {
 
 bool HasList(const IndexDialogState& state) { return state.list && state.host; }
@@ -189,3 +191,5 @@ void OnIndexDialogDestroy(IndexDialogState& state) {
   state.surface = nullptr;
   state.host = nullptr;
 }
+
+}  // namespace dovrel

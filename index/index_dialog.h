@@ -9,6 +9,8 @@
 #include "platform/input.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // The contents dialog as handlers over a small host: the dialog window that
 // shows the list's surface beside its own vertical scroll bar.
 
@@ -62,3 +64,5 @@ void OnIndexDialogCommand(IndexDialogState& state, IndexDialogCommand command);
 void OnIndexDialogScroll(IndexDialogState& state, ScrollAction action, int thumb);
 void OnIndexDialogTap(IndexDialogState& state, int x, int y);
 void OnIndexDialogDestroy(IndexDialogState& state);
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "view/measure.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint8_t kBlank = 0x20;
@@ -249,3 +251,5 @@ ScrollOutcome ScrollIndexList(IndexList& list, int rows, Repaint repaint, bool c
   const int to = *ScrolledTopRow(list.topRow, rows, clamp, RowEnd::kHeld, IndexRowRange(list));  // held: never refused
   return StoreTopRow(list.topRow, to, repaint, [&] { return PaintIndexList(&list, true) == IndexPaint::kPainted; });
 }
+
+}  // namespace dovrel

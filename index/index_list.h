@@ -13,6 +13,8 @@
 #include "view/layout_result.h"
 #include "view/row_table.h"
 
+namespace dovrel {
+
 // The contents list: index data broken into right-to-left rows for the list
 // width, painted from a top row down with a 9 x 9 glyph beside each entry,
 // scrolled by rows. Counts of rows are counted in shown rows where they say so.
@@ -100,3 +102,5 @@ int IndexStartRow(const IndexList& list);
 // The shown rows painted from the top row, each with its y in the list,
 // down to the first row (shown or not) taller than the room left.
 std::vector<PlacedEntry> IndexRowsOnPage(const IndexList& list);
+
+}  // namespace dovrel

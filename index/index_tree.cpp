@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "index/index_tree.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint8_t kIndexStateBits = kIndexVisible | kIndexExpanded;
@@ -142,3 +144,5 @@ std::optional<int> OpenToLesson(IndexList* list, uint16_t lesson) {
   if (changed) ComputeIndexLastTop(list);
   return found;
 }
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 
 #include "index/index_list.h"
 
+namespace dovrel {
+
 // The contents list as a tree: taps, expanding and collapsing, the expanded
 // state carried across a new layout, and opening the tree to a lesson. An
 // entry is the run of consecutive rows with one key; depth is compared by
@@ -56,3 +58,5 @@ int ShowEntryRows(IndexList* list, int row, int direction);
 // branch above it shown and expanded, so that its whole month shows. The
 // first row of the lesson's entry, or none when no entry carries the lesson.
 std::optional<int> OpenToLesson(IndexList* list, uint16_t lesson);
+
+}  // namespace dovrel

@@ -3,6 +3,10 @@
 
 #include <QGuiApplication>
 
+namespace dovrel {
+
 void PrepareApplicationAttributes() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
+
+}  // namespace dovrel

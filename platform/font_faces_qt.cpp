@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+namespace dovrel {
+
 namespace {
 
 // Presentation forms the display conversion emits for pointed letters.
@@ -147,3 +149,5 @@ std::vector<FontFamily> InstalledFontFamilies() {
     families.push_back(FontFamily{family.toStdU16String(), IsHebrewCapableFamily(family)});
   return families;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The installed font families as the surfaces see them: which ones carry
 // pointed Hebrew, which one stands in for a missing face, and which one has a
 // unit that a font lacks. Checks are made once per family and remembered.
@@ -46,3 +48,5 @@ QString FamilyWithUnit(char16_t unit);
 
 // Every installed family, each marked when it is Hebrew-capable.
 std::vector<FontFamily> InstalledFontFamilies();
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 // Where a letter stands: its cell and its ink, in run coordinates.
@@ -108,3 +110,5 @@ QRect UnderlineArea(const ResolvedFont& font, int x, int y, int width) {
   int thickness = qMax(1, qRound(face.lineThickness()));
   return QRect(x, y + offset, width, thickness);
 }
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 
 #include "platform/resolved_font_qt.h"
 
+namespace dovrel {
+
 // Units laid out exactly in the order given, left to right, each advancing
 // by its whole-pixel width: no shaping, no reordering, no mirroring. Measuring
 // and drawing share the same widths.
@@ -38,3 +40,5 @@ int PlaceGlyphUnits(GlyphBatch& batch, ResolvedFont& font, const char16_t* units
 
 // The font's underline under [x, x + width) of the baseline at y.
 QRect UnderlineArea(const ResolvedFont& font, int x, int y, int width);
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 
 #include "platform/application_attributes.h"
 
+namespace dovrel {
+
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -37,3 +39,5 @@ void StartHeadlessApplication() {
   static QGuiApplication* app = new QGuiApplication(argc, argv);
   (void)app;
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 
+namespace dovrel {
+
 // What the program does when memory runs out (the reader tells the user and
 // saves). With one set, the program's new-handler runs it when an allocation
 // is refused, and the run then ends with the exit code of every other way
@@ -9,3 +11,5 @@
 using OutOfMemoryHandler = std::function<void()>;
 void SetOutOfMemoryHandler(OutOfMemoryHandler handler);
 constexpr int kOutOfMemoryExit = 0;
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // A surface that draws into an image of its own: the backing image that a
 // window shows, or an off-screen page (the render tool, tests). Sizes are
 // logical pixels; the image holds pixelRatio device pixels per logical one.
@@ -12,3 +14,5 @@ void DestroyImageSurface(Surface* surface);
 void ResizeImageSurface(Surface* surface, int width, int height, double pixelRatio);
 // False when there is no picture or it cannot be written there.
 bool SaveSurfacePng(Surface* surface, const char* path);
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "platform/paint_ops_qt.h"
 #include "platform/surface_backend.h"
 
+namespace dovrel {
+
 namespace {
 
 QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
@@ -278,3 +280,5 @@ const QImage& ImageOfSurface(Surface* surface) {
 void SetSurfaceChangeListener(Surface* surface, std::function<void(const QRect&)> listener) {
   if (RecordingBackend* backend = BackendOf(surface)) backend->SetChangeListener(std::move(listener));
 }
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "platform/image_surface.h"
 #include "platform/theme_colours.h"
 
+namespace dovrel {
+
 // The Qt side of image surfaces, for the window widgets that show them.
 
 // A surface for a window's text that keeps its drawing steps rather than a
@@ -40,3 +42,5 @@ void SetSurfaceChangeListener(Surface* surface, std::function<void(const QRect&)
 // The picture of a loaded bitmap resource, decoded on first use and kept
 // with the bitmap; none for none or for data that is not a picture.
 const QImage* ImageOfBitmap(Bitmap* bitmap);
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 // What the keyboard and a vertical scroll bar ask of the reader's text and
 // of the contents list; the host turns its own events into these.
 
@@ -33,3 +35,5 @@ enum class ScrollAction {
   kTop,
   kBottom,
 };
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+namespace dovrel {
+
 namespace {
 
 std::tm LocalNow() {
@@ -25,3 +27,5 @@ LocalClock ReadLocalClock() {
   std::tm local = LocalNow();
   return LocalClock{DateOf(local), local.tm_hour * 60 + local.tm_min, static_cast<int32_t>(local.tm_gmtoff / 60)};
 }
+
+}  // namespace dovrel

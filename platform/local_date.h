@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 struct LocalDate {
   uint16_t year;
   uint16_t month;
@@ -23,3 +25,5 @@ LocalDate ReadLocalDate();
 // The same moment's date and time of day, read at once so that midnight
 // cannot fall between them; pinned the same way.
 LocalClock ReadLocalClock();
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 // Button sets and icons of the program's questions and messages, and the
 // answers they return; the host shows them.
 enum class QuestionButtons { kOk, kYesNoCancel };
@@ -26,3 +28,5 @@ inline std::u16string MessageWithArguments(std::u16string_view text,
   for (std::u16string_view argument : arguments) (message += kMessageArgumentMark) += argument;
   return message;
 }
+
+}  // namespace dovrel

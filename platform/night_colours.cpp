@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace dovrel {
+
 namespace {
 
 // The luminances white and black turn into: about #1e1e1e and #e6e6e6.
@@ -54,3 +56,5 @@ Colour NightColour(Colour day) {
   MixToLuminance(rgb, luminance, kNightInk + (kNightPaper - kNightInk) * luminance);
   return FromLinear(rgb);
 }
+
+}  // namespace dovrel

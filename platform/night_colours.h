@@ -2,6 +2,8 @@
 #pragma once
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // Night mode's colours: each day colour with its light turned around and its
 // hue kept. The day's white paper becomes a dark grey, black text a light
 // grey, and every colour between (the blue and navy headings, the yellow
@@ -18,3 +20,5 @@ Colour FromLinear(const double rgb[3]);
 // The colour at another luminance with its hue kept: mixed with white to
 // lighten, scaled toward black to darken.
 void MixToLuminance(double rgb[3], double luminance, double target);
+
+}  // namespace dovrel

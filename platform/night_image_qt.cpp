@@ -6,6 +6,8 @@
 #include "platform/image_surface_qt.h"
 #include "platform/night_image.h"
 
+namespace dovrel {
+
 // A page holds few distinct colours (the text's, the paper's and their
 // antialiased blends), so each is worked out once; and most pixels are the
 // paper, like the pixel before them, which skips even the look-up.
@@ -45,3 +47,5 @@ bool SaveSurfacePngInTheme(Surface* surface, const char* path, ColourTheme theme
   if (image.isNull() || !path) return false;
   return ThemedImage(image, theme).save(QString::fromLocal8Bit(path), "PNG");
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "platform/heap.h"
 
+namespace dovrel {
+
 // Tests link an operator new of their own that refuses requests on cue
 // (tests/support/failing_heap.cpp); this handler is what a refusal runs.
 
@@ -30,3 +32,5 @@ void SetOutOfMemoryHandler(OutOfMemoryHandler handler) {
   Handler() = std::move(handler);
   std::set_new_handler(Handler() ? OnRefusedAllocation : nullptr);
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 struct Placed {
@@ -62,3 +64,5 @@ void OrderGlyphsForReading(PaintOps& ops) {
     if (op.kind == PaintOp::kGlyphs)
       for (GlyphBatch::Run& run : op.runs) OrderRun(run);
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The pages of a printer or of a PDF file, each painted on one surface as
 // large as a page and then put on a page of its own.
 struct PagedOutput {
@@ -26,3 +28,5 @@ struct PagedOutput {
   // An entry of a PDF file's outline that opens the page emitted next.
   virtual void AddOutlineEntry(std::u16string_view title) = 0;
 };
+
+}  // namespace dovrel

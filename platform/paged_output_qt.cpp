@@ -17,6 +17,8 @@
 #include "platform/pdf_document_info.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kScreenDotsPerInch = 96;
@@ -178,3 +180,5 @@ std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator
   if (!output && reason) *reason = "the PDF writer cannot start";
   return output;
 }
+
+}  // namespace dovrel

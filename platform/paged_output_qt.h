@@ -7,6 +7,8 @@
 
 class QPagedPaintDevice;
 
+namespace dovrel {
+
 // The PDF writer's resolution: only how finely positions are written, the
 // pages holding text and shapes rather than pictures.
 constexpr int kPdfDotsPerInch = 300;
@@ -19,3 +21,5 @@ std::unique_ptr<PagedOutput> OpenDeviceOutput(QPagedPaintDevice* device);
 // destroyed; none when the file cannot be opened, with the system's reason
 // in the optional `reason`.
 std::unique_ptr<PagedOutput> OpenPdfOutput(const char* path, const char* creator, std::string* reason = nullptr);
+
+}  // namespace dovrel

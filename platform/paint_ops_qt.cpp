@@ -8,6 +8,8 @@
 #include "platform/night_image_qt.h"
 #include "platform/vector_state_qt.h"
 
+namespace dovrel {
+
 namespace {
 
 int GlyphCount(const std::vector<GlyphBatch::Run>& runs) {
@@ -92,3 +94,5 @@ void ClearOps(PaintOps& ops) {
   ops.ops.clear();
   ops.glyphs = 0;
 }
+
+}  // namespace dovrel

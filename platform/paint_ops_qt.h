@@ -10,6 +10,8 @@
 #include "platform/glyph_runs_qt.h"
 #include "platform/theme_colours.h"
 
+namespace dovrel {
+
 // Drawing steps kept as they are made and played onto a painter later: a
 // window's text is played at each paint instead of being kept as pixels,
 // an image's steps when the image is read.
@@ -38,3 +40,5 @@ void AddPicture(PaintOps& ops, const QImage& picture, const QRect& source, const
 // Plays the steps in order, in the theme's colours.
 void PlayOps(QPainter& painter, const PaintOps& ops, ColourTheme theme);
 void ClearOps(PaintOps& ops);
+
+}  // namespace dovrel

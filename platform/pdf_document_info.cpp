@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+namespace dovrel {
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
@@ -311,3 +313,5 @@ std::string PdfInfoUpdate(std::string_view pdf, const PdfDocumentInfo& info) {
   std::string out = endsInNewline ? "" : "\n";
   return out.append(update.Finish(*trailer, infoObject));
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dovrel {
+
 // What a PDF file says about itself beyond its pages: the information
 // dictionary a viewer shows (title, author, the program that made it) and
 // the outline (bookmarks) it can open on.
@@ -27,3 +29,5 @@ struct PdfDocumentInfo {
 // trailer or catalog where its cross-reference section says, a page tree
 // other than one flat list, or an entry's page beyond the last.
 std::string PdfInfoUpdate(std::string_view pdf, const PdfDocumentInfo& info);
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 std::u16string ProgramPath() {
   char bytes[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", bytes, sizeof bytes);
@@ -17,3 +19,5 @@ std::u16string ProgramPath() {
   for (unsigned char c : path) wide.push_back(c);  // not UTF-8: byte by byte
   return wide;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kHeader[] = "Windows Registry Editor Version 5.00";
@@ -325,3 +327,5 @@ std::string FormatRegistryText(const RegistryData& data) {
   }
   return out;
 }
+
+}  // namespace dovrel

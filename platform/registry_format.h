@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 // The settings file's text: the registry editor's export layout.
 //
 //   Windows Registry Editor Version 5.00
@@ -51,3 +53,5 @@ struct SkippedLine {
 bool ParseRegistryText(const std::string& text, RegistryData* data, std::vector<SkippedLine>* skipped,
                        std::string* reason);
 std::string FormatRegistryText(const RegistryData& data);
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 char16_t Fold(char16_t u) {
@@ -75,3 +77,5 @@ RegistryData Merged(RegistryData raw) {
   }
   return out;
 }
+
+}  // namespace dovrel

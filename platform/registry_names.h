@@ -4,6 +4,8 @@
 
 #include "platform/registry_format.h"
 
+namespace dovrel {
+
 // Keys and values of a settings file by name, compared the way the
 // handheld's registry compares them: ignoring the case of Latin, Greek and
 // Cyrillic letters.
@@ -17,3 +19,5 @@ const RegistryValue* FindValue(const RegistryKeyData& key, std::u16string_view n
 // Sections of the same key, however spelt, become one, and so do values of
 // the same name: the later value wins, in the earlier one's place.
 RegistryData Merged(RegistryData raw);
+
+}  // namespace dovrel

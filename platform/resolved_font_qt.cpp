@@ -9,6 +9,8 @@
 #include "platform/font_faces_qt.h"
 #include "platform/glyph_runs_qt.h"
 
+namespace dovrel {
+
 // Heights: 0 is the default, an em of 16 pixels; a negative height is the
 // character (em) height in pixels; a positive height is the cell height
 // (ascent + descent), turned into the em size from the face's proportions.
@@ -182,3 +184,5 @@ const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit) {
   }
   return glyphs;
 }
+
+}  // namespace dovrel

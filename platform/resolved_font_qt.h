@@ -11,6 +11,8 @@
 #include "platform/font_faces_qt.h"
 #include "platform/surface_backend.h"
 
+namespace dovrel {
+
 // A font made real: its face at its pixel size, the faces it borrows glyphs
 // from, whole-pixel metrics, and for each unit drawn so far the glyphs that
 // draw it. Made on first use of the font and kept with it.
@@ -70,3 +72,5 @@ const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
 
 // The same with the ink of its parts, for drawing.
 const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit);
+
+}  // namespace dovrel

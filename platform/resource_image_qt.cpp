@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 // The quoted strings in order, as Qt's reader of an XPM file takes them: the
@@ -70,3 +72,5 @@ QImage ReadResourceImage(const uint8_t* bytes, size_t size) {
   if (data.startsWith("\x89PNG\r\n\x1a\n")) return ReadPng(data);
   return ReadXpm(std::string_view(data.constData(), static_cast<size_t>(data.size())));
 }
+
+}  // namespace dovrel

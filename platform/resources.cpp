@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/resources.h"
 
+namespace dovrel {
+
 namespace {
 const ResourceTable* g_table = nullptr;
 }
@@ -19,3 +21,5 @@ const ResourceEntry* FindResource(uint16_t type, uint16_t id) {
   }
   return nullptr;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace dovrel {
+
 // Resources of the program file, found by type and number. The built-in set is
 // generated from resources/ and linked into each executable; tests may put
 // their own set in its place.
@@ -37,3 +39,5 @@ const ResourceTable* SetResourceTable(const ResourceTable* table);
 
 // The entry of that type and number, or none.
 const ResourceEntry* FindResource(uint16_t type, uint16_t id);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace dovrel {
+
 // The one file that holds the settings store between runs. The store reads it
 // once and writes it once per save; how the bytes reach the disk is the
 // implementation's business (the desktop's is settings_file_qt.h, tests use one
@@ -37,3 +39,5 @@ struct SettingsFile {
   // made.
   virtual bool KeepCopy(std::string* keptAs, std::string* reason) = 0;
 };
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 
 #include "platform/settings_file_write.h"
 
+namespace dovrel {
+
 namespace {
 
 std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -107,3 +109,5 @@ SettingsFile* DesktopSettingsFile() {
   static DiskSettingsFile file(SettingsFilePath());
   return &file;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include "platform/settings_file.h"
 
+namespace dovrel {
+
 // The settings file on disk. Reads never block (a pipe in its place is no
 // file), take at most kSettingsFileLimit bytes and first remove what saves
 // killed midway left; a replace writes the file whole beside it and renames
@@ -29,3 +31,5 @@ std::string SettingsFilePath();
 
 // The reader's file, at SettingsFilePath() as it was at the first call.
 SettingsFile* DesktopSettingsFile();
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <optional>
 
+namespace dovrel {
+
 namespace {
 
 bool Fail(std::string* reason, const char* what) {
@@ -145,3 +147,5 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
   closedir(d);
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dovrel {
+
 // Writing the settings file whole or not at all. Every write, the flush to
 // the disk and the close are checked, and a file is only put in place once
 // all of it is on the disk: a full disk leaves the old file as it was.
@@ -23,3 +25,5 @@ void RemoveStaleTemporaries(const std::string& path);
 
 // The folder of a file's path: "." for a bare name.
 std::string FolderOf(const std::string& path);
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "platform/registry_names.h"
 #include "platform/settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 std::u16string TextOf(const std::vector<uint8_t>& bytes) {
@@ -184,3 +186,5 @@ SettingsStore::Contents& SettingsStore::Loaded() const {
   else r = Reading{false, "there is no settings file"};
   return contents_.emplace(Contents{r.writable, r.unwritable, std::move(data)});
 }
+
+}  // namespace dovrel

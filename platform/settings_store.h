@@ -8,6 +8,8 @@
 
 #include "platform/registry_format.h"
 
+namespace dovrel {
+
 struct SettingsFile;
 
 // Whether a save reached the settings file.
@@ -71,3 +73,5 @@ class SettingsStore {
   // Read at the first access, which may come from a reading call.
   mutable std::optional<Contents> contents_;
 };
+
+}  // namespace dovrel

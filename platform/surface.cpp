@@ -5,6 +5,8 @@
 #include "platform/resources.h"
 #include "platform/surface_backend.h"
 
+namespace dovrel {
+
 namespace {
 
 int UnitsLength(const char16_t* units, int count) {
@@ -64,3 +66,5 @@ void CopyBitmapBlock(Surface* surface, Bitmap* bitmap, int sourceX, int sourceY,
 int VerticalPixelsPerInch(Surface* surface) { return surface->backend->VerticalPixelsPerInch(); }
 
 std::vector<FontFamily> InstalledFontFamilies(Surface* surface) { return surface->backend->FontFamilies(); }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace dovrel {
+
 // Drawing surfaces: what the program draws with, a canvas that keeps no
 // state between calls: each call takes its font, colours and rectangle.
 // Text goes to it exactly in the order of the units given, left to right,
@@ -116,3 +118,5 @@ struct FontFamily {
 
 // The installed families, in the order the platform lists them.
 std::vector<FontFamily> InstalledFontFamilies(Surface* surface);
+
+}  // namespace dovrel

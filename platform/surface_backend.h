@@ -5,6 +5,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // What a kind of surface (the Qt window image, the fixed-metrics test surface)
 // implements. The free functions of surface.h hand each drawing step to the
 // backend with what the call gave.
@@ -36,3 +38,5 @@ class SurfaceBackend {
 struct Surface {
   SurfaceBackend* backend;
 };
+
+}  // namespace dovrel

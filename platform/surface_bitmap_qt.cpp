@@ -6,6 +6,8 @@
 #include "platform/surface_backend.h"
 #include "platform/resource_image_qt.h"
 
+namespace dovrel {
+
 namespace {
 
 void ReleaseImage(void* native) { delete static_cast<QImage*>(native); }
@@ -26,3 +28,5 @@ const QImage* ImageOfBitmap(Bitmap* bitmap) {
   }
   return static_cast<const QImage*>(bitmap->native);
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "platform/night_colours.h"
 
+namespace dovrel {
+
 namespace {
 
 // In linear light: the luminances of the paper and the ink, and the warm
@@ -69,3 +71,5 @@ const InterfaceColours* InterfaceColoursOf(ColourTheme theme) {
   }
   return nullptr;
 }
+
+}  // namespace dovrel

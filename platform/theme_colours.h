@@ -4,6 +4,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The page's colour themes: the day's own colours, warm paper with brown
 // ink, or night colours (NightColour). Every colour maps on its own, so the
 // page and its antialiased edges keep their order of light.
@@ -30,3 +32,5 @@ struct InterfaceColours {
 
 // None for the day, which keeps the desktop's own colours.
 const InterfaceColours* InterfaceColoursOf(ColourTheme theme);
+
+}  // namespace dovrel

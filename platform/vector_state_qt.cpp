@@ -4,6 +4,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+namespace dovrel {
+
 namespace {
 
 __attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
@@ -24,3 +26,5 @@ void ClearUpperVectorHalves() {
 #else
 void ClearUpperVectorHalves() {}
 #endif
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "resources/resource_parts.h"
 
+namespace dovrel {
+
 namespace {
 
 std::vector<ResourceEntry> Collect() {
@@ -20,3 +22,5 @@ const ResourceTable* BuiltInResources() {
   static const ResourceTable table{entries.data(), entries.size()};
   return &table;
 }
+
+}  // namespace dovrel

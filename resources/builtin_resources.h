@@ -2,5 +2,9 @@
 #pragma once
 #include "platform/resources.h"
 
+namespace dovrel {
+
 // Every resource built into the executables from the sources in resources/.
 const ResourceTable* BuiltInResources();
+
+}  // namespace dovrel

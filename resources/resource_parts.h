@@ -4,6 +4,10 @@
 
 #include "platform/resources.h"
 
+namespace dovrel {
+
 // Each kind of resource (lessons, bitmaps, dialogs, ...) is generated into a
 // table of its own; this lists them all.
 std::vector<const ResourceTable*> ResourceParts();
+
+}  // namespace dovrel

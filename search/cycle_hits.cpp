@@ -8,6 +8,8 @@
 #include "state/app_state.h"
 #include "store/packed_text.h"
 
+namespace dovrel {
+
 void FindEveryHit(const uint8_t* text, const uint8_t* pattern, uint16_t lesson, uint16_t from,
                   std::vector<SearchHit>* hits) {
   ForEachHitInLessonText(text, pattern, from, [&](uint16_t anchor, int length) {
@@ -37,3 +39,5 @@ bool HasHitInCycle(const uint8_t* pattern) {
   }
   return false;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // Every hit of a pattern, as the search meets them one after another: in a
 // lesson from the start offset on, in the cycle lesson by lesson.
 
@@ -28,3 +30,5 @@ CycleHits FindInCycle(const uint8_t* pattern, uint16_t onlyLesson);
 // Whether the cycle has a hit of a pattern at all: what Search Again finds
 // going once round it.
 bool HasHitInCycle(const uint8_t* pattern);
+
+}  // namespace dovrel

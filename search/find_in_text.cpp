@@ -5,6 +5,8 @@
 
 #include "search/matcher.h"
 
+namespace dovrel {
+
 namespace {
 
 const uint8_t* TextEndOf(const uint8_t* record) {
@@ -45,3 +47,5 @@ std::optional<TextMatch> FindInLessonText(const uint8_t* text, const uint8_t* pa
   LessonTextSearch search = StartLessonTextSearch(text, pattern);
   return FindNextInLessonText(search, startOffset);
 }
+
+}  // namespace dovrel

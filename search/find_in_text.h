@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace dovrel {
+
 // The search string in one lesson text: every paragraph record (separators
 // too), from the one holding `startOffset` downwards in it (nothing of it from its
 // second byte), then each later
@@ -45,3 +47,5 @@ int ForEachHitInLessonText(const uint8_t* text, const uint8_t* pattern, uint16_t
     onHit(match->anchor, match->length);
   return hits;
 }
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/article_view.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kContextWords = 4;
@@ -65,3 +67,5 @@ HitContext DescribeHit(const uint8_t* text, uint16_t anchor, uint16_t length) {
   }
   return context;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dovrel {
+
 // What a row of the search's results shows of a hit: the lesson's title and
 // a few words either side of the hit, each in Unicode reading order with its
 // points.
@@ -17,3 +19,5 @@ struct HitContext {
 // `text` is the lesson text the hit was found in; a hit outside its records
 // gives an empty context.
 HitContext DescribeHit(const uint8_t* text, uint16_t anchor, uint16_t length);
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/matcher.h"
 
+namespace dovrel {
+
 namespace {
 
 // The pattern less its trailing points: a pattern byte without a fold value
@@ -85,3 +87,5 @@ const uint8_t* MatchBackward(const uint8_t* begin, const uint8_t* pattern, int p
   }
   return nullptr;
 }
+
+}  // namespace dovrel

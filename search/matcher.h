@@ -4,6 +4,8 @@
 
 #include "textcode/code_tables.h"
 
+namespace dovrel {
+
 // The search pattern against one paragraph of a lesson text. Text and
 // pattern are compared by fold value, so points, dagesh and dots do not
 // matter; a right-to-left paragraph is stored in reverse reading order, so
@@ -23,3 +25,5 @@ inline uint8_t FoldValue(uint8_t byte) { return OneByteOf(byte); }
 // matches nothing and is passed over; a leading "*" likewise.
 const uint8_t* MatchBackward(const uint8_t* begin, const uint8_t* pattern, int patternLength, const uint8_t* start,
                              int* length);
+
+}  // namespace dovrel

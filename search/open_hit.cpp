@@ -7,6 +7,8 @@
 #include "store/packed_text.h"
 #include "view/layout.h"
 
+namespace dovrel {
+
 namespace {
 
 // The hit's lesson in the view; false when it cannot be had.
@@ -27,3 +29,5 @@ bool OpenHit(AppState& app, SearchOutlet& outlet, const SearchHit& hit) {
   ShowHitInView(app, outlet, hit.anchor, hit.length);
   return true;
 }
+
+}  // namespace dovrel

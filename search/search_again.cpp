@@ -12,6 +12,8 @@
 #include "view/scroll.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kPastTheEnd = 0xFFFF;
@@ -90,3 +92,5 @@ bool SearchAgain(AppState& app, SearchOutlet& outlet) {
     return true;
   }
 }
+
+}  // namespace dovrel

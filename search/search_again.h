@@ -6,6 +6,8 @@
 #include "state/product_names.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 struct ArticleView;
 
 constexpr char16_t kNotFoundText[] = TRANSLATABLE("Message", "Not Found!");
@@ -36,3 +38,5 @@ uint16_t CurrentSearchPosition(const ArticleView& view);
 // and the lesson on screen again from its start. Whether a hit is shown:
 // not for an empty search string, no view or nothing found (after "Not Found!").
 bool SearchAgain(AppState& app, SearchOutlet& outlet);
+
+}  // namespace dovrel

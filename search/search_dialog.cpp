@@ -8,6 +8,8 @@
 #include "store/packed_text.h"
 #include "textcode/code_tables.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kUnicodeAlef = 0x05D0;
@@ -110,3 +112,5 @@ void SearchDialogOk(SearchDialog& dialog, SearchDialogHost& host) {
 }
 
 void SearchDialogCancel(SearchDialog& dialog, SearchDialogHost& host) { EndWith(dialog, host, SearchDialogEnd::kCancelled); }
+
+}  // namespace dovrel

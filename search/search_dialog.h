@@ -11,6 +11,8 @@
 #include "state/app_state.h"
 #include "view/lesson_text.h"
 
+namespace dovrel {
+
 // The search dialog: a field for the search string, an on-screen Hebrew
 // keyboard whose keys type into it, and the list of every hit of what the
 // field holds. The shell makes the model from what the reader shows; the host
@@ -101,3 +103,5 @@ void OpenSearchResult(SearchDialog& dialog, SearchDialogHost& host, int index);
 // after "Not Found!", the text selected, when the cycle has no hit of it.
 void SearchDialogOk(SearchDialog& dialog, SearchDialogHost& host);
 void SearchDialogCancel(SearchDialog& dialog, SearchDialogHost& host);
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "textcode/hebrew_unicode.h"
 #include "textcode/reading_order.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kUnicodeAlef = 0x05D0;
@@ -85,3 +87,5 @@ void StoreSearchField(std::u16string_view field, int fontBase, uint8_t out[kSear
   SwapReadingAndStoredOrder(out, n);
   out[n] = 0;
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // The search field shows the search string as a Hebrew text field does: in
 // reading order, letters as the font base places them. Converting back gives
 // the stored order the matcher expects, so the unchanged field gives the
@@ -23,3 +25,5 @@ std::u16string SearchFieldText(const uint8_t* searchString, int fontBase);
 // search does not look at them); a run of blanks keeps one; anything else
 // keeps its low byte. At most 33 codes and a 0 go into `out`.
 void StoreSearchField(std::u16string_view field, int fontBase, uint8_t out[kSearchFieldLimit + 1]);
+
+}  // namespace dovrel

@@ -4,4 +4,8 @@
 #include "dialogs/update_check.h"
 #include "shell/host.h"
 
+namespace dovrel {
+
 void CheckForUpdates(AddressHost& host) { host.OpenAddress(UpdateAddress()); }
+
+}  // namespace dovrel

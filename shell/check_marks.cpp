@@ -7,6 +7,8 @@
 #include "shell/host.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 bool SetMenuCheck(CommandStateHost& host, CheckMode mode, uint16_t command, bool value) {
   const bool on = mode == CheckMode::kSet ? value : !value;
   host.SetCommandState(command, true, on);
@@ -26,3 +28,5 @@ bool SetReverseCheck(AppState& app, ReaderHost& host, CheckMode mode) {
   if (app.articleView.get()) SetViewReverse(app.articleView.get(), on);
   return on;
 }
+
+}  // namespace dovrel

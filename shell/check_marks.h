@@ -4,6 +4,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct CommandStateHost;
 struct ReaderHost;
 
@@ -16,3 +18,5 @@ bool SetMenuCheck(CommandStateHost& host, CheckMode mode, uint16_t command, bool
 bool SetBookmarkCheck(AppState& app, ReaderHost& host, CheckMode mode);
 // Also stores the result as the Reverse option.
 bool SetReverseCheck(AppState& app, ReaderHost& host, CheckMode mode);
+
+}  // namespace dovrel

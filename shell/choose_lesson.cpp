@@ -6,7 +6,11 @@
 #include "shell/host.h"
 #include "shell/navigation.h"
 
+namespace dovrel {
+
 void ChooseLessonFromIndex(AppState& app, ReaderHost& host) {
   const std::optional<uint16_t> lesson = host.ChooseFromIndex(app);
   if (lesson && *lesson > 0 && *lesson != app.currentLesson) JumpToLesson(app, host, *lesson);
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "shell/nightfall_settings.h"
 
+namespace dovrel {
+
 namespace {
 
 int32_t OrNotStored(const std::optional<int32_t>& stored) { return stored.value_or(kComfortNotStored); }
@@ -60,3 +62,5 @@ void ComfortsToSettings(const AppState& app, Settings& s) {
   s.windowHeight = w.height;
   s.windowMaximized = w.maximized ? 1 : 0;
 }
+
+}  // namespace dovrel

@@ -13,6 +13,8 @@
 #include "view/article_view.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 namespace {
 
 // The font dialog's sizes and larger ones, up to what a 4K screen read from
@@ -77,3 +79,5 @@ void ToggleFullScreen(AppState& app, FullScreenHost& host) {
 void PageBySpace(AppState& app, ReaderHost& host, int direction) {
   if (app.articleView) ScrollView(app, host, direction * PageRows(*app.articleView));
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct FullScreenHost;
 struct ReaderHost;
 
@@ -35,3 +37,5 @@ void ToggleFullScreen(AppState& app, FullScreenHost& host);
 
 // Space and Shift+Space: a whole page on or back.
 void PageBySpace(AppState& app, ReaderHost& host, int direction);
+
+}  // namespace dovrel

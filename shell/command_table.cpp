@@ -4,6 +4,8 @@
 #include "shell/commands.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr MenuItem kSeparator{0, nullptr, nullptr, false};
@@ -139,3 +141,5 @@ constexpr ToolButton kToolButtons[] = {
 std::span<const Menu> MenuBarMenus() { return kMenuBar; }
 std::span<const MenuItem> ContextMenuItems() { return kContextMenu; }
 std::span<const ToolButton> ToolButtons() { return kToolButtons; }
+
+}  // namespace dovrel

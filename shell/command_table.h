@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+namespace dovrel {
+
 // The menus and the tool bar as data: the host builds its menu bar, actions
 // and buttons from these tables and changes them only through
 // SetCommandState. A new entry is a row in one of the tables of
@@ -44,3 +46,5 @@ std::span<const ToolButton> ToolButtons();
 constexpr uint16_t kButtonBitmap = 114;
 constexpr int kButtonImageSize = 16;
 constexpr int kButtonFinerScales[] = {150, 200};
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 // The reader's own numbers for the commands of the menu and the tool buttons.
 // The single-instance channel carries command 108 and the close request as
 // these numbers.
@@ -67,3 +69,5 @@ enum Command : uint16_t {
 
 // A request from outside to end the run, as Exit does.
 constexpr uint16_t kCloseRequest = 1023;
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "view/line_parts.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 // The font dialog selects the size the page shows while none is stored.
 static_assert(kPageDefaultSize == kZoomDefaultSize);
 
@@ -39,3 +41,5 @@ void ApplyViewFont(AppState& app, ReaderHost& host) {
   if (offset) SetTopRowForOffset(view, *offset);
   RepaintNow(app, host);
 }
+
+}  // namespace dovrel

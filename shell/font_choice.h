@@ -5,6 +5,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ArticleView;
 struct ReaderHost;
 
@@ -20,3 +22,5 @@ void ApplyViewFont(AppState& app, ReaderHost& host);
 // The offset of the first character read on the line at the top of the
 // page; none without a text.
 std::optional<uint16_t> TopTextOffset(ArticleView* view);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/article_view.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 namespace {
 
 bool operator==(ReadingPlace a, ReadingPlace b) { return a.lesson == b.lesson && a.offset == b.offset; }
@@ -72,3 +74,5 @@ void GoForward(AppState& app, ReaderHost& host) {
   ReadingPlace place{};
   if (StepForward(app.history, PlaceOf(app), &place) && !Show(app, host, place)) app.history.backCount--;
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // Back and Forward over the places left by jumps (search hits, the contents,
@@ -34,3 +36,5 @@ void JumpToLesson(AppState& app, ReaderHost& host, uint16_t lesson);
 // Alt+Left, Alt+Right.
 void GoBack(AppState& app, ReaderHost& host);
 void GoForward(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "platform/theme_colours.h"
 #include "shell/lesson_ranges.h"
 
+namespace dovrel {
+
 class LearnerYear;
 struct FontDescription;
 struct AppState;
@@ -154,3 +156,5 @@ struct ReaderHost : TextAreaHost,
                     DialogHost,
                     FullScreenHost,
                     WindowLifeHost {};
+
+}  // namespace dovrel

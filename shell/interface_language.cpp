@@ -8,6 +8,8 @@
 #include "shell/host.h"
 #include "textcode/translatable.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kLanguageSetting[] = u"InterfaceLanguage";
@@ -37,3 +39,5 @@ bool ChooseInterfaceLanguage(SettingsStore& store, ReaderHost& host, uint16_t co
              TRANSLATABLE("Message", "Interface Language"), QuestionButtons::kOk, QuestionIcon::kNone);
   return true;
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 struct ReaderHost;
 class SettingsStore;
 
@@ -15,3 +17,5 @@ InterfaceLanguage StoredInterfaceLanguage(const SettingsStore& store);
 void ShowInterfaceLanguage(const SettingsStore& store, ReaderHost& host);
 // The command's language stored and checked; false for any other command.
 bool ChooseInterfaceLanguage(SettingsStore& store, ReaderHost& host, uint16_t command);
+
+}  // namespace dovrel

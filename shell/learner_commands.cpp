@@ -7,6 +7,8 @@
 #include "shell/host.h"
 #include "shell/studied.h"
 
+namespace dovrel {
+
 namespace {
 
 LearnerYear YearOf(AppState& app) {
@@ -34,3 +36,5 @@ bool OnLearnerCommand(AppState& app, ReaderHost& host, uint16_t command) {
   }
   return true;
 }
+
+}  // namespace dovrel

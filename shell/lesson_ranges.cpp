@@ -7,6 +7,8 @@
 #include "calendar/schedule.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kWeekDays = 7;
@@ -70,3 +72,5 @@ LessonRange ChosenLessons(RangeChoice choice, uint16_t lesson, int32_t today, co
   }
   return LessonRange{lesson, lesson};
 }
+
+}  // namespace dovrel

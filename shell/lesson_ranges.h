@@ -4,6 +4,8 @@
 
 #include "index/index_data.h"
 
+namespace dovrel {
+
 // Which lessons an export takes: the lesson on screen, its week, its month,
 // or lessons typed by hand.
 
@@ -30,3 +32,5 @@ bool IsLessonRange(int from, int to);
 // The lessons a choice takes for the lesson on screen; `typed` for kTyped.
 LessonRange ChosenLessons(RangeChoice choice, uint16_t lesson, int32_t today, const IndexData& index,
                           LessonRange typed);
+
+}  // namespace dovrel

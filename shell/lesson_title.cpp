@@ -5,6 +5,8 @@
 
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 std::u16string LessonTitle(const uint8_t* text, bool hidePoints) {
   ReadingMap map;
   if (!BuildReadingMap(text, &map)) return {};
@@ -16,3 +18,5 @@ std::u16string BookletTitle(int first, int last) {
   std::string text = "Lessons " + std::to_string(first) + "-" + std::to_string(last);
   return std::u16string(text.begin(), text.end());
 }
+
+}  // namespace dovrel

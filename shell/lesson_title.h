@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dovrel {
+
 // A lesson's title as a document names it: its first heading in Unicode,
 // in reading order, without its points under Hide Points. Empty for a text
 // without a first heading.
@@ -10,3 +12,5 @@ std::u16string LessonTitle(const uint8_t* text, bool hidePoints);
 
 // A booklet's title: "Lessons N-M".
 std::u16string BookletTitle(int first, int last);
+
+}  // namespace dovrel

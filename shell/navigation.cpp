@@ -12,6 +12,8 @@
 #include "view/paint.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 bool OpenLesson(AppState& app, ReaderHost& host, uint16_t lesson) {
   if (!app.articleView) return false;
   uint16_t previousLesson = app.currentLesson;
@@ -82,3 +84,5 @@ bool TapPage(AppState& app, ReaderHost& host, int x, int y) {
   ScrollView(app, host, coordinate < middle ? -amount : amount);
   return true;
 }
+
+}  // namespace dovrel

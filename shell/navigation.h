@@ -4,6 +4,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ArticleView;
 struct ReaderHost;
 
@@ -25,3 +27,5 @@ int PageRows(const ArticleView& view);
 int PageStepRows(const ArticleView& view, uint32_t flags, int shift);
 // Scrolls the view by `rows` with repaint and clamping, then the scroll bar.
 void ScrollView(AppState& app, ReaderHost& host, int rows);
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "calendar/nightfall.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 namespace {
 
 int32_t Within(const std::optional<int32_t>& stored, int32_t fallback, int32_t lowest, int32_t highest) {
@@ -36,3 +38,5 @@ void DayStartToSettings(const DayStart& start, Settings& s) {
   s.nightfallTimeZone = start.timeZone;
   s.nightfallHour = start.hour;
 }
+
+}  // namespace dovrel

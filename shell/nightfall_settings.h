@@ -3,6 +3,8 @@
 #include "shell/settings_record.h"
 #include "state/learner_state.h"
 
+namespace dovrel {
+
 // A day begun at nightfall, in the settings key: `Nightfall` (0 or 1),
 // `NightfallPlace` (1: sunset at the place; 0: the fixed hour), the place's
 // `NightfallLatitude` and `NightfallLongitude` (ten-thousandths of a degree,
@@ -11,3 +13,5 @@
 // a stored value out of its range is held to it.
 DayStart DayStartFromSettings(const Settings& settings);
 void DayStartToSettings(const DayStart& start, Settings& settings);
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "view/article_view.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr PagePreset kMargins[] = {
@@ -72,3 +74,5 @@ void ApplyPageFrame(AppState& app, ReaderHost& host) {
   SetChecks(app, host);
   if (app.articleView.get()) SetViewFrame(app.articleView.get(), PageFrameOf(app));
 }
+
+}  // namespace dovrel

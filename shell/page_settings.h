@@ -6,6 +6,8 @@
 #include "state/app_state.h"
 #include "view/page_frame.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // View > Page: the margins, the column width and the line spacing, each a
@@ -31,3 +33,5 @@ bool ChoosePagePreset(AppState& app, ReaderHost& host, uint16_t command);
 // At start, before the first lesson is laid out: the frame to the view and
 // the check marks.
 void ApplyPageFrame(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

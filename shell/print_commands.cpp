@@ -12,6 +12,8 @@
 #include "textcode/utf8.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 bool ShowsALesson(const AppState& app) { return app.articleView && app.articleView->text; }
@@ -50,3 +52,5 @@ void ExportLessonsAsPdf(AppState& app, ReaderHost& host) {
   bool written = pdf.pages && pdf.pages->Finish(&pdf.reason);
   if (!pages || !written) SayNotWritten(host, pdf.reason);
 }
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 struct AppState;
 struct ReaderHost;
 
@@ -13,3 +15,5 @@ void PrintLesson(AppState& app, ReaderHost& host);
 // choose, written as the print lays them out. A failure is said in a message
 // box; cancelling writes nothing.
 void ExportLessonsAsPdf(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

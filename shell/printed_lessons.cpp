@@ -10,6 +10,8 @@
 #include "view/layout.h"
 #include "view/printed_page.h"
 
+namespace dovrel {
+
 namespace {
 
 // What a lesson's title names: the whole document, or its pages in a booklet's outline.
@@ -60,3 +62,5 @@ std::optional<int> PrintLessons(PagedOutput& output, uint16_t first, uint16_t la
       return std::nullopt;
   return output.PagesEmitted();
 }
+
+}  // namespace dovrel

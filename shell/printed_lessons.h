@@ -6,6 +6,8 @@
 #include "platform/paged_output.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // Lessons onto the pages of a printer or a PDF file: each laid out at the
 // page's width by the view's own layout and painter, numbered on across
 // lessons.
@@ -19,3 +21,5 @@ std::optional<int> PrintLessonPages(PagedOutput& output, uint16_t lesson, const 
 // lesson cannot be printed. A booklet of several is titled "Lessons N-M",
 // with an outline entry of each lesson's title at its first page.
 std::optional<int> PrintLessons(PagedOutput& output, uint16_t first, uint16_t last, const FontDescription& font, bool hidePoints);
+
+}  // namespace dovrel

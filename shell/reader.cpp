@@ -30,6 +30,8 @@
 #include "view/scroll.h"
 #include "view/selection.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kInitialLineCapacity = 100;
@@ -208,3 +210,5 @@ void OnDestroy(AppState& app, ReaderHost& host) {
   host.ReadWindowPlacement(app.window);
   SaveSettingsAndQuit(app, host);
 }
+
+}  // namespace dovrel

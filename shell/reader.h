@@ -6,6 +6,8 @@
 #include "shell/commands.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // The main window's handlers: what each event does to the reader. The host
@@ -36,3 +38,5 @@ void OnDestroy(AppState& app, ReaderHost& host);
 
 // Whether the window has a vertical scroll bar (either scroll-bar bit of Flags).
 bool HasScrollBar(const AppState& app);
+
+}  // namespace dovrel

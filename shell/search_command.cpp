@@ -12,6 +12,8 @@
 #include "shell/navigation.h"
 #include "shell/studied.h"
 
+namespace dovrel {
+
 namespace {
 
 class MainWindowOutlet final : public SearchOutlet {
@@ -65,3 +67,5 @@ void RunSearchDialog(AppState& app, ReaderHost& host) {
   SearchDialog dialog = MakeSearchDialog(app.font, app.searchString, app.currentLesson);
   CarryOut(app, host, host.ChooseSearch(dialog));
 }
+
+}  // namespace dovrel

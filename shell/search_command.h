@@ -3,6 +3,8 @@
 #include "shell/reader.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // Search Again (F3, and Enter while there is a search string).
@@ -11,3 +13,5 @@ void RunSearchAgain(AppState& app, ReaderHost& host);
 void SearchOnEnter(AppState& app, ReaderHost& host);
 // The search dialog over the main window.
 void RunSearchDialog(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

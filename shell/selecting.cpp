@@ -10,6 +10,8 @@
 #include "view/screen_runs.h"
 #include "view/selection.h"
 
+namespace dovrel {
+
 namespace {
 
 // The letter under a point, and the map it is counted in; empty without a text.
@@ -78,3 +80,5 @@ void CopyLesson(AppState& app, ReaderHost& host) {
 void ToggleCopyWithSource(AppState& app, ReaderHost& host) {
   app.copyWithSource = SetMenuCheck(host, CheckMode::kToggle, kCommandCopyWithSource, app.copyWithSource == 1);
 }
+
+}  // namespace dovrel

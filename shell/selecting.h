@@ -2,6 +2,8 @@
 #pragma once
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // Selecting with the pointer, and Copy. Points are those of the text area.
@@ -24,3 +26,5 @@ void OnSelectionMade(AppState& app, ReaderHost& host);
 void CopyLesson(AppState& app, ReaderHost& host);
 // The right-click menu's Copy With Source, stored.
 void ToggleCopyWithSource(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

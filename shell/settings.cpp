@@ -24,6 +24,8 @@
 #include "shell/studied_record.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kIndexGlyphBitmaps[3] = {201, 202, 203};
@@ -160,3 +162,4 @@ void SaveSettingsAndQuit(AppState& app, ReaderHost& host) {
   host.Quit(0);
 }
 
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // Fills the app state from its settings store (start-up).
@@ -28,3 +30,5 @@ class OutOfMemoryAbort {
   AppState& app_;
   ReaderHost& host_;
 };
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/settings_record.h"
 
+namespace dovrel {
+
 namespace {
 
 // The number values, in the order they are written.
@@ -45,3 +47,5 @@ void SaveSettings(const Settings& s, SettingsStore& store) {
   if (s.studied) store.SetText(s.studied->name, s.studied->text);
   if (s.bookmarks) store.SetBytes(u"Bookmarks", *s.bookmarks);
 }
+
+}  // namespace dovrel

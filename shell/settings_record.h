@@ -7,6 +7,8 @@
 
 #include "platform/settings_store.h"
 
+namespace dovrel {
+
 // Every value the reader keeps in its settings key between runs, as stored:
 // none where it is not there (or not to be written). Holding a value to its
 // range and its defaults are the app's business.
@@ -35,3 +37,5 @@ Settings LoadSettings(const SettingsStore& store);
 // The fields that hold a value, in the order the file has always had them
 // (Program Path is written at start, so it is not among them).
 void SaveSettings(const Settings& settings, SettingsStore& store);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "shell/settings.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 namespace {
 
 // Text areas are at most 16-bit wide, so a larger gutter never fits twice in
@@ -37,3 +39,5 @@ void LoadStartupSettings(AppState& app) {
   LoadSettings(app);
   ChooseLesson(app, 0, app.todaySwitch);
 }
+
+}  // namespace dovrel

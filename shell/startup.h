@@ -2,6 +2,8 @@
 #pragma once
 #include "state/app_state.h"
 
+namespace dovrel {
+
 class SettingsStore;
 
 // Which lesson a run opens on: the one the settings remember (picked by hand,
@@ -14,3 +16,5 @@ enum class StartOn { kRememberedLesson, kToday };
 AppState BeginStartup(SettingsStore& store, StartOn startOn);
 // The steps after it: the settings, then the lesson to show.
 void LoadStartupSettings(AppState& app);
+
+}  // namespace dovrel

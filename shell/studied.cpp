@@ -11,6 +11,8 @@
 #include "shell/studied_record.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 bool EndIsShown(const ArticleView* view) {
@@ -100,3 +102,5 @@ void ToggleStudied(AppState& app, ReaderHost& host) {
   SetStudiedCheck(app, host);
   ShowCatchUp(app, host);
 }
+
+}  // namespace dovrel

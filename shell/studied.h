@@ -4,6 +4,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // The day the learner's today is, as a day number: the civil date, or the
@@ -29,3 +31,5 @@ void BeginLearnerYear(AppState& app, ReaderHost& host);
 void ChooseDayStart(AppState& app, ReaderHost& host);
 // Edit > Mark as Studied: the lesson shown, studied or not.
 void ToggleStudied(AppState& app, ReaderHost& host);
+
+}  // namespace dovrel

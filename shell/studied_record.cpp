@@ -10,6 +10,8 @@
 #include "calendar/hebrew_calendar.h"
 #include "shell/settings_record.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kHexDigits = (kCycleLessons + 3) / 4;
@@ -165,3 +167,5 @@ void WriteStudiedSetting(SettingsStore& store, const StudiedYear& record) {
   settings.studied = StudiedValue(record);
   SaveSettings(settings, store);
 }
+
+}  // namespace dovrel

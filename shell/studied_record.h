@@ -7,6 +7,8 @@
 #include "shell/settings_record.h"
 #include "state/learner_state.h"
 
+namespace dovrel {
+
 // The studied lessons of a year as the settings store keeps them: a text
 // value "Studied<year>" (Studied5785) of a bit set in 62 hex digits, lesson 1
 // the high bit of the first, then ";" and the civil dates of the studied
@@ -27,3 +29,5 @@ void ReadStudiedSetting(const SettingsStore& store, StudiedYear& record, int32_t
 std::optional<Settings::Studied> StudiedValue(const StudiedYear& record);
 // A record that was read or changed goes back to the store.
 void WriteStudiedSetting(SettingsStore& store, const StudiedYear& record);
+
+}  // namespace dovrel

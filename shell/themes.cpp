@@ -5,6 +5,8 @@
 #include "shell/commands.h"
 #include "shell/host.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kThemeCommands[] = {kCommandThemeDay, kCommandThemeSepia, kCommandThemeNight,
@@ -55,3 +57,5 @@ std::optional<ThemeChoice> ThemeOfCommand(uint16_t command) {
     if (kThemeCommands[t] == command) return static_cast<ThemeChoice>(t);
   return std::nullopt;
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include "platform/theme_colours.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct ReaderHost;
 
 // The theme chosen in View > Theme, as stored in `Theme`.
@@ -25,3 +27,5 @@ void ToggleNightMode(AppState& app, ReaderHost& host);
 void ApplyTheme(AppState& app, ReaderHost& host);
 // The theme of a command of View > Theme; none for another command.
 std::optional<ThemeChoice> ThemeOfCommand(uint16_t command);
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "state/product_names.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kSeparator[] = u" - ";
@@ -29,3 +31,5 @@ std::u16string WindowTitle(const uint8_t* lessonText, std::u16string_view daysNo
   if (title.empty()) return kProgramName;
   return title + std::u16string(daysNote) + kSeparator + kProgramName;
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "state/learner_state.h"
 
+namespace dovrel {
+
 struct ArticleView;
 struct Bitmap;
 class SettingsStore;
@@ -113,3 +115,5 @@ void ClearAppState(AppState& state);
 
 // The Flags and font base a fresh state takes before settings are read.
 void SetDefaultAppState(AppState& state);
+
+}  // namespace dovrel

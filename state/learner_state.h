@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace dovrel {
+
 constexpr uint16_t kCycleLessons = 245;
 
 // Which lessons of one Hebrew year were studied, and on which day: the day
@@ -45,3 +47,5 @@ struct DayStart {
   int32_t timeZone = 0;   // minutes east of UTC
   int32_t hour = 0;       // the fixed hour, 12..23
 };
+
+}  // namespace dovrel

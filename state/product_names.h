@@ -9,6 +9,8 @@
 #define DOVREL_MAKER u"Tarnwick"
 #define DOVREL_TITLE u"" DOVREL_NAME " - 5769 (Hebrew ZOVU)"
 
+namespace dovrel {
+
 // The program's short name: the end of the window title, the desktop's
 // name for the application, the author and creator of its PDF files.
 inline constexpr char16_t kProgramName[] = u"" DOVREL_NAME;
@@ -30,3 +32,5 @@ inline constexpr char16_t kUpdateProductPath[] = DOVREL_MAKER u"/" DOVREL_PRODUC
 #undef DOVREL_PRODUCT
 #undef DOVREL_MAKER
 #undef DOVREL_TITLE
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "store/store_errors.h"
 #include "store/uncompress.h"
 
+namespace dovrel {
+
 namespace {
 // A body must hold its two lengths and at least one stream byte.
 constexpr uint32_t kMinBodyLength = kBodyHeadSize + 1;
@@ -40,3 +42,5 @@ std::vector<uint8_t> LoadPackedText(int number, int* errorSlot) {
   if (!entry) return FailStore(errorSlot, kStoreNoResource);
   return OpenPackedResource(entry->bytes, entry->size, errorSlot);
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // A packed-data resource: a 6-byte head whose first two bytes give the body
 // length L, then the body: C (stream length), U (text length), the stream,
 // and bytes nobody reads. All lengths are 16-bit big-endian.
@@ -24,3 +26,5 @@ std::vector<uint8_t> OpenPackedResource(const uint8_t* resource, uint32_t size, 
 // Unpacks a body of `bodyLength` bytes; the stream is cut at the body's end
 // even when C claims more.
 std::vector<uint8_t> OpenPackedBlock(const uint8_t* body, uint32_t bodyLength, int* errorSlot);
+
+}  // namespace dovrel

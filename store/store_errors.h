@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // Codes the lesson store writes to a caller's error slot. Callers act on the
 // missing buffer alone; the codes tell tools and tests why.
 enum StoreError : int {
@@ -18,3 +20,5 @@ inline std::vector<uint8_t> FailStore(int* errorSlot, int code) {
   if (errorSlot) *errorSlot = code;
   return {};
 }
+
+}  // namespace dovrel

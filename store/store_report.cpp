@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace dovrel {
+
 namespace {
 
 void WriteToStderr(const char* message) { std::fprintf(stderr, "%s\n", message); }
@@ -18,3 +20,5 @@ StoreReporter SetStoreReporter(StoreReporter reporter) {
 }
 
 void ReportStoreMessage(const char* message) { g_reporter(message); }
+
+}  // namespace dovrel

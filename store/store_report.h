@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 // How the lesson store tells the user of a damaged block: the reader shows a
 // message box, the companion writes to stderr. The store itself knows no
 // window.
@@ -11,3 +13,5 @@ using StoreReporter = void (*)(const char* message);
 StoreReporter SetStoreReporter(StoreReporter reporter);
 
 void ReportStoreMessage(const char* message);
+
+}  // namespace dovrel

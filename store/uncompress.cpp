@@ -7,6 +7,8 @@
 #include "store/store_errors.h"
 #include "store/store_report.h"
 
+namespace dovrel {
+
 namespace {
 
 // Copies `length` bytes from `distance` back; byte by byte a reference
@@ -69,3 +71,5 @@ std::vector<uint8_t> UnCompress(const StreamDescriptor* stream, int* errorSlot) 
   }
   return text;
 }
+
+}  // namespace dovrel

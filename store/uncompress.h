@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // Where a compressed stream lies and how long its text is.
 struct StreamDescriptor {
   const uint8_t* start;
@@ -24,3 +26,5 @@ constexpr uint32_t kTextTailZeros = 5;
 // start, a two-byte code cut off at the stream's end) ends the unpacking
 // there and so counts as short.
 std::vector<uint8_t> UnCompress(const StreamDescriptor* stream, int* errorSlot);
+
+}  // namespace dovrel

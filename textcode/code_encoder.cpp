@@ -8,6 +8,8 @@
 #include "textcode/reading_order.h"
 #include "textcode/hebrew_unicode.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char32_t kFirstPoint = 0x05B0, kLastPoint = 0x05C7;
@@ -181,3 +183,5 @@ bool DecodeReadingText(const uint8_t* codes, size_t count, TextDirection directi
 }
 
 void SwapReadingAndStoredOrder(std::vector<uint8_t>* codes) { SwapReadingAndStoredOrder(codes->data(), codes->size()); }
+
+}  // namespace dovrel

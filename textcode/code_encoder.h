@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dovrel {
+
 // Unicode text in reading order to the internal one-byte code and back. The
 // codes come out in reading order too: each letter's code, then the codes of
 // the points it carries. Right-to-left text is pointed Hebrew with ASCII
@@ -34,3 +36,5 @@ bool DecodeReadingText(const uint8_t* codes, size_t count, TextDirection directi
 // (the same step both ways): the codes reversed, with brackets mirrored and
 // numbers kept left to right so that the stored order is the order on screen.
 void SwapReadingAndStoredOrder(std::vector<uint8_t>* codes);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kUnicodeAlef = 0x05D0;
@@ -84,3 +86,5 @@ uint8_t PlainCode(uint8_t code) {
     return static_cast<uint8_t>(OneByteOf(code) - kOneByteAlef + kAlefCode);
   return code;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dovrel {
+
 // The internal one-byte code for pointed Hebrew and its two display tables.
 
 constexpr uint8_t kFirstTableCode = 16;   // codes below pass through unchanged
@@ -37,3 +39,5 @@ inline uint8_t OneByteOf(uint8_t code) { return kOneByteTable[code]; }
 // A code with its points taken off (Hide Points): 0 for a point, the plain
 // letter's code for a pointed letter, any other code itself.
 uint8_t PlainCode(uint8_t code);
+
+}  // namespace dovrel

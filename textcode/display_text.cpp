@@ -5,6 +5,8 @@
 
 #include "textcode/code_tables.h"
 
+namespace dovrel {
+
 namespace {
 
 // Appends the display units of one code.
@@ -64,3 +66,5 @@ void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSi
   }
   out[n] = 0;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dovrel {
+
 // Font bases: where the display font keeps alef.
 constexpr int kFontBaseLatin = 97;     // letters at the Latin lower case: bytes pass through
 constexpr int kFontBaseOneByte = 224;  // letters at 224..250: points dropped
@@ -25,3 +27,5 @@ void ReverseDisplayText(char16_t* units, int count);
 // 97..123, a run of blanks keeps only its last blank, anything else keeps its
 // low byte. Text that does not fit is cut; an outSize below 1 writes nothing.
 void FromDisplayText(const char16_t* text, int fontBase, uint8_t* out, int outSize);
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Decomposition {
@@ -93,3 +95,5 @@ std::string DescribeCharacter(char32_t c) {
   }
   return text;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // What the program knows of the Hebrew characters of Unicode.
 
 constexpr char32_t kUnicodeAlef = 0x05D0;
@@ -24,3 +26,5 @@ std::u32string_view DecomposeHebrew(char32_t c);
 // The character for a message: its number, its name when it is Hebrew, and
 // the glyph itself, e.g. "U+05BF HEBREW POINT RAFE 'ֿ'".
 std::string DescribeCharacter(char32_t c);
+
+}  // namespace dovrel

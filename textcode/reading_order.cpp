@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 namespace {
 
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
@@ -53,3 +55,5 @@ void SwapReadingAndStoredOrder(uint8_t* codes, size_t count) {
   std::vector<uint8_t> stored(codes, codes + count);
   for (size_t i = 0; i < count; ++i) codes[i] = Mirrored(stored[from[i]]);
 }
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 // The length of the sequence a lead byte opens, 0 for a byte that cannot lead.
@@ -92,3 +94,5 @@ std::string Utf16ToUtf8(std::u16string_view in, bool keepUnpaired) {
   }
   return out;
 }
+
+}  // namespace dovrel

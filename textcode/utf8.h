@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // The program's one UTF-8 codec: for the settings file, the authoring sources
 // and whatever else reads or writes UTF-8 text.
 
@@ -19,3 +21,5 @@ std::string EncodeUtf8(std::u32string_view text);
 // DecodeUtf8 refuses, so that a reader of the result can tell.
 bool Utf8ToUtf16(std::string_view in, std::u16string* out);
 std::string Utf16ToUtf8(std::u16string_view in, bool keepUnpaired = false);
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 // Each subcommand of dovrel-tool takes its own arguments (after the name) and
 // returns the exit status. Render, render-index and print run in the drawing
 // part (tools/drawing_part.h).
@@ -16,3 +18,5 @@ int RunIndexCommand(int argc, char** argv);
 int RunSearchCommand(int argc, char** argv);
 int RunPrintCommand(int argc, char** argv);
 int RunLogCommand(int argc, char** argv);  // links the desktop's printing
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "tools/commands.h"
 #include "tools/drawing_part.h"
 
+using namespace dovrel;
+
 namespace {
 
 struct DrawingCommand {

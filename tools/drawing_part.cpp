@@ -11,6 +11,8 @@
 
 #include "tools/authoring/exit_codes.h"
 
+namespace dovrel {
+
 namespace {
 
 // The folder of the running program, empty when the system does not say.
@@ -39,3 +41,5 @@ int HandToDrawingPart(char** argv) {
   std::fprintf(stderr, "dovrel-tool %s: the drawing part cannot be started (%s)\n", argv[1], tried.c_str());
   return kExitFailed;
 }
+
+}  // namespace dovrel

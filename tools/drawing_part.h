@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 // The commands that draw (render, render-index, print) live in a program of
 // their own, the only part of the companion that loads Qt: the others start
 // without it.
@@ -10,3 +12,5 @@ constexpr char kDrawingPartName[] = "dovrel-tool-draw";
 // (the command's name first after the program's); returns only when it
 // cannot be started, with the exit status after saying why.
 int HandToDrawingPart(char** argv);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace dovrel {
+
 namespace {
 
 bool ReadDigits(const char* text, int count, int32_t* value) {
@@ -24,3 +26,5 @@ bool ParseIsoDate(const char* text, GregorianDate* date) {
   return date->year >= 1 && date->month >= 1 && date->month <= 12 && date->day >= 1 &&
          date->day <= GregorianMonthLength(date->month, date->year);
 }
+
+}  // namespace dovrel

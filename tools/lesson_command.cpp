@@ -15,6 +15,8 @@
 #include "tools/commands.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kLessonHelp[] =
@@ -84,3 +86,5 @@ int RunIndexCommand(int argc, char** argv) {
     return PrintIndexData(data, size, &source, &reason);
   });
 }
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "tools/authoring/packer.h"
 #include "tools/option_values.h"
 
+namespace dovrel {
+
 namespace {
 
 std::vector<uint8_t> BuiltInLesson(const char* command, int number, int* status) {
@@ -77,3 +79,5 @@ std::vector<uint8_t> LoadLessonArgument(const char* command, const char* lesson,
   bytes.resize(bytes.size() + kTextTailZeros, 0);
   return bytes;
 }
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "tools/option_values.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kLogUsage[] =
@@ -115,3 +117,5 @@ int RunLogCommand(int argc, char** argv) {
   PrintYear(LearnerYear(record, today));
   return FinishStandardOutput("log");
 }
+
+}  // namespace dovrel

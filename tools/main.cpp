@@ -10,6 +10,8 @@
 #include "tools/drawing_part.h"
 #include "tools/standard_output.h"
 
+using namespace dovrel;
+
 namespace {
 
 // A command without `run` is the drawing part's: those that load Qt.

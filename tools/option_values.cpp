@@ -7,6 +7,8 @@
 
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 bool ParseNumber(std::string_view text, int low, int high, int* out) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -43,3 +45,5 @@ int TakeFontOption(int argc, char** argv, int* i, int lowestSize, FontDescriptio
   font->fontBase = b;
   return 1;
 }
+
+}  // namespace dovrel

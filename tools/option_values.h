@@ -4,6 +4,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // The values the companion's drawing commands take on their command lines.
 
 // A decimal number in low..high, nothing else.
@@ -15,3 +17,5 @@ bool ParsePair(std::string_view text, char separator, int low, int high, int* a,
 // 97|224|1488, its value taken into `font` and *i moved past it: 1 taken,
 // 0 not a font option, -1 a bad or missing value.
 int TakeFontOption(int argc, char** argv, int* i, int lowestSize, FontDescription* font);
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 // The mode a new file gets from open(): 0666 less the umask.
@@ -65,3 +67,5 @@ bool OutputFile::Commit() {
   pending_ = false;
   return true;
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace dovrel {
+
 // A file the companion writes whole or not at all. A regular file, or a new
 // one, is written under a temporary name beside it and takes its own name
 // only once complete, so a failed write leaves what was there; a device or
@@ -31,3 +33,5 @@ class OutputFile {
   std::string reason_;
   bool pending_ = false;   // a temporary waits beside the file
 };
+
+}  // namespace dovrel

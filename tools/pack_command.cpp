@@ -15,6 +15,8 @@
 #include "tools/commands.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kPackHelp[] =
@@ -149,3 +151,5 @@ int RunUnpackCommand(int argc, char** argv) {
   if (!ok) return CannotWrite("unpack", a.files[1]);
   return kExitDone;
 }
+
+}  // namespace dovrel

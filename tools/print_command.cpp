@@ -18,6 +18,8 @@
 #include "tools/output_file.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kPrintHelp[] =
@@ -116,3 +118,5 @@ int RunPrintCommand(int argc, char** argv) {
   std::printf("%d\n", *pages);
   return FinishStandardOutput("print");
 }
+
+}  // namespace dovrel

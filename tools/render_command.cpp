@@ -24,6 +24,8 @@
 #include "view/paint.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 // 3 mm at 96 pixels an inch, the least margin the reader gives such a screen.
@@ -183,3 +185,5 @@ int RunRenderCommand(int argc, char** argv) {
   if (parsed) return parsed == 0x100 ? 0 : parsed;
   return Render(options);
 }
+
+}  // namespace dovrel

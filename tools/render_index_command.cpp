@@ -17,6 +17,8 @@
 #include "tools/option_values.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kRenderIndexHelp[] =
@@ -167,3 +169,5 @@ int RunRenderIndexCommand(int argc, char** argv) {
   if (parsed) return parsed == 0x100 ? 0 : parsed;
   return Render(options);
 }
+
+}  // namespace dovrel

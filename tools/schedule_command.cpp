@@ -9,6 +9,8 @@
 #include "tools/iso_date.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kScheduleUsage[] =
@@ -63,3 +65,5 @@ int RunTodayCommand(int argc, char** argv) {
   PrintDay(DayNumberFromGregorian(ReadTodayGregorian()));
   return FinishStandardOutput("today");
 }
+
+}  // namespace dovrel

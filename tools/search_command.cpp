@@ -19,6 +19,8 @@
 #include "tools/option_values.h"
 #include "tools/standard_output.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kHelp[] =
@@ -104,3 +106,5 @@ int RunSearchCommand(int argc, char** argv) {
   if (failed) return kExitFailed;
   return hits ? kExitDone : kExitNotFound;
 }
+
+}  // namespace dovrel

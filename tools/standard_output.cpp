@@ -7,6 +7,8 @@
 
 #include "tools/authoring/exit_codes.h"
 
+namespace dovrel {
+
 namespace {
 
 int CannotWrite(const char* command) {
@@ -29,3 +31,5 @@ int PutStandardOutput(const char* command, const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return CannotWrite(command);
   return FinishStandardOutput(command);
 }
+
+}  // namespace dovrel

@@ -132,34 +132,6 @@
 <context>
     <name>FontDialogWindow</name>
     <message>
-        <source>The face, size and letter layout of the lesson text. The sample below shows pointed text as the page will.</source>
-        <translation>הגופן, הגודל ופריסת האותיות של טקסט השיעור. הדוגמה שלהלן מציגה טקסט מנוקד כפי שיוצג בעמוד.</translation>
-    </message>
-    <message>
-        <source>&amp;Face:</source>
-        <translation>גו&amp;פן:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;גודל:</translation>
-    </message>
-    <message>
-        <source>Font base</source>
-        <translation>בסיס הגופן</translation>
-    </message>
-    <message>
-        <source>&amp;Unicode Hebrew (5D0)</source>
-        <translation>עברית &amp;יוניקוד (5D0)</translation>
-    </message>
-    <message>
-        <source>&amp;letters at 224</source>
-        <translation>&amp;אותיות ב־224</translation>
-    </message>
-    <message>
-        <source>Sample:</source>
-        <translation>דוגמה:</translation>
-    </message>
-    <message>
         <source>Choose Font</source>
         <translation>בחירת גופן</translation>
     </message>
@@ -225,13 +197,6 @@
     <message>
         <source>%1 %2 %3</source>
         <translation>%1 ב%2 %3</translation>
-    </message>
-</context>
-<context>
-    <name>IndexDialog</name>
-    <message>
-        <source>Contents</source>
-        <translation>תוכן העניינים</translation>
     </message>
 </context>
 <context>
@@ -618,42 +583,6 @@ Cancel - Don&apos;t ask again</source>
 <context>
     <name>SearchBox</name>
     <message>
-        <source>No hits</source>
-        <translation>אין תוצאות</translation>
-    </message>
-    <message>
-        <source>1 hit in 1 lesson</source>
-        <translation>תוצאה אחת בשיעור אחד</translation>
-    </message>
-    <message>
-        <source>%1 hits in 1 lesson</source>
-        <translation>%1 תוצאות בשיעור אחד</translation>
-    </message>
-    <message>
-        <source>%1 hits in %2 lessons</source>
-        <translation>%1 תוצאות ב־%2 שיעורים</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>חיפוש</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;חיפוש</translation>
-    </message>
-    <message>
-        <source>in this &amp;lesson only</source>
-        <translation>ב&amp;שיעור זה בלבד</translation>
-    </message>
-    <message>
-        <source>Backspace</source>
-        <translation>מחיקה</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>רווח</translation>
-    </message>
-    <message>
         <source>Alef</source>
         <translation>אלף</translation>
     </message>
@@ -824,6 +753,83 @@ over to it.
     <message>
         <source>To come</source>
         <translation>עתידי</translation>
+    </message>
+</context>
+<context>
+    <name>dovrel::FontDialogWindow</name>
+    <message>
+        <source>The face, size and letter layout of the lesson text. The sample below shows pointed text as the page will.</source>
+        <translation>הגופן, הגודל ופריסת האותיות של טקסט השיעור. הדוגמה שלהלן מציגה טקסט מנוקד כפי שיוצג בעמוד.</translation>
+    </message>
+    <message>
+        <source>&amp;Face:</source>
+        <translation>גו&amp;פן:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;גודל:</translation>
+    </message>
+    <message>
+        <source>Font base</source>
+        <translation>בסיס הגופן</translation>
+    </message>
+    <message>
+        <source>&amp;Unicode Hebrew (5D0)</source>
+        <translation>עברית &amp;יוניקוד (5D0)</translation>
+    </message>
+    <message>
+        <source>&amp;letters at 224</source>
+        <translation>&amp;אותיות ב־224</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>דוגמה:</translation>
+    </message>
+</context>
+<context>
+    <name>dovrel::IndexDialog</name>
+    <message>
+        <source>Contents</source>
+        <translation>תוכן העניינים</translation>
+    </message>
+</context>
+<context>
+    <name>dovrel::SearchBox</name>
+    <message>
+        <source>No hits</source>
+        <translation>אין תוצאות</translation>
+    </message>
+    <message>
+        <source>1 hit in 1 lesson</source>
+        <translation>תוצאה אחת בשיעור אחד</translation>
+    </message>
+    <message>
+        <source>%1 hits in 1 lesson</source>
+        <translation>%1 תוצאות בשיעור אחד</translation>
+    </message>
+    <message>
+        <source>%1 hits in %2 lessons</source>
+        <translation>%1 תוצאות ב־%2 שיעורים</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;חיפוש</translation>
+    </message>
+    <message>
+        <source>in this &amp;lesson only</source>
+        <translation>ב&amp;שיעור זה בלבד</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>רווח</translation>
     </message>
 </context>
 </TS>

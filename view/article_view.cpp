@@ -5,6 +5,8 @@
 #include "view/paint.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 ArticleViewOwner CreateArticleView(Surface* surface, const PixelRect* rect, const FontDescription& font,
                                    int lineCapacity) {
   if (!surface) return nullptr;
@@ -64,3 +66,5 @@ LayoutResult SetViewHidePoints(ArticleView* view, bool on) {
   RemakeStyleFonts(view);
   return view->text ? LayOutViewAgain(view) : LayoutResult::kDone;
 }
+
+}  // namespace dovrel

@@ -14,6 +14,8 @@
 #include "view/page_frame.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 // The one text view of the main window: a lesson text laid out into lines,
 // the scroll position in rows, the search highlight and a font per style key.
 
@@ -110,3 +112,5 @@ void SetViewReverse(ArticleView* view, bool on);
 // Points hidden or shown: the widths measured again and the text laid out
 // again (the top row is left to the caller); the result of the layout.
 LayoutResult SetViewHidePoints(ArticleView* view, bool on);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char16_t kHolamUnit = 0x05B9;
@@ -100,3 +102,5 @@ void DrawPointedRun(ArticleView* view, const Font& font, Colour colour, const ui
     right = left;
   }
 }
+
+}  // namespace dovrel

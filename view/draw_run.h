@@ -5,6 +5,8 @@
 #include "platform/surface.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // Drawing runs of internal-code text in a font and a colour. Every platform
 // text call draws one line centred in its cell, over what is there.
 
@@ -28,3 +30,5 @@ void DrawRun(Surface* surface, const Font& font, Colour colour, const uint8_t* t
 // the current width table, each point centred on the letter it belongs to.
 void DrawPointedRun(ArticleView* view, const Font& font, Colour colour, const uint8_t* text, int count,
                     const PixelRect& rect);
+
+}  // namespace dovrel

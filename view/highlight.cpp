@@ -6,6 +6,8 @@
 #include "view/draw_run.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr Colour kYellow = MakeColour(255, 255, 0);
@@ -63,3 +65,5 @@ bool HighlightRows(ArticleView* view, int* top, int* bottom) {
   }
   return found;
 }
+
+}  // namespace dovrel

@@ -14,6 +14,8 @@
 #include "view/selection.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 // The table's counts are 16 bits.
@@ -297,3 +299,5 @@ LayoutResult LoadViewText(ArticleView* view, LessonText text) {
   view->text = view->lesson;
   return LayOut(view);
 }
+
+}  // namespace dovrel

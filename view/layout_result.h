@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace dovrel {
+
 // What laying a text out came to, in the article view or the contents list.
 enum class LayoutResult {
   kDone,
@@ -10,3 +12,5 @@ enum class LayoutResult {
   kTooLong,   // more lines than the view counts: the rows laid out so far stand
   kBadSize,   // a width or height of zero or less
 };
+
+}  // namespace dovrel

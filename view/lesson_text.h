@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace dovrel {
+
 // A lesson's unpacked text and the owner of its bytes, such as the store
 // hands out (the text, then the zeros after it). It reads as the bytes;
 // without any, as none.
@@ -17,3 +19,5 @@ class LessonText {
  private:
   std::vector<uint8_t> bytes_;
 };
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "view/measure.h"
 #include "view/scroll.h"
 
+namespace dovrel {
+
 namespace {
 constexpr uint8_t kBlank = 0x20;
 }
@@ -90,3 +92,5 @@ int RunWidth(const ArticleView* view, const Font& font, const uint8_t* text, int
   MeasureRun(font, text, &width, &count, kFontBaseLatin, view->reverse);
   return width;
 }
+
+}  // namespace dovrel

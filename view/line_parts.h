@@ -4,6 +4,8 @@
 
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // Where the parts of a laid-out line stand in the text and on its row, which
 // the page (view/page.h) places once at each layout; and the first line
 // from the top row.
@@ -61,3 +63,5 @@ struct VisibleStart {
 // Pulls a top row beyond the rows back to the last top row, then finds
 // the top row's line; a top row on a gap row starts one row down.
 VisibleStart FindFirstVisible(ArticleView* view);
+
+}  // namespace dovrel

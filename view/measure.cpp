@@ -8,6 +8,8 @@
 #include "textcode/display_text.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 bool HasWidth(uint8_t c) { return (c >= kWidthTableFirst && c < kFirstPointCode) || (c >= 32 && c <= 127); }
@@ -67,3 +69,5 @@ int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count) {
   MeasureByTable(widthTable, text, &width, &count);
   return widthTable ? width : 0;
 }
+
+}  // namespace dovrel

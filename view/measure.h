@@ -4,6 +4,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The two ways the view measures text. On entry width is the most pixels and
 // count the most characters to take; on return they are what fits.
 
@@ -22,3 +24,5 @@ int CharactersInUnits(const uint8_t* text, int count, int units, int fontBase);
 
 // Width-table width of at most `count` characters, without a limit.
 int TableWidth(const uint16_t* widthTable, const uint8_t* text, int count);
+
+}  // namespace dovrel

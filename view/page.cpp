@@ -12,6 +12,8 @@
 #include "view/style_font.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr Colour kRuleColour = MakeColour(0, 0, 0);
@@ -170,3 +172,5 @@ ScreenRows RowsOnScreen(ArticleView* view) {
     ++end;
   return ScreenRows{rows.subspan(first, end - first), origin};
 }
+
+}  // namespace dovrel

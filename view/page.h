@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // The view's text as layout placed it: every row from the first, in order,
 // with where it stands and the runs drawn on it, and the title band's
 // headings. Made once at each layout; painting, the search highlight, the
@@ -79,3 +81,5 @@ struct ScreenRows {
   int Y(const PageRow& row) const { return origin + row.top; }
 };
 ScreenRows RowsOnScreen(ArticleView* view);
+
+}  // namespace dovrel

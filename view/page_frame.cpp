@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 PixelRect PlaceColumn(const PixelRect& area, const PageFrame& frame, int rowHeight, int characterWidth) {
   int width = area.right - area.left;
   int height = area.bottom - area.top;
@@ -22,3 +24,5 @@ int SpacedRowHeight(int height, const PageFrame& frame) {
   if (frame.lineSpacing <= kSingleSpacing) return height;
   return (height * frame.lineSpacing + kSingleSpacing / 2) / kSingleSpacing;
 }
+
+}  // namespace dovrel

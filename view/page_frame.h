@@ -4,6 +4,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // How the text stands on its page: a margin all round and a column of at
 // most so many characters, centred in what is left, with rows spaced out.
 // All zero: the text fills its whole area with rows as tall as the font.
@@ -23,3 +25,5 @@ PixelRect PlaceColumn(const PixelRect& area, const PageFrame& frame, int rowHeig
 
 // A row of a font `height` pixels high, with the frame's line spacing.
 int SpacedRowHeight(int height, const PageFrame& frame);
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "view/selection.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr Colour kWhite = MakeColour(255, 255, 255);
@@ -46,3 +48,5 @@ Painted PaintArticleView(ArticleView* view, bool erase) {
   if (view->highlightStart || view->highlightEnd) return PaintSearchHighlight(view);
   return Painted::kDrawn;
 }
+
+}  // namespace dovrel

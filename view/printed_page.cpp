@@ -6,6 +6,8 @@
 
 #include "view/paint.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kPageNumberHeight = 12;
@@ -34,3 +36,5 @@ std::optional<int> PaintPrintedPage(ArticleView* view, int start, int pageNumber
   int next = start + (view->paintedRows > 0 ? view->paintedRows : 1);
   return next < view->rowCount ? next : view->rowCount;
 }
+
+}  // namespace dovrel

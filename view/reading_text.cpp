@@ -10,6 +10,8 @@
 #include "view/article_view.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint8_t kContinuationLevel = 64;
@@ -108,3 +110,5 @@ std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withP
   if (!line.empty() && !days.empty()) line += U", ";
   return line + days;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 // A lesson's packed text as a reader would copy it: each paragraph one line
 // of Unicode in reading order (a continuation record stays on its
 // paragraph's line), rules left out. Without points, the vowel points and
@@ -30,3 +32,5 @@ std::u32string ReadingTextPart(const ReadingMap& map, uint32_t begin, uint32_t e
 std::u32string HeadingText(const ReadingMap& map, const uint8_t* text, int which, bool withPoints);
 // Both, joined by ", ", as the line that names where a copy comes from.
 std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dovrel {
+
 int TopRowInside(int topRow, RowRange range) { return topRow > range.rowCount ? range.lastTopRow : topRow; }
 
 int TopRowHeld(int topRow, RowRange range) { return std::min(topRow, range.lastTopRow); }
@@ -15,3 +17,5 @@ std::optional<int> ScrolledTopRow(int topRow, int delta, bool clamp, RowEnd end,
   if (next >= topRow && topRow >= range.lastTopRow) return std::nullopt;
   return TopRowInside(next, range);
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace dovrel {
+
 // The row engine of the article view and the contents list. A table of
 // entries (the view's lines, the list's rows), each taking some rows of its
 // own height, is shown from a top row down. Top rows count rows; an entry is
@@ -130,3 +132,5 @@ ScrollOutcome StoreTopRow(uint16_t& topRow, int to, Repaint repaint, Paint&& pai
   if (repaint == Repaint::kNone) return moved ? ScrollOutcome::kMoved : ScrollOutcome::kUnmoved;
   return paint() ? ScrollOutcome::kPainted : ScrollOutcome::kNothingToPaint;
 }
+
+}  // namespace dovrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/screen_runs.h"
 
+namespace dovrel {
+
 std::vector<ScreenRun> ScreenRuns(ArticleView* view) {
   std::vector<ScreenRun> runs;
   const TextPage* page = LaidOutPage(view);
@@ -17,3 +19,5 @@ std::vector<ScreenRun> ScreenRuns(ArticleView* view) {
   }
   return runs;
 }
+
+}  // namespace dovrel

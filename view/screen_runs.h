@@ -6,6 +6,8 @@
 
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // The runs of text on screen as the page places them: for each painted line
 // its column word and its own text, with the bytes each run shows, where
 // every character stands and the row it is on. The selection, Copy and the
@@ -24,3 +26,5 @@ struct ScreenRun {
 
 // In line order; none without a text or a line table.
 std::vector<ScreenRun> ScreenRuns(ArticleView* view);
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "view/line_parts.h"
 #include "view/paint.h"
 
+namespace dovrel {
+
 std::optional<int> ComputeLastTopRow(ArticleView* view) {
   if (!view || view->rowCount == 0 || view->lines.empty()) return std::nullopt;
   view->lastTopRow = static_cast<uint16_t>(LastTopRow(ViewLineRows{view->lines}, view->rowCount, view->height));
@@ -27,3 +29,5 @@ ScrollOutcome ScrollViewRows(ArticleView& view, int delta, Repaint repaint, bool
   if (!to) return ScrollOutcome::kUnmoved;
   return StoreTopRow(view.topRow, *to, repaint, [&] { return PaintArticleView(&view, true) == Painted::kDrawn; });
 }
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "view/article_view.h"
 #include "view/row_table.h"
 
+namespace dovrel {
+
 // The scroll position counts rows: one per line, one more after each line
 // that keeps the gap bit.
 
@@ -30,3 +32,5 @@ bool SetTopRowForOffset(ArticleView* view, uint16_t offset);
 // Moves the top row by `delta` rows: past the end (clamped, or past the
 // rows) a move may pass the last top row once, and is refused from there.
 ScrollOutcome ScrollViewRows(ArticleView& view, int delta, Repaint repaint, bool clamp);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/screen_runs.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 // Runs of selected bytes of a run, as [first, end) indexes into it.
@@ -81,3 +83,5 @@ void PaintSelection(ArticleView* view) {
     });
   }
 }
+
+}  // namespace dovrel

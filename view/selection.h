@@ -5,6 +5,8 @@
 #include "view/article_view.h"
 #include "view/text_hit.h"
 
+namespace dovrel {
+
 // The view's selection, counted in the characters of its reading map.
 
 // The map of the view's text, made on first use; none without a text, or
@@ -24,3 +26,5 @@ std::u32string SelectedText(ArticleView* view, bool withPoints);
 // Draws the selected characters on screen again, in the selection colours
 // on their ground, over the painted lines.
 void PaintSelection(ArticleView* view);
+
+}  // namespace dovrel

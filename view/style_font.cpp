@@ -8,6 +8,8 @@
 #include "textcode/code_tables.h"
 #include "textcode/display_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr Colour kNavy = MakeColour(0, 0, 128);
@@ -82,3 +84,5 @@ void RemakeStyleFonts(ArticleView* view) {
 void ReleaseStyleFonts(ArticleView* view) {
   for (auto& [key, node] : view->fontCache) node.font.reset();
 }
+
+}  // namespace dovrel

@@ -2,6 +2,8 @@
 #pragma once
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // The view's font cache: one font and width table per style key, made on
 // first use from the view's FontDescription.
 
@@ -19,3 +21,5 @@ Colour StyleTextColour(uint8_t key);
 // description, or release them all (their width tables stay).
 void RemakeStyleFonts(ArticleView* view);
 void ReleaseStyleFonts(ArticleView* view);
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 
 #include "textcode/hebrew_unicode.h"
 
+namespace dovrel {
+
 namespace {
 
 // A character with the points that follow it, or the letter a point is on.
@@ -108,3 +110,5 @@ bool CharacterBox(const std::vector<ScreenRun>& runs, const ReadingMap& map, uin
   }
   return false;
 }
+
+}  // namespace dovrel

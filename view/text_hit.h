@@ -7,6 +7,8 @@
 #include "view/reading_text.h"
 #include "view/screen_runs.h"
 
+namespace dovrel {
+
 // What lies under a point of the page and where a character of the reading
 // text stands, over the runs on screen.
 
@@ -35,3 +37,5 @@ ReadingSpan ParagraphAround(const ReadingMap& map, ReadingSpan letter);
 // The cell of a character's letter on screen (a point's is its letter's);
 // false when it is not on screen or is a line break.
 bool CharacterBox(const std::vector<ScreenRun>& runs, const ReadingMap& map, uint32_t unit, PixelRect* box);
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/highlight.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr Colour kRed = MakeColour(255, 0, 0);
@@ -85,3 +87,5 @@ void PaintTitleBand(ArticleView* view) {
     y += rowHeight;
   }
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // The framed yellow band at the bottom of the text area that shows a
 // lesson's first and second headings after a search jumped to it.
 
@@ -31,3 +33,5 @@ void PaintTitleBand(ArticleView* view);
 // `rings` one-pixel outlines in `colour`, from the outside in, the interior
 // white; rect comes back shrunk by `rings` on every side.
 void DrawFrame(Surface* surface, PixelRect* rect, Colour colour, int rings);
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 
 #include "bench/starters/first_paint.h"
 
+using namespace dovrel;
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ExitAfterFirstPaint<QLabel> exitAfterPaint;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace dovrel {
+
 // Ends the process as soon as a widget of type W has been painted once,
 // first writing the moment the paint was done (the steady clock's
 // nanoseconds, "painted N") on standard output: the start is timed to the
@@ -26,3 +28,5 @@ class ExitAfterFirstPaint : public QObject {
     return false;
   }
 };
+
+}  // namespace dovrel

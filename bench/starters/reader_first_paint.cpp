@@ -13,6 +13,8 @@
 #include "resources/builtin_resources.h"
 #include "state/product_names.h"
 
+using namespace dovrel;
+
 int main(int argc, char** argv) {
   SetResourceTable(BuiltInResources());
   SettingsStore settings(DesktopSettingsFile(), kSettingsKey);

@@ -10,6 +10,8 @@
 
 #include "bench/starters/first_paint.h"
 
+using namespace dovrel;
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QFile file(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());

@@ -7,5 +7,9 @@ class QPagedPaintDevice;
 class QString;
 class QWidget;
 
+namespace dovrel {
+
 using ChoosePrinterFunction = QPagedPaintDevice* (*)(QWidget* parent, const QString& documentName);
 constexpr char kChoosePrinterSymbol[] = "dovrel_choose_printer";
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 
 #include "desktop/printer/printer_entry.h"
 
+namespace dovrel {
+
 extern "C" Q_DECL_EXPORT QPagedPaintDevice* dovrel_choose_printer(QWidget* parent, const QString& documentName) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setDocName(documentName);
@@ -21,3 +23,5 @@ extern "C" Q_DECL_EXPORT QPagedPaintDevice* dovrel_choose_printer(QWidget* paren
 }
 
 static_assert(std::is_same_v<decltype(&dovrel_choose_printer), ChoosePrinterFunction>);
+
+}  // namespace dovrel

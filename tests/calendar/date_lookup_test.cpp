@@ -4,6 +4,8 @@
 
 #include "calendar/date_lookup.h"
 
+namespace dovrel {
+
 namespace {
 
 int32_t Civil(int32_t year, int32_t month, int32_t day) { return DayNumberFromGregorian({month, day, year}); }
@@ -64,3 +66,5 @@ TEST(DateLookup, HebrewDatesWithAdarInLeapAndCommonYearsAndDaysWithoutALesson) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

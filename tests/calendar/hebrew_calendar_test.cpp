@@ -5,6 +5,8 @@
 
 #include "calendar/hebrew_calendar.h"
 
+namespace dovrel {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -136,3 +138,5 @@ TEST(HebrewCalendar, DaysFollowOneAnotherAtTheEndsOfTheRange) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

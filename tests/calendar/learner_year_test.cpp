@@ -7,6 +7,8 @@
 
 #include "calendar/learner_year.h"
 
+namespace dovrel {
+
 namespace {
 
 // 5786 is a common year (1 Tishri on 23 September 2025), 5787 a leap year
@@ -129,3 +131,5 @@ TEST(LearnerYear, StreakCatchUpAndNextUnstudied) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 
 #include "tests/support/run_tool.h"
 
+namespace dovrel {
+
 namespace {
 
 class LogCommand : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(LogCommand, ExitStatuses) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/nightfall.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int32_t kMinutesPerDay = 24 * 60;
@@ -123,3 +125,5 @@ TEST(Nightfall, WithoutASunsetTheFixedHourAndOffTheClocksDate) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

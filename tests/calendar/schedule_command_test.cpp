@@ -7,6 +7,8 @@
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/run_tool.h"
 
+namespace dovrel {
+
 namespace {
 
 TEST(ScheduleCommand, PrintsOneLinePerDay) {
@@ -73,3 +75,5 @@ TEST(ScheduleCommand, HelpAndToday) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "state/app_state.h"
 #include "tests/support/fixed_local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int32_t kLastDay = 3652059;  // 9999-12-31
@@ -127,3 +129,5 @@ TEST(ChooseLesson, ReadsTodayFromThePlatform) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 std::vector<uint8_t> Encode(std::u32string_view text, TextDirection direction = TextDirection::kRightToLeft) {
@@ -157,3 +159,5 @@ TEST(SwapReadingAndStoredOrder, ReversesMirrorsBracketsAndKeepsNumbers) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -19,6 +19,8 @@
 #include "tools/authoring/lesson_days.h"
 #include "tools/authoring/packed_text_length.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kLessons = 245;
@@ -297,3 +299,5 @@ TEST_F(Cycle, EachLessonEntryOfTheIndexIsTheLessonsTitle) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

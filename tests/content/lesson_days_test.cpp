@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dovrel {
+
 // Found by the comparisons of std::vector, so outside the unnamed namespace.
 static bool operator==(const DayRange& a, const DayRange& b) {
   return a.month == b.month && a.firstDay == b.firstDay && a.lastDay == b.lastDay;
@@ -53,3 +55,5 @@ TEST(LessonDaysText, NamesTheDaysInHebrewAndInLatinLetters) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -15,6 +15,8 @@
 #include "tools/authoring/lesson_compiler.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 std::vector<uint8_t> Compile(const std::string& source) {
@@ -99,3 +101,5 @@ TEST(ReadingText, EveryLessonCopiesAsItsSourceReads) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -14,6 +14,8 @@
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/paragraph_words.h"
 
+namespace dovrel {
+
 namespace {
 
 std::vector<uint8_t> Compile(const std::string& source) {
@@ -169,3 +171,5 @@ TEST(CompileCommand, ReportsTheFileLineAndColumnAndFails) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 struct DecodeCase {
@@ -53,3 +55,5 @@ TEST(Utf8, Utf16RoundTripsAndReplacesLoneSurrogates) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

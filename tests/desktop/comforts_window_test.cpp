@@ -33,6 +33,8 @@
 #include "view/reading_text.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 class ComfortsWindow : public ::testing::Test {
@@ -179,3 +181,5 @@ TEST_F(ComfortsWindow, ThePdfHasThePagesTheLayoutGives) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -28,6 +28,8 @@
 #include "shell/startup.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 const int32_t kTevet8 = DayNumberFromGregorian(GregorianDate{12, 18, 2026});  // lesson 63
@@ -117,3 +119,5 @@ TEST(ExportFromTheReader, TheMenuItemWritesTheChosenLessons) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

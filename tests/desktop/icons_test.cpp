@@ -19,6 +19,8 @@
 #include "shell/command_table.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 namespace {
 
 QImage Plain(const QImage& image) {
@@ -75,3 +77,5 @@ TEST(Icons, ButtonsAreDrawnForEachScale) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

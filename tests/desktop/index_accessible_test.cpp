@@ -15,6 +15,8 @@
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 
+namespace dovrel {
+
 namespace {
 
 // Points come in their canonical order, whatever order a source wrote them in.
@@ -118,3 +120,5 @@ TEST(IndexAccessible, TheFocusFollowsTheCursorAndAClosedMonthHidesItsLessons) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

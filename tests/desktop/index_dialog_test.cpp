@@ -12,6 +12,8 @@
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 
+namespace dovrel {
+
 namespace {
 
 // Where the first shown row of a lesson is painted, in the list's pixels.
@@ -85,3 +87,5 @@ TEST(IndexDialogHost, TheKeyboardAloneWalksToALessonAndOpensIt) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -34,6 +34,8 @@
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 TEST(InterfaceLanguage, TheDesktopsVariablesPickTheLanguageAsGettextDoes) {
@@ -214,3 +216,5 @@ TEST_F(HebrewWindow, TheMenusChoiceIsStoredAndChecked) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -18,6 +18,8 @@
 #include "shell/startup.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 // X key codes of a pc105 keyboard.
@@ -88,3 +90,5 @@ TEST(LatinShortcuts, CtrlWithAHebrewLetterRunsTheLatinKeysCommand) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

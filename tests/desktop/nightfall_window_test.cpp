@@ -26,6 +26,8 @@
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 // 18 December 2026 (8 Tevet 5787, lesson 63) at 20:00 on a clock at UTC.
@@ -117,3 +119,5 @@ TEST_F(NightfallWindowTest, TheTitleSaysWhenTodaysLessonIsTheOneNightfallBrought
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 
 #include "desktop/open_in_shell.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr char kAddress[] = "https://example.org/update?v=1";
@@ -38,3 +40,5 @@ TEST(OpenInShell, WithoutAnOpenerTheAddressIsShownSelectable) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

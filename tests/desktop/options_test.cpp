@@ -3,6 +3,8 @@
 
 #include "desktop/options.h"
 
+namespace dovrel {
+
 namespace {
 
 TEST(Options, TodayFormsHelpVersionAndUnknownOptions) {
@@ -34,3 +36,5 @@ TEST(Options, TodayFormsHelpVersionAndUnknownOptions) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

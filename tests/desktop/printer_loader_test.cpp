@@ -10,6 +10,8 @@
 
 #include "desktop/printer_loader.h"
 
+namespace dovrel {
+
 namespace {
 
 const QString kBuilt = QStringLiteral(DOVREL_BUILD_DIR);
@@ -39,3 +41,5 @@ TEST(PrinterLoader, NoModuleABrokenOneOrNoEntryPointGivesEachReason) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 
 #include "desktop/question_box.h"
 
+namespace dovrel {
+
 namespace {
 
 // Acts on the box once it is up, then returns the answer it gave; `shown`
@@ -58,3 +60,5 @@ TEST(QuestionBox, EscapeAndTheCloseButtonAnswerNoWhereThereIsANo) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -26,6 +26,8 @@
 #include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
@@ -251,3 +253,5 @@ TEST_F(ReaderWindowTest, ATapPagesAndAResizeLaysTheTextOutAgain) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

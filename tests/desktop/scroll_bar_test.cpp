@@ -17,6 +17,8 @@
 #include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 class ScrollBarTest : public ::testing::Test {
@@ -73,3 +75,5 @@ TEST_F(ScrollBarTest, TheTroughPagesByTheRowsAPageMoves) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -29,6 +29,8 @@
 #include "view/article_view.h"
 #include "view/layout.h"
 
+namespace dovrel {
+
 namespace {
 
 class SearchBoxTest : public ::testing::Test {
@@ -218,3 +220,5 @@ TEST_F(SearchBoxTest, NotFoundStaysOpenWithTheWordSelected) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

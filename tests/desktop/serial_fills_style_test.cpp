@@ -17,6 +17,8 @@
 
 #include "desktop/serial_fills_style.h"
 
+namespace dovrel {
+
 namespace {
 
 std::unique_ptr<QStyle> Fusion() { return std::unique_ptr<QStyle>(QStyleFactory::create("Fusion")); }
@@ -100,3 +102,5 @@ TEST(SerialFillsStyle, PaintingATallScrollBarAndAWideToolBarStartsNoThread) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -22,6 +22,8 @@
 #include "view/article_view.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 QString ReadingText(const uint8_t* text) {
@@ -141,3 +143,5 @@ TEST_F(TextAccessibleTest, ASearchHitsBandDescribesTheTextArea) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -19,6 +19,8 @@
 #include "tests/support/fixed_local_date.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 // The box around the dark pixels: the letters, the rules, the headings.
@@ -61,3 +63,5 @@ TEST(WindowPicture, AWideFirstWindowKeepsItsInkAMarginFromEveryEdge) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "desktop/instance_request.h"
 #include "desktop/window_geometry.h"
 
+namespace dovrel {
+
 namespace {
 
 TEST(WindowPlace, AStoredPlaceIsHeldToTheScreensFreeArea) {
@@ -61,3 +63,5 @@ TEST(WindowPlace, AHandOverBringsAMinimisedWindowBackAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -31,6 +31,8 @@
 #include "shell/startup.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 namespace {
 
 // 8 Tevet 5787 (18 December 2026), in a leap year; lessons 1 and 2 studied.
@@ -189,3 +191,5 @@ TEST_F(YearWindowTest, TheMouseBackAndForwardButtonsGoBackAndForward) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "platform/surface_backend.h"
 #include "tests/support/test_surface.h"
 
+namespace dovrel {
+
 namespace {
 
 class FakeAboutBoxHost : public AboutBoxHost {
@@ -142,3 +144,5 @@ TEST(AboutBox, TheLinkIsDrawnBlueOnWhiteHalfAnEdgeIn) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

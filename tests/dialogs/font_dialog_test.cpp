@@ -15,6 +15,8 @@
 #include "textcode/display_text.h"
 #include "platform/surface_backend.h"
 
+namespace dovrel {
+
 namespace {
 
 // The dialog's widgets as the model last set them.
@@ -267,3 +269,5 @@ TEST(PointedSample, HasVowelPointsADageshAndAShinDot) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

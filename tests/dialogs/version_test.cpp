@@ -12,6 +12,8 @@
 #include "dialogs/about_box.h"
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 // What the program prints on standard output, and its exit status.
@@ -46,3 +48,5 @@ TEST(Version, AboutBothProgramsAndThePackageAgree) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -29,6 +29,8 @@
 #include "tests/support/memory_settings_file.h"
 #include "view/line_parts.h"
 
+namespace dovrel {
+
 // Stands in for the desktop's opener: records each address, opens nothing.
 class OpenerRecord : public QObject {
   Q_OBJECT
@@ -179,3 +181,5 @@ TEST(FontChoiceQt, ABiggerFontKeepsTheTextAtTheTopNotTheRow) {
 }  // namespace
 
 #include "dialogs_qt_test.moc"
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 
 #include "platform/message_box.h"
 
+namespace dovrel {
+
 namespace {
 
 class Bookmarks : public ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(Bookmarks, AddingWhenAlreadyMarkedAsksNothing) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

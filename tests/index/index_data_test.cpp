@@ -7,6 +7,8 @@
 #include "tests/index/index_fixture.h"
 #include "tests/store/store_fixtures.h"
 
+namespace dovrel {
+
 namespace {
 
 const std::vector<Entry> kIndex = {
@@ -125,3 +127,5 @@ TEST(FetchIndexData, KeepsTheRecordsFoundAndClosesThem) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

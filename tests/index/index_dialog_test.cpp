@@ -9,6 +9,8 @@
 #include "resources/builtin_resources.h"
 #include "tests/index/index_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 struct FakeDialogHost final : IndexDialogHost {
@@ -224,3 +226,5 @@ TEST_F(IndexDialogTest, OpensOnTheLessonsBranchAndKeepsItAcrossASize) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@
 #include "platform/surface_backend.h"
 #include "tests/support/test_surface.h"
 
+namespace dovrel {
+
 // Index records for the tests. Lower-case ASCII letters are Hebrew letters in
 // the internal code, 8 pixels wide on the test surface; texts are given in
 // stored order (reading order reversed).
@@ -72,3 +74,5 @@ class IndexListTest : public ::testing::Test {
   Bitmap glyphs[3] = {{201, nullptr, 0}, {202, nullptr, 0}, {203, nullptr, 0}};
   Bitmap* glyphTable[3] = {&glyphs[0], &glyphs[1], &glyphs[2]};
 };
+
+}  // namespace dovrel

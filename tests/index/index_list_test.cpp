@@ -5,6 +5,8 @@
 
 #include "tests/index/index_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 std::string Reversed(std::string s) { return std::string(s.rbegin(), s.rend()); }
@@ -186,3 +188,5 @@ TEST_F(IndexListTest, ANewSizeLaysOutAgainFromTheData) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "tests/index/index_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // Rows 16 high in a list 240 wide. Level 1 texts end at 227, level 2 at 214.
@@ -174,3 +176,5 @@ TEST_F(IndexTreeTest, OpeningTheTreeToALesson) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -21,6 +21,8 @@
 #include "desktop/hand_over.h"
 #include "desktop/single_instance.h"
 
+using namespace dovrel;
+
 namespace {
 
 const char kKey[] = "Instance Test";

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 const QString kKey = "Instance Test";
@@ -281,3 +283,5 @@ TEST_F(OneInstance, ALockLeftByACopyThatDiedIsTakenOver) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 
 #include "platform/pdf_document_info.h"
 
+namespace dovrel {
+
 namespace {
 
 // A PDF of `pages` pages as Qt's writer lays one out: information, catalog,
@@ -127,3 +129,5 @@ TEST(PdfInfo, ACutFileIsReadWithinItsBytes) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

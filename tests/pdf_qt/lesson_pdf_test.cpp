@@ -19,6 +19,8 @@
 #include "view/lesson_text.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 // The value of a "Key: value" line of pdfinfo.
@@ -129,3 +131,5 @@ TEST(LessonPdf, ThePrintDialogsPageRangesAreHonoured) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

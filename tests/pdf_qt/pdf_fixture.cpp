@@ -14,6 +14,8 @@
 #include "resources/builtin_resources.h"
 #include "shell/printed_lessons.h"
 
+namespace dovrel {
+
 namespace {
 
 // Every test here prints the built-in lessons.
@@ -57,3 +59,5 @@ std::vector<QString> HebrewWords(const QString& text) {
   std::sort(words.begin(), words.end());
   return words;
 }
+
+}  // namespace dovrel

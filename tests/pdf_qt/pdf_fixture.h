@@ -8,6 +8,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 // A face the tests print in, so that a page does not move with the fonts a
 // machine happens to prefer.
 FontDescription PinnedFont(const char16_t* face = u"Frank Ruehl CLM");
@@ -24,3 +26,5 @@ QString Poppler(const QString& tool, const QStringList& arguments);
 // direction marks a text extractor adds taken off, presentation forms
 // decomposed; sorted, so that two texts compare word for word.
 std::vector<QString> HebrewWords(const QString& text);
+
+}  // namespace dovrel

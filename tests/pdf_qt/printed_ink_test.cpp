@@ -17,6 +17,8 @@
 #include "shell/printed_lessons.h"
 #include "tests/pdf_qt/pdf_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kDotsPerInch = kPdfDotsPerInch;
@@ -110,3 +112,5 @@ TEST(PrintedInk, APageOfThePdfHasTheInkOfTheScreensRender) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

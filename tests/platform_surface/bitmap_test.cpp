@@ -8,6 +8,8 @@
 #include "resources/builtin_resources.h"
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // The picture of a 9 x 9 block as rows of '#' (black) and '.' (white).
@@ -125,3 +127,5 @@ TEST_F(BitmapTest, XpmShortOfItsHeaderReadsAsNone) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@
 #include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 std::map<QString, bool> Families(Surface* surface) {
@@ -68,3 +70,5 @@ TEST(FontLifetime, FontOutlivesItsSurfaceAndDrawsOnOthersOfItsKind) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class MeasureTest : public ::testing::Test {
@@ -125,3 +127,5 @@ TEST(FontWidestCharacter, IsTakenOverAsciiAndTheLettersOfTheFontBase) {
         << cases[i].fontBase;
   }
 }
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // One word per entry in stored (display) order: a point comes before the
@@ -68,3 +70,5 @@ TEST(PointedSample, RendersLettersAndPointsInSeveralFamiliesToPng) {
     EXPECT_TRUE(QFile::copy(path, kept));
   }
 }
+
+}  // namespace dovrel

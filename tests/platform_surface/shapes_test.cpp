@@ -6,6 +6,8 @@
 #include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 QRgb Rgb(Colour c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -131,3 +133,5 @@ TEST(Surface, ListenerHearsEachChangedArea) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "platform/image_surface_qt.h"
 #include "platform/resolved_font_qt.h"
 
+namespace dovrel {
+
 SurfacePtr MakeSurface(int width, int height, double ratio) {
   return SurfacePtr(CreateImageSurface(width, height, ratio));
 }
@@ -45,3 +47,5 @@ QImage RenderAt(const Font* font, const std::u16string& units, int x, int y, int
 int WidthOf(const Font& font, const std::u16string& units) {
   return font.Extent(units.data(), static_cast<int>(units.size())).width;
 }
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 
 #include "platform/image_surface.h"
 
+namespace dovrel {
+
 // Image surfaces and fonts that clean up after themselves, and ink readers.
 
 struct SurfaceDeleter {
@@ -32,3 +34,5 @@ QRect InkBox(const QImage& image, QRect area = QRect());
 QImage RenderAt(const Font* font, const std::u16string& units, int x, int y, int width = 120, int height = 40);
 
 int WidthOf(const Font& font, const std::u16string& units);
+
+}  // namespace dovrel

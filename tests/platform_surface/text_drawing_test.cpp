@@ -7,6 +7,8 @@
 #include "platform/image_surface_qt.h"
 #include "tests/platform_surface/surface_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 const QStringList kHebrewFamilies = {"Frank Ruehl CLM", "David CLM", "DejaVu Sans", "Ezra SIL"};
@@ -190,3 +192,5 @@ TEST(Weight, BoldDrawsMoreInk) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+namespace dovrel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,3 +38,5 @@ TEST(ReaderEdges, NoDisplayIsSaidAndExitsOne) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

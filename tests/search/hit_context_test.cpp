@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 // Internal codes of letters as ASCII ('a' alef ... '{' tav); text given in
@@ -53,3 +55,5 @@ TEST(HitContext, TheTitleAndFourWordsEachSideInReadingOrder) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

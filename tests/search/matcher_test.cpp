@@ -9,6 +9,8 @@
 #include "search/matcher.h"
 #include "tests/support/failing_heap.h"
 
+namespace dovrel {
+
 namespace {
 
 // Letters stand for internal codes in stored order: "a" is alef (97), "k"
@@ -170,3 +172,5 @@ TEST(FindInLessonText, TakesNoMemoryPerSearchOrPerHit) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "search/search_field.h"
 #include "textcode/display_text.h"
 
+namespace dovrel {
+
 namespace {
 
 std::u16string Field(const std::string& stored, int fontBase) {
@@ -107,3 +109,5 @@ TEST(Keyboard, KeyOrderPutsEachFinalFormAfterItsLetter) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include "search/search_again.h"
 #include "tests/view/view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class SearchPositionTest : public ViewTest {};
@@ -66,3 +68,5 @@ TEST_F(SearchPositionTest, AfterAHitAtTheLastRecordsFirstByteNothingOfTheLessonI
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -17,6 +17,8 @@
 #include "view/article_view.h"
 #include "view/layout.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Hit {
@@ -120,3 +122,5 @@ TEST_F(SearchWalk, StepsThroughEveryHitOfALesson) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "platform/registry_format.h"
 #include "tests/settings/settings_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 using SettingsFileText = SettingsTest;
@@ -116,3 +118,5 @@ TEST_F(SettingsFileText, ValuesReadAsTheirFormAndMissingOnesAsNone) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

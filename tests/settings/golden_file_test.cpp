@@ -8,6 +8,8 @@
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/fixed_local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 std::string Golden() {
@@ -60,3 +62,5 @@ TEST_F(GoldenFile, EveryValueIsWrittenAsBefore) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "tests/support/failing_heap.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 namespace {
 
 std::u16string FaceName(const AppState& app) { return std::u16string(app.font.faceName); }
@@ -244,3 +246,5 @@ TEST_F(Settings, ASaveThatCannotBeWrittenIsToldAndTheFileKeptWhole) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "shell/settings.h"
 #include "tests/support/failing_heap.h"
 
+namespace dovrel {
+
 Bytes NumberBytes(uint32_t number) {
   return {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number >> 16),
           static_cast<uint8_t>(number >> 24)};
@@ -64,3 +66,5 @@ std::optional<Bytes> SettingsTest::Stored(const char16_t* name, uint32_t* type) 
   if (type) *type = value->type;
   return value->data;
 }
+
+}  // namespace dovrel

@@ -13,6 +13,8 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/memory_settings_file.h"
 
+namespace dovrel {
+
 using Bytes = std::vector<uint8_t>;
 
 Bytes NumberBytes(uint32_t number);
@@ -45,3 +47,5 @@ class SettingsTest : public ::testing::Test {
   AppState app_;
   FakeHost host_{nullptr};
 };
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include "shell/settings.h"
 #include "tests/settings/settings_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // The store of the fixture's file.
@@ -219,3 +221,5 @@ TEST_F(StoreOverItsFile, WithNoRoomForItsCopyAFileIsLeftAsItIs) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

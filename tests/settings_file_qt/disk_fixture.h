@@ -18,6 +18,8 @@
 #include "platform/settings_file_qt.h"
 #include "platform/settings_store.h"
 
+namespace dovrel {
+
 // A private folder with XDG_CONFIG_HOME pointed at it, the settings file's
 // path in it, and a file service on that path.
 class DiskTest : public ::testing::Test {
@@ -73,3 +75,5 @@ class StoreOnDisk : public DiskTest {
 
   std::unique_ptr<DiskSettingsFile> file_;
 };
+
+}  // namespace dovrel

@@ -19,6 +19,8 @@
 
 #include "tests/settings_file_qt/disk_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kStore[] = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\T]\n\"Lesson\"=dword:00000032\n";
@@ -133,3 +135,5 @@ TEST_F(FullDisk, PastAFileSizeLimitTheOldFileStaysByteForByte) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "platform/registry_format.h"
 #include "tests/settings_file_qt/disk_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // The round every value of the loop's key holds, or -1 when they differ or
@@ -84,3 +86,5 @@ TEST_F(DiskTest, KilledSavesLeaveTheOldOrTheNewStoreWhole) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

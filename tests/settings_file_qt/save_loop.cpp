@@ -10,6 +10,8 @@
 #include "platform/settings_file_qt.h"
 #include "platform/settings_store.h"
 
+using namespace dovrel;
+
 int main() {
   SettingsStore store(DesktopSettingsFile(), u"Software\\Loop");
   const uint32_t first = store.Number(u"V00").value_or(0) + 1;

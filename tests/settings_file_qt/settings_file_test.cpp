@@ -8,6 +8,8 @@
 
 #include "tests/settings_file_qt/disk_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kStore[] = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\T]\n\"Lesson\"=dword:00000032\n";
@@ -192,3 +194,5 @@ TEST_F(DiskTest, AStartRemovesWhatKilledSavesLeftAndNothingElse) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 #include "view/line_parts.h"
 #include "view/reading_text.h"
 
+namespace dovrel {
+
 namespace {
 
 class Comforts : public ShellTest {
@@ -166,3 +168,5 @@ TEST_F(Comforts, TheWindowsPlaceIsStoredAndReadBack) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "shell/command_table.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // The commands of a menu and its submenus, in the order shown.
@@ -203,3 +205,5 @@ TEST(CommandTable, StandardMenusAndToolButtons) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "view/line_parts.h"
 
+namespace dovrel {
+
 namespace {
 
 class FontChoice : public ShellTest {
@@ -78,3 +80,5 @@ TEST_F(FontChoice, AboutOpensTheBoxAndCheckForUpdatesHandsOverTheAddress) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "platform/settings_store.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class History : public ShellTest {
@@ -126,3 +128,5 @@ TEST_F(History, NoCatchUpBarForOneWhoNeverMarkedALesson) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "shell/commands.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 using IndexCommand = ShellTest;
@@ -38,3 +40,5 @@ TEST_F(IndexCommand, OpensThePickedLessonAsPickedByHand) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include "shell/navigation.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kStartRow = 12;
@@ -153,3 +155,5 @@ TEST_F(WithoutScrollBar, EitherBitAloneKeepsTheBarInStep) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "resources/builtin_resources.h"
 #include "shell/lesson_ranges.h"
 
+namespace dovrel {
+
 void PrintTo(LessonRange range, std::ostream* out) { *out << range.first << "-" << range.last; }
 
 namespace {
@@ -54,3 +56,5 @@ TEST(LessonRanges, TypedLessonsAreChecked) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

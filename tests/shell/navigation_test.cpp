@@ -7,6 +7,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 uint16_t Next(uint16_t lesson) { return lesson == kLessonCount ? 1 : lesson + 1; }
@@ -223,3 +225,5 @@ TEST_F(WithoutView, TheWindowOpensAndTakesEveryMessageQuietly) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/fixed_local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 int32_t Day(int32_t year, int32_t month, int32_t day) { return DayNumberFromGregorian({month, day, year}); }
@@ -116,3 +118,5 @@ TEST_F(Nightfall, StoredValuesOutOfTheirRangesAreHeldToThem) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

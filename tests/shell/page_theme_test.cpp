@@ -8,6 +8,8 @@
 #include "shell/themes.h"
 #include "shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class PageAndTheme : public ShellTest {
@@ -138,3 +140,5 @@ TEST_F(PageAndTheme, AThemeChosenIsShownStoredAndNightModeSaysWhetherItIsNight) 
 }
 
 }  // namespace
+
+}  // namespace dovrel

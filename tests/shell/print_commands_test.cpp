@@ -10,6 +10,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/test_surface.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kPageWidth = 480;
@@ -133,3 +135,5 @@ TEST_F(Printing, AFailedExportIsSaidWithItsReason) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

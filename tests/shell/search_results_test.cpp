@@ -9,6 +9,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "textcode/utf8.h"
 
+namespace dovrel {
+
 namespace {
 
 // The hits `dovrel-tool search` prints for a word, as (lesson, anchor, length).
@@ -148,3 +150,5 @@ TEST_F(SearchResults, ARowOpensItsHitAndSearchAgainGoesOnFromIt) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

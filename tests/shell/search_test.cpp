@@ -14,6 +14,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/test_surface.h"
 
+namespace dovrel {
+
 namespace {
 
 std::vector<uint8_t> LessonBytes(uint16_t lesson) {
@@ -288,3 +290,5 @@ TEST_F(Search, OkOnAnEmptyFieldClosesWithoutSearching) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

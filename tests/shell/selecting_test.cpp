@@ -12,6 +12,8 @@
 #include "textcode/utf8.h"
 #include "view/selection.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kLesson = 6;
@@ -142,3 +144,5 @@ TEST_F(Selecting, CopyWithSourceAddsTheTitleAndDaysAndIsStored) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "shell/startup.h"
 #include "store/packed_text.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr LocalDate kPinnedDate{2026, 12, 18};
@@ -119,3 +121,5 @@ int ShellTest::Close() {
   OnDestroy(app_, *host_);
   return host_->quitCodes.size() > before ? host_->quitCodes.back() : -1;
 }
+
+}  // namespace dovrel

@@ -16,6 +16,8 @@
 #include "tests/support/memory_settings_file.h"
 #include "view/article_view.h"
 
+namespace dovrel {
+
 // The built-in resources less the packed text of some lessons, for lessons
 // that cannot be loaded.
 class ResourcesWithout {
@@ -87,3 +89,5 @@ class ShellTest : public ::testing::Test {
   bool open_ = false;
   const ResourceTable* previousResources_ = nullptr;
 };
+
+}  // namespace dovrel

@@ -6,6 +6,8 @@
 #include "shell/font_choice.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr uint16_t kPickedLesson = 50;
@@ -169,3 +171,5 @@ TEST_F(Startup, FullScreenLeftWithF11StaysLeftForTheRun) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "shell/studied_record.h"
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // The fixture's today, 18 December 2026, is 8 Tevet 5787, a leap year.
@@ -178,3 +180,5 @@ TEST_F(Studied, ADamagedRecordReadsAsEmptyAndStaysInTheStoreUntilALessonIsMarked
 }
 
 }  // namespace
+
+}  // namespace dovrel

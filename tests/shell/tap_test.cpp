@@ -2,6 +2,8 @@
 // Paging by tapping the text, with the gutter strips around it.
 #include "tests/shell/shell_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kGutter = 10;
@@ -70,3 +72,5 @@ TEST_F(Taps, ZonesStripsAndFlags) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

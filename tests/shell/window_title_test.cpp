@@ -10,6 +10,8 @@
 #include "store/packed_text.h"
 #include "view/lesson_text.h"
 
+namespace dovrel {
+
 namespace {
 
 std::string Utf8Title(uint16_t lesson, std::u16string_view note = {}) {
@@ -52,3 +54,5 @@ TEST(WindowTitle, WithoutHeadingsTheNameAlone) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

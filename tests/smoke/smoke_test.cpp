@@ -3,6 +3,8 @@
 
 #include "state/app_state.h"
 
+namespace dovrel {
+
 TEST(AppState, DefaultsMatchFreshStart) {
   AppState s;
   SetDefaultAppState(s);
@@ -10,3 +12,5 @@ TEST(AppState, DefaultsMatchFreshStart) {
   EXPECT_EQ(s.font.fontBase, 1488);
   EXPECT_EQ(s.currentLesson, 0);
 }
+
+}  // namespace dovrel

@@ -16,6 +16,8 @@
 #include "tools/authoring/packer.h"
 #include "tools/authoring/sample_text.h"
 
+namespace dovrel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -296,3 +298,5 @@ TEST_F(PackTool, APrintIsWrittenWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -10,6 +10,8 @@
 #include "store/uncompress.h"
 #include "store_fixtures.h"
 
+namespace dovrel {
+
 namespace {
 
 const Bytes kLessonOne = {0xCC, 0x00, 'a', 'b', 0x00};
@@ -151,3 +153,5 @@ TEST(PackedBlockBounds, ShortBodiesAreRefusedUnread) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "store_fixtures.h"
 #include "tools/authoring/sample_text.h"
 
+namespace dovrel {
+
 namespace {
 
 // What a stream is made of, read code by code.
@@ -165,3 +167,5 @@ TEST(Packer, RefusesWhatNoBlockHolds) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -11,6 +11,8 @@
 #include "store/big_endian.h"
 #include "store/store_report.h"
 
+namespace dovrel {
+
 using Bytes = std::vector<uint8_t>;
 
 // A body: C, U, the stream and `trailer` bytes after it.
@@ -85,3 +87,5 @@ inline Bytes Concat(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+
+}  // namespace dovrel

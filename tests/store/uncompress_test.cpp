@@ -12,6 +12,8 @@
 #include "tools/authoring/packer.h"
 #include "tools/authoring/sample_text.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Unpacked {
@@ -220,3 +222,5 @@ TEST(StoreReport, WithoutAReporterOfItsOwnTheMessageGoesToStderr) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

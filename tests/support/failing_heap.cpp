@@ -33,7 +33,9 @@ void* NewOrNone(std::size_t size) noexcept {
 
 }  // namespace
 
+namespace dovrel {
 void RefuseNewAfter(int successes) { g_newsLeft = successes; }
+}  // namespace dovrel
 
 // Every form of new and delete but the aligned ones, which keep the
 // library's own pair.

@@ -13,6 +13,8 @@
 #include "shell/host.h"
 #include "state/app_state.h"
 
+namespace dovrel {
+
 struct Surface;
 
 // A host for the reader's handlers in tests: a fixed-metrics text surface,
@@ -156,3 +158,5 @@ inline std::optional<uint16_t> FakeHost::ChooseFromIndex(const AppState& app) {
   if (indexAnswers.empty()) return app.currentLesson;
   return NextOf(indexAnswers);
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace dovrel {
+
 namespace {
 LocalDate g_pinned{2009, 4, 9};
 int32_t g_minute = 12 * 60;
@@ -26,3 +28,5 @@ std::string OnPinnedDay(const std::string& command) {
                 unsigned{g_pinned.day});
   return DOVREL_BUILD_DIR "/tests/on_day " + std::string(day) + " " + command;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 
 #include "platform/local_date.h"
 
+namespace dovrel {
+
 // Every test suite links tests/support/fixed_local_date.cpp and so gets this
 // ReadLocalDate and ReadLocalClock in place of the clock's: they return the
 // pinned date, 9 April 2009 until a test pins another, at the pinned time of
@@ -17,3 +19,5 @@ void PinLocalTime(int32_t minute, int32_t utcOffset = 0);
 // A shell command that runs command (the built programs, say) with its clock
 // on the pinned date.
 std::string OnPinnedDay(const std::string& command);
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 
 #include "platform/registry_names.h"
 
+namespace dovrel {
+
 namespace {
 
 RegistryData Parsed(const MemorySettingsFile& file) {
@@ -32,3 +34,5 @@ void PutInFile(MemorySettingsFile& file, std::u16string_view key, RegistryValue 
   else k->values.push_back(std::move(value));
   file.text = FormatRegistryText(data);
 }
+
+}  // namespace dovrel

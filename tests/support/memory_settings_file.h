@@ -10,6 +10,8 @@
 #include "platform/settings_store.h"
 #include "state/product_names.h"
 
+namespace dovrel {
+
 // A settings file in memory for the core's tests: it holds bytes or nothing,
 // can be made unreadable or refuse writes, and counts its replaces.
 class MemorySettingsFile : public SettingsFile {
@@ -64,3 +66,5 @@ std::optional<RegistryValue> ValueInFile(const MemorySettingsFile& file, std::u1
 // Puts a value into the file as an earlier run left it, in place of one of
 // the same name; a file that is not there is made.
 void PutInFile(MemorySettingsFile& file, std::u16string_view key, RegistryValue value);
+
+}  // namespace dovrel

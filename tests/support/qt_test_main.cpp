@@ -9,6 +9,8 @@
 
 #include "platform/application_attributes.h"
 
+using namespace dovrel;
+
 // Headless unless the caller gave a display platform; a private runtime and
 // config folder so that tests never meet a real user's copy or settings.
 int main(int argc, char** argv) {

@@ -10,6 +10,8 @@
 
 #include "tests/support/fixed_local_date.h"
 
+namespace dovrel {
+
 namespace {
 
 // The build folder: from the environment, else the one holding tests/ with
@@ -34,3 +36,5 @@ RunResult RunTool(const std::string& args, const std::string& environment) {
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+}  // namespace dovrel

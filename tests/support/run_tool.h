@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace dovrel {
+
 struct RunResult {
   std::string out;
   int status;
@@ -11,3 +13,5 @@ struct RunResult {
 // after an optional prefix of variables) and collects its standard output;
 // standard error is dropped.
 RunResult RunTool(const std::string& args, const std::string& environment = "");
+
+}  // namespace dovrel

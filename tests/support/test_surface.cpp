@@ -6,6 +6,8 @@
 
 #include "platform/surface_backend.h"
 
+namespace dovrel {
+
 namespace {
 
 // Fonts measure on their own and may outlive their surface: the count is shared.
@@ -124,3 +126,5 @@ void ClearTestSurfaceRecords(Surface* surface) {
   BackendOf(surface)->records.clear();
   *BackendOf(surface)->measureCalls = 0;
 }
+
+}  // namespace dovrel

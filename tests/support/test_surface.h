@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+namespace dovrel {
+
 // A surface with fixed metrics that records every drawing step, so that tests
 // of layout and painting can assert exact figures.
 //
@@ -45,3 +47,5 @@ void DestroyTestSurface(Surface* surface);
 const std::vector<TestDrawRecord>& TestSurfaceRecords(Surface* surface);
 int TestSurfaceMeasureCalls(Surface* surface);
 void ClearTestSurfaceRecords(Surface* surface);
+
+}  // namespace dovrel

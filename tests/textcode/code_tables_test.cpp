@@ -3,6 +3,8 @@
 
 #include "textcode/code_tables.h"
 
+namespace dovrel {
+
 namespace {
 
 // alef..tav including the final forms, in code order 97..123.
@@ -99,3 +101,5 @@ TEST(CodeTables, AsciiAndCodesWithoutMeaningPassThrough) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

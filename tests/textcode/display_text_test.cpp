@@ -7,6 +7,8 @@
 #include "textcode/display_text.h"
 #include "tests/support/failing_heap.h"
 
+namespace dovrel {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -136,3 +138,5 @@ TEST(FromDisplayText, NullTextGivesEmptyString) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "view/style_font.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 struct HeightCase {
@@ -125,3 +127,5 @@ TEST(MeasureByTable, CountsWhatFitsAndThePointsAfterIt) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

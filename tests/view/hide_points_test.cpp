@@ -6,6 +6,8 @@
 #include "view/title_band.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 bool IsMarkUnit(char16_t u) { return (u >= 0x0591 && u <= 0x05C7) || IsPointCode(static_cast<uint8_t>(u)); }
@@ -70,3 +72,5 @@ TEST_F(HidePoints, TheHighlightAndTheTitleBandDrawLettersAloneToo) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include "view/style_font.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Expected {
@@ -253,3 +255,5 @@ TEST(ViewCreation, TakesItsRectAndLaysOutWithoutARoomHint) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "platform/night_colours.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 double Contrast(Colour a, Colour b) {
@@ -54,3 +56,5 @@ TEST(NightColours, PaperGoesDarkInkGoesLightAndHuesStay) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include "view/scroll.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 bool SameLines(const std::vector<ViewLine>& a, const std::vector<ViewLine>& b) {
@@ -124,3 +126,5 @@ TEST_F(PageFrameTest, PaintingErasesTheMarginsAndDrawsInsideTheColumn) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -18,6 +18,8 @@
 #include "view/text_hit.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 struct Case {
@@ -168,3 +170,5 @@ TEST_F(PageModel, TheHighlightAndTheSelectionBoxWhatIsPainted) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 #include "view/scroll.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class PaintTest : public ViewTest {
@@ -229,3 +231,5 @@ TEST_F(PaintTest, AHitOnAColumnWordIsFoundAndHighlighted) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

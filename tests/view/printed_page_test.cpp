@@ -4,6 +4,8 @@
 #include "view/printed_page.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class PrintedPage : public ViewTest {
@@ -56,3 +58,5 @@ TEST_F(PrintedPage, NoTextIsAnError) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -13,6 +13,8 @@
 #include "view/scroll.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 enum class RowKind { kPlain, kGap, kHidden };
@@ -144,7 +146,7 @@ class HeldRows {
   void LayOut(const std::vector<TestRow>& rows, int height) {
     rows_ = rows;
     range_ = RowRange{RowOfEntry(*this, rows.size()), 0};
-    range_.lastTopRow = ::LastTopRow(*this, range_.rowCount, height);
+    range_.lastTopRow = dovrel::LastTopRow(*this, range_.rowCount, height);
   }
   int LastTopRow() const { return range_.lastTopRow; }
   int TopRow() const { return top_; }
@@ -308,3 +310,5 @@ TYPED_TEST(RowEngineTest, NothingScrollsWhenAllRowsFit) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

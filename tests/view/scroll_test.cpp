@@ -2,6 +2,8 @@
 #include "view/scroll.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class ScrollTest : public ViewTest {
@@ -60,3 +62,5 @@ TEST_F(ScrollTest, AViewWithoutTextHasNothingToPaint) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

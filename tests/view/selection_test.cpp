@@ -11,6 +11,8 @@
 #include "view/text_hit.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 // Rows of 10 pixels in a view 100 wide; letters 8 wide, points none.
@@ -126,3 +128,5 @@ TEST_F(Selecting, TheSelectionIsDrawnWhereverItsLinesStand) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -9,6 +9,8 @@
 #include "platform/theme_colours.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 double Contrast(Colour a, Colour b) {
@@ -77,3 +79,5 @@ TEST(ThemeColours, EveryInterfaceTextKeepsFourAndAHalfToOneOnItsGround) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "view/title_band.h"
 #include "view_fixture.h"
 
+namespace dovrel {
+
 namespace {
 
 class TitleBandTest : public ViewTest {
@@ -176,3 +178,5 @@ TEST_F(TitleBandTest, HeadingsAreDrawnByCharactersNotByDisplayUnits) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -12,6 +12,8 @@
 #include "view/article_view.h"
 #include "view/layout.h"
 
+namespace dovrel {
+
 // Lesson texts for the tests. Lower-case ASCII letters are Hebrew letters in
 // the internal code (97 is alef), so "abc" is three letters 8 pixels wide on
 // the test surface; right-to-left texts are given in stored order.
@@ -106,3 +108,5 @@ constexpr Colour kBlueColour = MakeColour(0, 0, 255);
 constexpr Colour kRedColour = MakeColour(255, 0, 0);
 constexpr Colour kWhiteColour = MakeColour(255, 255, 255);
 constexpr Colour kYellowColour = MakeColour(255, 255, 0);
+
+}  // namespace dovrel

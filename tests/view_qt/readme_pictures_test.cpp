@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 namespace {
 
 // The README shows its pictures with the commands that make them; each of
@@ -62,3 +64,5 @@ TEST(ReadmePictures, EachCommandReproducesItsPicture) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -18,6 +18,8 @@
 #include "view/paint.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kViewHeight = 320;
@@ -127,3 +129,5 @@ TEST(RealLesson, HighlightShowsYellowWhereItsTextIs) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

@@ -22,6 +22,8 @@
 #include "view/paint.h"
 #include "view/style_font.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kWidth = 240, kHeight = 320;
@@ -168,3 +170,5 @@ TEST(SearchHighlight, ATooWideRightToLeftColumnWordStaysInItsCell) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

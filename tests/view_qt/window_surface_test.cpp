@@ -20,6 +20,8 @@
 #include "view/scroll.h"
 #include "view/title_band.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr int kWidth = 480;
@@ -160,3 +162,5 @@ TEST(WindowSurface, StepsNothingHidesBecomeAnImageWithTheSamePicture) {
 }
 
 }  // namespace
+
+}  // namespace dovrel

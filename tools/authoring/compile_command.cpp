@@ -16,6 +16,8 @@
 #include "tools/authoring/lesson_compiler.h"
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 const char kHelp[] =
@@ -108,3 +110,5 @@ int RunCompileCommand(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace dovrel

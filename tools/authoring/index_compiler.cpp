@@ -8,6 +8,8 @@
 #include "textcode/utf8.h"
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr size_t kRecordHead = 4;
@@ -87,3 +89,5 @@ bool PrintIndexData(const uint8_t* data, size_t size, std::string* source, std::
   }
   return true;
 }
+
+}  // namespace dovrel

@@ -8,6 +8,8 @@
 
 #include "tools/authoring/source_lines.h"
 
+namespace dovrel {
+
 // The index source: one entry a line,
 //   KEY STYLE LEVEL TEXT
 // KEY four hex digits, STYLE two hex digits (not 00), LEVEL a decimal 0..255,
@@ -19,3 +21,5 @@ bool CompileIndexSource(std::string_view source, std::vector<uint8_t>* data, Sou
 // Index data of `size` bytes back as source, up to its end marker; false,
 // with the reason, when a record runs past the end or has no source form.
 bool PrintIndexData(const uint8_t* data, size_t size, std::string* source, std::string* error);
+
+}  // namespace dovrel

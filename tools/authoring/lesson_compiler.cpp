@@ -7,6 +7,8 @@
 #include "tools/authoring/packer.h"
 #include "tools/authoring/paragraph_words.h"
 
+namespace dovrel {
+
 namespace {
 
 TextDirection DirectionOf(uint8_t style) {
@@ -92,3 +94,5 @@ bool PrintLessonText(const uint8_t* text, size_t size, std::string* source, std:
   }
   return true;
 }
+
+}  // namespace dovrel

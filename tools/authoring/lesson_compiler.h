@@ -8,6 +8,8 @@
 
 #include "tools/authoring/source_lines.h"
 
+namespace dovrel {
+
 // The lesson source: one paragraph record a line,
 //   STYLE SECOND TEXT
 // with STYLE and SECOND written as in paragraph_words.h and TEXT in reading
@@ -26,3 +28,5 @@ bool PrintLessonText(const uint8_t* text, size_t size, std::string* source, std:
 // Bytes from `text` up to the end mark (a 0 where a style byte would be) or
 // `size`, whichever comes first; the records must close before it.
 size_t MeasureLessonText(const uint8_t* text, size_t size);
+
+}  // namespace dovrel

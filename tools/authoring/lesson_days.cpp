@@ -3,6 +3,8 @@
 
 #include "calendar/schedule.h"
 
+namespace dovrel {
+
 namespace {
 
 // The most days each month has in any year.
@@ -86,3 +88,5 @@ std::string LatinDaysText(int lesson) {
   }
   return text;
 }
+
+}  // namespace dovrel

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace dovrel {
+
 // The Hebrew days on which each lesson of the cycle is read, from the daily
 // schedule, and how the sample cycle names them.
 
@@ -37,3 +39,5 @@ const char* LatinMonthName(int month);
 std::string HebrewDaysText(int lesson);
 // The same in Latin letters and digits: "Nisan 15-18".
 std::string LatinDaysText(int lesson);
+
+}  // namespace dovrel

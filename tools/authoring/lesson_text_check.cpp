@@ -8,6 +8,8 @@
 #include "tools/authoring/packer.h"
 #include "tools/authoring/paragraph_words.h"
 
+namespace dovrel {
+
 namespace {
 
 bool Refuse(std::string* reason, std::string why) {
@@ -32,3 +34,5 @@ bool CheckLessonText(const uint8_t* bytes, size_t size, std::string* reason) {
   std::string source;
   return PrintLessonText(bytes, length, &source, reason);
 }
+
+}  // namespace dovrel

@@ -5,6 +5,8 @@
 
 #include "tools/authoring/packer.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr unsigned kHashBits = 13;
@@ -60,3 +62,5 @@ Match FindMatch(MatchFinder& f, size_t position) {
   if (best.length < kMinMatchLength) best = {0, 0};
   return best;
 }
+
+}  // namespace dovrel

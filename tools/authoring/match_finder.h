@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // Finds the longest earlier copy of the bytes at a position, through hash
 // chains over every three-byte prefix.
 struct MatchFinder {
@@ -25,3 +27,5 @@ void StartMatchFinder(MatchFinder& finder, const uint8_t* data, size_t size);
 // nearest first among equals; length 0 when there is none of useful length.
 // Positions must be asked in increasing order.
 Match FindMatch(MatchFinder& finder, size_t position);
+
+}  // namespace dovrel

@@ -7,6 +7,8 @@
 #include "store/packed_text.h"
 #include "tools/authoring/match_finder.h"
 
+namespace dovrel {
+
 namespace {
 
 constexpr size_t kMaxLiteralRun = 8;
@@ -85,3 +87,5 @@ std::vector<uint8_t> PackResource(const uint8_t* data, size_t size) {
   std::copy(stream.begin(), stream.end(), body + kBodyHeadSize);
   return resource;
 }
+
+}  // namespace dovrel

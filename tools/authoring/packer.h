@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace dovrel {
+
 // Largest text a packed block can hold (its length is a 16-bit field).
 constexpr size_t kMaxPackedText = 65535;
 // Farthest and longest a back-reference reaches.
@@ -24,3 +26,5 @@ std::vector<uint8_t> PackStream(const uint8_t* data, size_t size);
 // bytes. Empty when there is nothing to pack, the text is longer than
 // kMaxPackedText, or its stream does not fit the block's 16-bit lengths.
 std::vector<uint8_t> PackResource(const uint8_t* data, size_t size);
+
+}  // namespace dovrel

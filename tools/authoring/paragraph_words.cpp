@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+namespace dovrel {
+
 namespace {
 
 struct Word {
@@ -129,3 +131,5 @@ std::string SecondWords(uint8_t second, bool separator) {
   if (second & kIndentMask) out += "i" + std::to_string(second & kIndentMask);
   return out;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dovrel {
+
 // The two bytes in front of a lesson paragraph, written as words.
 //
 // Style: "h1" (first heading, 0xDC), "h2" (second heading, 0xD1), "p" (a
@@ -28,3 +30,5 @@ std::string StyleWords(uint8_t style);
 // False for a malformed or out-of-range value (a sign included).
 bool ParseSecondWords(std::string_view words, bool separator, uint8_t* second);
 std::string SecondWords(uint8_t second, bool separator);
+
+}  // namespace dovrel

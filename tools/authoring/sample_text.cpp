@@ -3,6 +3,8 @@
 
 #include <random>
 
+namespace dovrel {
+
 namespace {
 
 constexpr size_t kVocabulary = 400;
@@ -49,3 +51,5 @@ std::vector<uint8_t> SampleLessonText(uint32_t seed, size_t size) {
   if (size) text.back() = 0;
   return text;
 }
+
+}  // namespace dovrel

@@ -4,6 +4,8 @@
 #include "textcode/utf8.h"
 #include "textcode/hebrew_unicode.h"
 
+namespace dovrel {
+
 namespace {
 
 // How many characters the first `offset` bytes of valid UTF-8 hold.
@@ -72,3 +74,5 @@ std::string FormatSourceError(std::string_view path, const SourceError& error) {
   return std::string(path) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
          error.message;
 }
+
+}  // namespace dovrel

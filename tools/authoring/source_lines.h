@@ -8,6 +8,8 @@
 
 #include "textcode/code_encoder.h"
 
+namespace dovrel {
+
 // The line structure shared by the lesson and index sources: UTF-8 text, one
 // record a line, fields separated by one blank, the record's text last and
 // running to the end of the line. Empty lines and lines starting with '#' are
@@ -42,3 +44,5 @@ bool AppendPrintedText(const uint8_t* text, size_t length, TextDirection directi
 
 // "PATH:LINE:COLUMN: MESSAGE".
 std::string FormatSourceError(std::string_view path, const SourceError& error);
+
+}  // namespace dovrel

@@ -3,4 +3,6 @@
 // `dovrel-tool compile`. It runs before the built-in resources exist.
 #include "tools/authoring/compile_command.h"
 
+using namespace dovrel;
+
 int main(int argc, char** argv) { return RunCompileCommand(argc - 1, argv + 1); }

@@ -19,6 +19,8 @@
 #include "tools/authoring/lesson_days.h"
 #include "tools/authoring/paragraph_words.h"
 
+using namespace dovrel;
+
 namespace {
 
 constexpr int kLessons = 245;
