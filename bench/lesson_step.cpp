@@ -112,6 +112,6 @@ void BM_LessonStepVsDrawText(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LessonStepVsDrawText)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

@@ -122,6 +122,6 @@ void BM_PagePaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PagePaint)->Args({480, 640})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

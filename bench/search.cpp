@@ -42,6 +42,6 @@ void BM_SearchCycleFindingNothing(benchmark::State& state) {
 
 BENCHMARK(BM_UnpackCycle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCycleFindingNothing)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

@@ -176,6 +176,6 @@ void BM_SearchTenTimesLargerCycle(benchmark::State& state) {
 BENCHMARK(BM_SearchNowhereVsRipgrep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchThousandsVsRipgrep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTenTimesLargerCycle)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

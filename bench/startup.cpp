@@ -176,6 +176,6 @@ void BM_StartToFirstPaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

@@ -69,6 +69,6 @@ void BM_MeasureLine(benchmark::State& state) {
 // Pixel ratio in halves: 1 and 2.
 BENCHMARK(BM_PointedScreen)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureLine)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

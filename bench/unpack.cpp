@@ -99,6 +99,6 @@ void BM_PackCycle(benchmark::State& state) {
 
 BENCHMARK(BM_UnpackCycleVsInflate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackCycle)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
-
 }  // namespace dovrel
+
+BENCHMARK_MAIN();

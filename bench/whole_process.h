@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace dovrel {
-
 extern char** environ;
+
+namespace dovrel {
 
 struct ProcessRun {
   double seconds = 0;
