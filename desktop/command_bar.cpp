@@ -6,11 +6,9 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QStyle>
 #include <QToolBar>
 
@@ -18,9 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/image_surface_qt.h"
-#include "platform/resources.h"
-#include "platform/surface.h"
+#include "desktop/button_icons.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"
 
@@ -32,29 +28,6 @@ QString Text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); 
 
 // The tables' texts go through the translations by their English text.
 QString Translated(const char16_t* s) { return QCoreApplication::translate("Menu", Text(s).toUtf8().constData()); }
-
-// Adds the strip drawn at `scale` to the buttons' icons, one image each.
-void AddButtonImages(std::vector<QIcon>& icons, uint16_t bitmapId, qreal scale) {
-  Bitmap* bitmap = LoadBitmapResource(bitmapId);
-  const int size = qRound(kButtonImageSize * scale);
-  if (const QImage* strip = ImageOfBitmap(bitmap))
-    for (size_t i = 0; static_cast<int>(i + 1) * size <= strip->width(); ++i) {
-      QPixmap pixmap = QPixmap::fromImage(strip->copy(static_cast<int>(i) * size, 0, size, size));
-      pixmap.setDevicePixelRatio(scale);
-      if (i == icons.size()) icons.emplace_back();
-      icons[i].addPixmap(pixmap);
-    }
-  DeleteBitmap(bitmap);
-}
-
-// Each button's image at every scale the strip was drawn for, so that a
-// finer screen gets its own drawing and not the small one enlarged.
-std::vector<QIcon> ButtonIcons() {
-  std::vector<QIcon> icons;
-  AddButtonImages(icons, kButtonBitmap, 1);
-  for (int percent : kButtonFinerScales) AddButtonImages(icons, ScaledBitmapId(kButtonBitmap, percent), percent / 100.0);
-  return icons;
-}
 
 QAction* ActionFor(CommandBar& bar, QWidget* window, uint16_t command, const std::function<void(uint16_t)>& run) {
   QAction*& action = bar.actions[command];
