@@ -222,8 +222,8 @@ std::vector<PlacedEntry> IndexRowsOnPage(const IndexList& list) {
   return EntriesOnPage(IndexRows{list.rows}, IndexStartRow(list), list.top, list.height);
 }
 
-IndexPaint PaintIndexList(IndexList* list, bool erase) {
-  if (!list || list->data.bytes.empty()) return IndexPaint::kNothing;
+Painted PaintIndexList(IndexList* list, bool erase) {
+  if (!list || list->data.bytes.empty()) return Painted::kNothing;
   list->topRow = static_cast<uint16_t>(TopRowInside(list->topRow, IndexRowRange(*list)));
   Surface* surface = list->surface;
   if (erase)
@@ -244,12 +244,12 @@ IndexPaint PaintIndexList(IndexList* list, bool erase) {
   }
   list->rowsPainted = static_cast<int32_t>(page.size());
   FrameCursor(*list, cursor);
-  return IndexPaint::kPainted;
+  return Painted::kDrawn;
 }
 
 ScrollOutcome ScrollIndexList(IndexList& list, int rows, Repaint repaint, bool clamp) {
   const int to = *ScrolledTopRow(list.topRow, rows, clamp, RowEnd::kHeld, IndexRowRange(list));  // held: never refused
-  return StoreTopRow(list.topRow, to, repaint, [&] { return PaintIndexList(&list, true) == IndexPaint::kPainted; });
+  return StoreTopRow(list.topRow, to, repaint, [&] { return PaintIndexList(&list, true) == Painted::kDrawn; });
 }
 
 }  // namespace dovrel

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "state/app_state.h"
 #include "view/layout_result.h"
+#include "view/painted.h"
 #include "view/row_table.h"
 
 namespace dovrel {
@@ -53,12 +54,6 @@ struct IndexList {
   uint16_t markedKey = 0;           // the current lesson's key: its rows are marked
 };
 
-// What a paint came to.
-enum class IndexPaint {
-  kPainted,
-  kNothing,  // no list, or no data to paint
-};
-
 // The list's rows as the row engine reads them: each row is an entry of the
 // engine's table, one row high when shown and none when hidden.
 struct IndexRows {
@@ -80,7 +75,7 @@ std::unique_ptr<IndexList> CreateIndexList(Surface* surface, const PixelRect* re
 LayoutResult LayOutIndex(IndexList* list, IndexData data);
 // Lays the data the list holds out again for the new size.
 LayoutResult SetIndexListSize(IndexList* list, int width, int height);
-IndexPaint PaintIndexList(IndexList* list, bool erase);
+Painted PaintIndexList(IndexList* list, bool erase);
 // Scrolls by `rows` shown rows, held to the last top row.
 ScrollOutcome ScrollIndexList(IndexList& list, int rows, Repaint repaint, bool clamp);
 // The font of the style's key, made on first use.

@@ -12,6 +12,7 @@
 #include "view/lesson_text.h"
 #include "view/page.h"
 #include "view/page_frame.h"
+#include "view/painted.h"
 #include "view/reading_text.h"
 
 namespace dovrel {
@@ -31,9 +32,6 @@ constexpr uint8_t kStyleGap = 0x80;
 constexpr uint8_t kSeparatorMask = 0x07;
 
 constexpr bool IsSeparatorStyle(uint8_t style) { return (style & kSeparatorMask) == kSeparatorMask; }
-
-// What a painter did: nothing without a view or a text laid out in it.
-enum class Painted { kDrawn, kNoView };
 
 constexpr int kWidthTableFirst = 16;
 constexpr int kWidthTableSize = 112;  // codes 16..127

@@ -43,7 +43,7 @@ PixelRect BoxOf(const TextPage& page, const PageRun& run, const PageRow& row, in
 }  // namespace
 
 Painted PaintSearchHighlight(ArticleView* view) {
-  if (!LaidOutPage(view)) return Painted::kNoView;
+  if (!LaidOutPage(view)) return Painted::kNothing;
   ForHighlightedParts(view, [&](const TextPage& page, const PageRun& run, const PageRow& row, int y, int first, int end) {
     PixelRect box = BoxOf(page, run, row, y, first, end);
     FillRect(view->surface, box, kYellow);

@@ -39,7 +39,7 @@ void ErasePage(ArticleView* view) {
 
 Painted PaintArticleView(ArticleView* view, bool erase) {
   const TextPage* page = LaidOutPage(view);
-  if (!page) return Painted::kNoView;
+  if (!page) return Painted::kNothing;
   ScreenRows screen = RowsOnScreen(view);
   if (erase) ErasePage(view);
   for (const PageRow& row : screen.rows) DrawRow(view, *page, row, screen.Y(row));

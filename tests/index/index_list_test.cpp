@@ -33,7 +33,7 @@ TEST_F(IndexListTest, LayoutResults) {
   MakeEmpty();
   EXPECT_EQ(LayOutIndex(nullptr, IndexOf({{1, 0x81, 1, "a"}})), LayoutResult::kNoView);
   EXPECT_EQ(LayOutIndex(list, IndexData{}), LayoutResult::kNoText);
-  EXPECT_EQ(PaintIndexList(list, true), IndexPaint::kNothing);
+  EXPECT_EQ(PaintIndexList(list, true), Painted::kNothing);
   PixelRect rect{0, 0, 240, 320};
   EXPECT_EQ(CreateIndexList(nullptr, &rect, FontDescription{}, nullptr), nullptr);
 }

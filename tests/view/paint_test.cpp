@@ -44,7 +44,7 @@ TEST_F(PaintTest, PaintsOnlyWholeLinesAndCountsTheirRows) {
   EXPECT_EQ(texts[2].rect.right, 16);
   EXPECT_TRUE(texts[2].centred);
   EXPECT_EQ(view->paintedRows, 3);
-  EXPECT_EQ(PaintArticleView(nullptr, true), Painted::kNoView);
+  EXPECT_EQ(PaintArticleView(nullptr, true), Painted::kNothing);
 }
 
 TEST_F(PaintTest, TopLineBeyondTheRowsIsPulledBack) {
