@@ -38,22 +38,30 @@ namespace fs = std::filesystem;
 
 constexpr auto kPause = std::chrono::milliseconds(250);
 
+// A private runtime folder in memory, as a desktop session's is
+// (/run/user/ID): locks and sockets there cost no disk writes.
+fs::path PrivateRuntimeFolder() {
+  char inMemory[] = "/dev/shm/dovrel-bench-XXXXXX";
+  if (const char* made = mkdtemp(inMemory)) return made;
+  char onDisk[] = "/tmp/dovrel-bench-run-XXXXXX";
+  return mkdtemp(onDisk);
+}
+
 // Private settings with a face chosen, so the start goes straight to a lesson.
 const fs::path& PrivateFolders() {
   static const fs::path root = [] {
     char pattern[] = "/tmp/dovrel-bench-XXXXXX";
     fs::path made = mkdtemp(pattern);
     fs::create_directories(made / "config/dovrel");
-    fs::create_directories(made / "runtime");
-    fs::permissions(made / "runtime", fs::perms::owner_all);
     std::ofstream(made / "config/dovrel/registry.reg")
         << "Windows Registry Editor Version 5.00\n\n"
            "[HKEY_CURRENT_USER\\Software\\Tarnwick\\Dovrel - 5769 (heb ZOVU)]\n"
            "\"FontName\"=\"David CLM\"\n";
     return made;
   }();
+  static const fs::path runtime = PrivateRuntimeFolder();
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   unsetenv("QT_QPA_PLATFORM");
   return root;
 }
@@ -122,9 +130,9 @@ Start StartAfterPause(const std::vector<std::string>& program, const fs::path& r
 // A reader ended at its first paint leaves its single-instance lock behind,
 // which a reader closed by its user removes: the next start should not pay
 // for taking over a stale lock.
-void RemoveLeftLock(const fs::path& root) {
+void RemoveLeftLock() {
   std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(root / "runtime/dovrel", ignored))
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(std::getenv("XDG_RUNTIME_DIR")) / "dovrel", ignored))
     if (entry.path().extension() == ".lock") fs::remove(entry.path(), ignored);
 }
 
@@ -144,7 +152,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   std::vector<double> ours, bareTimes, browserTimes, bareRatio, browserRatio;
   double oursPeak = 0, barePeak = 0, browserPeak = 0;
   for (auto _ : state) {
-    RemoveLeftLock(root);
+    RemoveLeftLock();
     Start a = StartAfterPause(reader, root);
     Start b = StartAfterPause(bare, root);
     Start c = StartAfterPause(browser, root);
@@ -162,6 +170,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     barePeak = std::max(barePeak, b.peakMegabytes);
     browserPeak = std::max(browserPeak, c.peakMegabytes);
   }
+  fs::remove_all(std::getenv("XDG_RUNTIME_DIR"));
   state.counters["reader_ms"] = 1000 * Median(ours);
   state.counters["bare_ms"] = 1000 * Median(bareTimes);
   state.counters["browser_ms"] = 1000 * Median(browserTimes);

@@ -94,6 +94,14 @@ QRawFont LoadFace(const QString& family, qreal pixelSize, int weight) {
   return *loaded.insert(key, face);
 }
 
+FaceWidths WidthsOfFace(const QString& family, int weight, const QRawFont& face) {
+  static QHash<FaceKey, FaceWidths> read;  // by family and weight, pixel size 0
+  const FaceKey key{family, 0, weight};
+  auto found = read.constFind(key);
+  if (found != read.constEnd()) return *found;
+  return *read.insert(key, FaceWidths(face));
+}
+
 bool IsHebrewCapable(const QRawFont& face) {
   if (!face.isValid() || !HasRange(face, 0x05D0, 0x05EA) || !HasRange(face, 0x05B0, 0x05BC)) return false;
   if (!FaceHasUnit(face, 0x05C1) || !FaceHasUnit(face, 0x05C2)) return false;

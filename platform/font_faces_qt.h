@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/face_widths_qt.h"
 #include "platform/surface.h"
 
 namespace dovrel {
@@ -26,6 +27,10 @@ constexpr int kLargestFontPixelSize = 512;
 // The family at a pixel (em) size and weight, without substituting another
 // family for the script.
 QRawFont LoadFace(const QString& family, qreal pixelSize, int weight);
+
+// The widths table of `face`, the one LoadFace gave for the family and
+// weight; read once for each.
+FaceWidths WidthsOfFace(const QString& family, int weight, const QRawFont& face);
 
 // Zero-width combining marks, drawn over or under a letter's cell.
 bool IsMarkUnit(char16_t unit);

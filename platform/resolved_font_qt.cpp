@@ -45,6 +45,7 @@ int FaceIndex(ResolvedFont& font, const QString& family) {
   int index = font.families.indexOf(family);
   if (index >= 0) return index;
   font.faces.push_back(LoadFace(family, font.pixelSize, font.weight));
+  font.widths.push_back(WidthsOfFace(family, font.weight, font.faces.back()));
   font.families.push_back(family);
   return static_cast<int>(font.faces.size()) - 1;
 }
@@ -93,7 +94,7 @@ UnitGlyphs BuildUnit(ResolvedFont& font, char16_t unit) {
   }
   const GlyphPart& base = glyphs.parts[0];
   const QRawFont& face = font.faces[base.face];
-  if (!glyphs.mark) glyphs.advance = qRound(face.advancesForGlyphIndexes(QList<quint32>{base.glyph}).value(0).x());
+  if (!glyphs.mark) glyphs.advance = GlyphAdvance(face, font.widths[base.face], base.glyph);
   return glyphs;
 }
 
@@ -136,6 +137,7 @@ std::unique_ptr<ResolvedFont> Resolve(const FontRequest& font) {
   if (!resolved->faces[0].isValid() && family != DefaultHebrewFamily()) {
     // A family the raster engine cannot load (a bitmap-only font, say).
     resolved->faces.clear();
+    resolved->widths.clear();
     resolved->families.clear();
     FaceIndex(*resolved, DefaultHebrewFamily());
   }
