@@ -10,6 +10,9 @@
 // and peak memory.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +67,18 @@ const fs::path& PrivateFolders() {
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   unsetenv("QT_QPA_PLATFORM");
   return root;
+}
+
+// A program just linked sits in the page cache as the linker wrote it, and
+// the kernel maps more of such a file at each fault than of one read from
+// disk: some 450 KB more of the reader's. Each program's cached pages are
+// dropped first, so that it is read back as an installed program is.
+void ReadAsInstalled(const std::string& program) {
+  int fd = open(program.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
 }
 
 // The lesson the reader opened, from the settings its first start saved.
@@ -147,6 +162,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   }
   const fs::path& root = PrivateFolders();
   const std::vector<std::string> reader{DOVREL_READER_START}, bare{DOVREL_BARE_WINDOW};
+  for (const char* program : {DOVREL_READER_START, DOVREL_BARE_WINDOW, DOVREL_TEXT_BROWSER}) ReadAsInstalled(program);
   StartAfterPause(reader, root);  // the first start writes the settings out
   const std::vector<std::string> browser{DOVREL_TEXT_BROWSER, LessonHtml(root, OpenedLesson(root)).string()};
   std::vector<double> ours, bareTimes, browserTimes, bareRatio, browserRatio;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "desktop/deferred_icons_style.h"
+#include "desktop/font_config_ahead.h"
 #include "desktop/interface_language.h"
 #include "desktop/latin_shortcuts.h"
 #include "desktop/program_icon.h"
@@ -80,6 +81,7 @@ class IconAfterFirstPaint final : public QObject {
 }  // namespace
 
 void PrepareReaderApplication() {
+  BeginReadingFontConfiguration();
   PrepareApplicationAttributes();
   g_previousHandler = qInstallMessageHandler(WatchPlatformStart);
 }
@@ -90,6 +92,7 @@ void ReaderApplicationStarted() {
 }
 
 void SetUpReaderApplication(QApplication& application, const SettingsStore& settings) {
+  EndReadingFontConfiguration();
   // No display name: Qt would append it to the window's title.
   application.setApplicationName(QString::fromUtf16(kProgramName));
   application.setDesktopFileName("dovrel");
