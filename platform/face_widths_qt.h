@@ -13,8 +13,8 @@ namespace dovrel {
 // read once per face. For a width the table cannot give exactly there is
 // none, and the engine is asked.
 class FaceWidths {
-public:
-  explicit FaceWidths(const QRawFont &face);
+ public:
+  explicit FaceWidths(const QRawFont& face);
 
   // Whole pixels at `pixelSize`. None without a table (not an OpenType or
   // TrueType face), where the engine's widths may come from elsewhere (font
@@ -22,13 +22,13 @@ public:
   // pixels, which the engine's hinter may round either way.
   std::optional<int> Advance(quint32 glyph, qreal pixelSize) const;
 
-private:
-  QByteArray metrics_; // the 'hmtx' table: a width and a side bearing per glyph
+ private:
+  QByteArray metrics_;  // the 'hmtx' table: a width and a side bearing per glyph
   int metricCount_ = 0;
   int unitsPerEm_ = 0;
 };
 
 // The widths of the glyph's face, else the engine's.
-int GlyphAdvance(const QRawFont &face, const FaceWidths &widths, quint32 glyph);
+int GlyphAdvance(const QRawFont& face, const FaceWidths& widths, quint32 glyph);
 
-} // namespace dovrel
+}  // namespace dovrel

@@ -36,8 +36,16 @@ bool IsMarkUnit(char16_t unit) {
 bool FaceHasUnit(const QRawFont& face, char16_t unit) {
   if (!face.supportsCharacter(unit)) return false;
   if (!IsMarkUnit(unit)) return true;
-  QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar{unit}));
-  return glyphs.size() == 1 && !face.boundingRect(glyphs[0]).isEmpty();
+  std::optional<quint32> glyph = GlyphOfUnit(face, unit);
+  return glyph && !face.boundingRect(*glyph).isEmpty();
+}
+
+std::optional<quint32> GlyphOfUnit(const QRawFont& face, char16_t unit) {
+  const QChar character(unit);
+  quint32 glyph = 0;
+  int count = 1;
+  if (!face.glyphIndexesForChars(&character, 1, &glyph, &count) || count != 1) return std::nullopt;
+  return glyph;
 }
 
 QStringList InstalledFamilies() { return QFontDatabase::families(); }

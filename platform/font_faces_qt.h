@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "platform/face_widths_qt.h"
 #include "platform/surface.h"
 
@@ -31,6 +33,9 @@ QRawFont LoadFace(const QString& family, qreal pixelSize, int weight);
 // The widths table of `face`, the one LoadFace gave for the family and
 // weight; read once for each.
 FaceWidths WidthsOfFace(const QString& family, int weight, const QRawFont& face);
+
+// The face's glyph for a unit, as its character map gives it.
+std::optional<quint32> GlyphOfUnit(const QRawFont& face, char16_t unit);
 
 // Zero-width combining marks, drawn over or under a letter's cell.
 bool IsMarkUnit(char16_t unit);

@@ -2,6 +2,7 @@
 #include "platform/resolved_font_qt.h"
 
 #include <QFont>
+#include <QHash>
 #include <QtMath>
 
 #include <memory>
@@ -20,13 +21,17 @@ namespace {
 constexpr qreal kDefaultPixelSize = 16;
 constexpr qreal kProportionProbe = 100;
 
-// Units whose widths bound the widest character the program draws: ASCII,
-// the one-byte Hebrew positions and the Unicode letters.
 // What the widest character is taken over: ASCII, and the letters where the
 // font base keeps them (none more at 97, where they are ASCII).
-constexpr char16_t kAscii[2] = {0x20, 0x7E};
-constexpr char16_t kLettersAt224[2] = {0xE0, 0xFA};
-constexpr char16_t kLettersAt1488[2] = {0x05D0, 0x05EA};
+template <typename Each>
+void ForEachWidthUnit(int fontBase, Each each) {
+  auto range = [&](char16_t first, char16_t last) {
+    for (char16_t unit = first; unit <= last; ++unit) each(unit);
+  };
+  range(0x20, 0x7E);
+  if (fontBase == 224) range(0xE0, 0xFA);
+  if (fontBase == 1488) range(0x05D0, 0x05EA);
+}
 
 // Ascent and descent in whole pixels; a hair of tolerance so that an exact
 // figure is not pushed up by float noise.
@@ -59,10 +64,9 @@ bool FindPart(ResolvedFont& font, char16_t unit, GlyphPart* part) {
     face = FaceIndex(font, family);
     if (!FaceHasUnit(font.faces[face], unit)) return false;
   }
-  QString text(QChar{unit});
-  QList<quint32> glyphs = font.faces[face].glyphIndexesForString(text);
-  if (glyphs.size() != 1) return false;
-  *part = GlyphPart{face, glyphs[0], unit, IsMarkUnit(unit)};
+  std::optional<quint32> glyph = GlyphOfUnit(font.faces[face], unit);
+  if (!glyph) return false;
+  *part = GlyphPart{face, *glyph, unit, IsMarkUnit(unit)};
   return true;
 }
 
@@ -104,26 +108,36 @@ UnitGlyphs& UnitOf(ResolvedFont& font, char16_t unit) {
   return font.units.emplace(unit, BuildUnit(font, unit)).first->second;
 }
 
+// The face's own glyphs for the characters the widest is taken over at a
+// font base; looked up once for each family, weight and base.
+std::vector<quint32> OwnWidthGlyphs(const ResolvedFont& font, int fontBase) {
+  static QHash<QString, std::vector<quint32>> known;
+  const QString key = QStringLiteral("%1/%2/%3").arg(font.families[0]).arg(font.weight).arg(fontBase);
+  auto found = known.constFind(key);
+  if (found != known.constEnd()) return *found;
+  std::vector<quint32> glyphs;
+  ForEachWidthUnit(fontBase, [&](char16_t unit) {
+    if (!FaceHasUnit(font.faces[0], unit)) return;
+    if (std::optional<quint32> glyph = GlyphOfUnit(font.faces[0], unit)) glyphs.push_back(*glyph);
+  });
+  return *known.insert(key, std::move(glyphs));
+}
+
 // The widest of the characters the text can show, from the font's own face:
 // a unit it lacks is not looked up elsewhere, so the columns the layout
 // derives from this figure do not move with whatever other fonts happen to
 // be installed or with glyphs the font base never shows, and start-up does
-// not search every family. A face that shows none of them (none loadable)
-// takes every unit it can draw.
+// not search every family. None of them is a mark. A face that cannot be
+// loaded takes every unit another family draws.
 int WidestCharacter(ResolvedFont& font, int fontBase) {
-  int widest = 0, widestOwn = 0;
-  auto measure = [&](const char16_t (&range)[2]) {
-    for (char16_t unit = range[0]; unit <= range[1]; ++unit) {
-      if (font.faces[0].isValid() && !FaceHasUnit(font.faces[0], unit)) continue;
-      const UnitGlyphs& glyphs = GlyphsOfUnit(font, unit);
-      widest = qMax(widest, glyphs.advance);
-      if (glyphs.partCount > 0 && glyphs.parts[0].face == 0) widestOwn = qMax(widestOwn, glyphs.advance);
-    }
-  };
-  measure(kAscii);
-  if (fontBase == 224) measure(kLettersAt224);
-  if (fontBase == 1488) measure(kLettersAt1488);
-  return widestOwn > 0 ? widestOwn : widest;
+  int widest = 0;
+  if (font.faces[0].isValid()) {
+    for (quint32 glyph : OwnWidthGlyphs(font, fontBase))
+      widest = qMax(widest, GlyphAdvance(font.faces[0], font.widths[0], glyph));
+    return widest;
+  }
+  ForEachWidthUnit(fontBase, [&](char16_t unit) { widest = qMax(widest, GlyphsOfUnit(font, unit).advance); });
+  return widest;
 }
 
 std::unique_ptr<ResolvedFont> Resolve(const FontRequest& font) {

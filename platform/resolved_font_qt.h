@@ -18,7 +18,7 @@ namespace dovrel {
 // draw it. Made on first use of the font and kept with it.
 
 struct GlyphPart {
-  int face; // index into ResolvedFont::faces
+  int face;  // index into ResolvedFont::faces
   quint32 glyph;
   char16_t unit;
   bool mark;
@@ -27,7 +27,7 @@ struct GlyphPart {
 // How one unit is drawn: one glyph, or a letter and its marks when the face
 // lacks a precomposed form; no parts when no installed family has it.
 struct UnitGlyphs {
-  int advance = 0; // whole logical pixels; 0 for a mark
+  int advance = 0;  // whole logical pixels; 0 for a mark
   bool mark = false;
   int partCount = 0;
   GlyphPart parts[4];
@@ -38,9 +38,9 @@ struct UnitGlyphs {
 };
 
 struct ResolvedFont {
-  std::vector<QRawFont> faces;    // faces[0] is the font's own face
-  std::vector<FaceWidths> widths; // of each face
-  QStringList families;           // family of each face
+  std::vector<QRawFont> faces;     // faces[0] is the font's own face
+  std::vector<FaceWidths> widths;  // of each face
+  QStringList families;            // family of each face
   qreal pixelSize = 0;
   int weight = 400;
   bool underline = false;
@@ -52,27 +52,26 @@ struct ResolvedFont {
 
 // A font of the Qt surfaces: resolved when it is first measured or drawn.
 class QtFont final : public Font {
-public:
+ public:
   explicit QtFont(FontRequest request);
   ~QtFont() override;
   FontMetrics Metrics() const override;
-  ResolvedFont &Resolved() const;
+  ResolvedFont& Resolved() const;
 
-protected:
-  int MeasureUnits(const char16_t *units, int count, int maxWidth,
-                   int *fitCount) const override;
+ protected:
+  int MeasureUnits(const char16_t* units, int count, int maxWidth, int* fitCount) const override;
 
-private:
+ private:
   mutable std::unique_ptr<ResolvedFont> resolved_;
 };
 
 // What a Qt surface draws `font` with: the default font (16 pixels, the
 // default Hebrew face) for a font that no Qt surface made.
-ResolvedFont &ResolveFont(const Font &font);
+ResolvedFont& ResolveFont(const Font& font);
 
-const UnitGlyphs &GlyphsOfUnit(ResolvedFont &font, char16_t unit);
+const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit);
 
 // The same with the ink of its parts, for drawing.
-const UnitGlyphs &InkedGlyphsOfUnit(ResolvedFont &font, char16_t unit);
+const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit);
 
-} // namespace dovrel
+}  // namespace dovrel
