@@ -33,11 +33,37 @@ bool IsMarkUnit(char16_t unit) {
   return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
+namespace {
+
+struct MarkKey {
+  QString family;
+  int weight;
+  int style;
+  quint32 glyph;
+  bool operator==(const MarkKey&) const = default;
+};
+
+size_t qHash(const MarkKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.family, key.weight, key.style, key.glyph);
+}
+
+// Whether a mark's glyph has ink is the same at every size, and looking
+// loads the glyph: it is looked at once for each face.
+bool MarkHasInk(const QRawFont& face, quint32 glyph) {
+  static QHash<MarkKey, bool> known;
+  const MarkKey key{face.familyName(), face.weight(), face.style(), glyph};
+  auto found = known.constFind(key);
+  if (found != known.constEnd()) return *found;
+  return *known.insert(key, !face.boundingRect(glyph).isEmpty());
+}
+
+}  // namespace
+
 bool FaceHasUnit(const QRawFont& face, char16_t unit) {
   if (!face.supportsCharacter(unit)) return false;
   if (!IsMarkUnit(unit)) return true;
   std::optional<quint32> glyph = GlyphOfUnit(face, unit);
-  return glyph && !face.boundingRect(*glyph).isEmpty();
+  return glyph && MarkHasInk(face, *glyph);
 }
 
 std::optional<quint32> GlyphOfUnit(const QRawFont& face, char16_t unit) {
