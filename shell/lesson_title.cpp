@@ -8,9 +8,7 @@
 namespace dovrel {
 
 std::u16string LessonTitle(const uint8_t* text, bool hidePoints) {
-  ReadingMap map;
-  if (!BuildReadingMap(text, &map)) return {};
-  std::u32string title = HeadingText(map, text, 0, !hidePoints);
+  std::u32string title = LessonHeading(text, 0, !hidePoints);
   return std::u16string(title.begin(), title.end());  // the lessons' characters lie in the BMP
 }
 

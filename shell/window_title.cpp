@@ -23,10 +23,9 @@ std::u16string Trimmed(const std::u32string& text) {
 
 std::u16string WindowTitle(const uint8_t* lessonText, std::u16string_view daysNote) {
   std::u16string title;
-  ReadingMap map;
-  if (lessonText && BuildReadingMap(lessonText, &map))
+  if (lessonText)
     for (int which : {0, 1})
-      if (std::u16string part = Trimmed(HeadingText(map, lessonText, which, false)); !part.empty())
+      if (std::u16string part = Trimmed(LessonHeading(lessonText, which, false)); !part.empty())
         title += (title.empty() ? u"" : kSeparator) + part;
   if (title.empty()) return kProgramName;
   return title + std::u16string(daysNote) + kSeparator + kProgramName;

@@ -2,6 +2,7 @@
 #include "view/reading_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "textcode/code_encoder.h"
@@ -42,10 +43,32 @@ void AppendLineBreak(ReadingMap* map) {
   map->byteOf.push_back(ReadingMap::kNone);
 }
 
-size_t LessonSize(const uint8_t* text) {
+// The bytes of the records that start before `before`, with the lesson's
+// closing zero when they are all of them.
+size_t RecordsSize(const uint8_t* text, size_t before) {
   size_t at = 0;
-  while (text[at]) at += std::strlen(reinterpret_cast<const char*>(text + at + 2)) + 3;
+  while (text[at] && at < before) at += std::strlen(reinterpret_cast<const char*>(text + at + 2)) + 3;
   return at + 1;
+}
+
+// The map of the records that start before `before`.
+bool MapRecordsBefore(const uint8_t* text, size_t before, ReadingMap* map) {
+  *map = ReadingMap{};
+  map->firstUnit.assign(RecordsSize(text, before), ReadingMap::kNone);
+  bool first = true;
+  for (size_t at = 0; text[at] && at < before;) {
+    uint8_t style = text[at], second = text[at + 1];
+    size_t start = at + 2;
+    size_t length = std::strlen(reinterpret_cast<const char*>(text + start));
+    at = start + length + 1;
+    if (IsSeparatorStyle(style)) continue;
+    bool continuation = second >= kContinuationLevel && text[start] == ' ' && !first;
+    if (!first && !continuation) AppendLineBreak(map);
+    first = false;
+    if (!AppendRecord(text, start, length, (style & kStyleRightToLeft) != 0, map)) return false;
+  }
+  if (!first) AppendLineBreak(map);
+  return true;
 }
 
 // The characters of `count` stored bytes from `start`, in the map's text.
@@ -63,24 +86,7 @@ std::u32string StoredPartText(const ReadingMap& map, size_t start, size_t count,
 
 }  // namespace
 
-bool BuildReadingMap(const uint8_t* text, ReadingMap* map) {
-  *map = ReadingMap{};
-  map->firstUnit.assign(LessonSize(text), ReadingMap::kNone);
-  bool first = true;
-  for (size_t at = 0; text[at];) {
-    uint8_t style = text[at], second = text[at + 1];
-    size_t start = at + 2;
-    size_t length = std::strlen(reinterpret_cast<const char*>(text + start));
-    at = start + length + 1;
-    if (IsSeparatorStyle(style)) continue;
-    bool continuation = second >= kContinuationLevel && text[start] == ' ' && !first;
-    if (!first && !continuation) AppendLineBreak(map);
-    first = false;
-    if (!AppendRecord(text, start, length, (style & kStyleRightToLeft) != 0, map)) return false;
-  }
-  if (!first) AppendLineBreak(map);
-  return true;
-}
+bool BuildReadingMap(const uint8_t* text, ReadingMap* map) { return MapRecordsBefore(text, SIZE_MAX, map); }
 
 std::u32string ReadingTextPart(const ReadingMap& map, uint32_t begin, uint32_t end, bool withPoints) {
   std::u32string out;
@@ -102,6 +108,16 @@ std::u32string HeadingText(const ReadingMap& map, const uint8_t* text, int which
   FindHeadings(text, &headings[0], &headings[1]);
   const HeadingDescriptor& h = headings[which == 0 ? 0 : 1];
   return h.length ? StoredPartText(map, h.text - text, h.length, withPoints) : std::u32string();
+}
+
+std::u32string LessonHeading(const uint8_t* text, int which, bool withPoints) {
+  HeadingDescriptor headings[2];
+  FindHeadings(text, &headings[0], &headings[1]);
+  const HeadingDescriptor& h = headings[which == 0 ? 0 : 1];
+  ReadingMap map;
+  // The headings open the lesson: the records up to this one are enough.
+  if (!h.length || !MapRecordsBefore(text, h.text - text, &map)) return std::u32string();
+  return StoredPartText(map, h.text - text, h.length, withPoints);
 }
 
 std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints) {

@@ -30,6 +30,9 @@ std::u32string ReadingTextPart(const ReadingMap& map, uint32_t begin, uint32_t e
 // The lesson's first heading (its title) or second (the days it is read
 // on) in reading order; empty when there is none.
 std::u32string HeadingText(const ReadingMap& map, const uint8_t* text, int which, bool withPoints);
+// The same from the lesson alone: only the records up to the heading are
+// read, and a fault in the text after it does not take the heading away.
+std::u32string LessonHeading(const uint8_t* text, int which, bool withPoints);
 // Both, joined by ", ", as the line that names where a copy comes from.
 std::u32string SourceLine(const ReadingMap& map, const uint8_t* text, bool withPoints);
 

@@ -2,13 +2,16 @@
 // The main window's title names the lesson and the days it falls on.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "shell/window_title.h"
 #include "store/packed_text.h"
 #include "view/lesson_text.h"
+#include "view/reading_text.h"
 
 namespace dovrel {
 
@@ -43,6 +46,29 @@ TEST(WindowTitle, TheLessonsHeadingAndDaysThenTheName) {
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Title(c.lesson), c.title) << c.lesson;
   EXPECT_EQ(Utf8Title(63, u" (from nightfall)"), "שעור ס\"ג: על השפה - ו'-ח' בטבת (from nightfall) - Dovrel");
+  SetResourceTable(previous);
+}
+
+// The title reads the headings alone: a code no source text gives, later in
+// the lesson, leaves it whole.
+TEST(WindowTitle, AFaultAfterTheHeadingsKeepsThem) {
+  const ResourceTable* previous = SetResourceTable(BuiltInResources());
+  int error = 0;
+  LessonText text(LoadPackedText(63, &error));
+  const uint8_t* bytes = text;
+  ASSERT_TRUE(bytes);
+  auto recordEnd = [&](size_t at) { return at + std::strlen(reinterpret_cast<const char*>(bytes + at + 2)) + 3; };
+  size_t size = 0, third = 0;
+  for (int record = 0; bytes[size]; ++record, size = recordEnd(size))
+    if (record == 3) third = size;
+  ASSERT_GT(third, 0u);
+  std::vector<uint8_t> damaged(bytes, bytes + size + 1);
+  ASSERT_NE(damaged[third + 2], 0);
+  damaged[third + 2] = 0x01;
+  std::u32string reading;
+  EXPECT_FALSE(LessonReadingText(damaged.data(), true, &reading));
+  EXPECT_EQ(WindowTitle(damaged.data()), WindowTitle(text));
+  EXPECT_NE(WindowTitle(text), u"Dovrel");
   SetResourceTable(previous);
 }
 
