@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/font_faces_qt.h"
@@ -193,10 +194,10 @@ const UnitGlyphs& GlyphsOfUnit(ResolvedFont& font, char16_t unit) { return UnitO
 
 const UnitGlyphs& InkedGlyphsOfUnit(ResolvedFont& font, char16_t unit) {
   UnitGlyphs& glyphs = UnitOf(font, unit);
-  if (!glyphs.inked) {
+  if (!glyphs.ink) {
+    glyphs.ink = std::make_unique<QRectF[]>(std::max(1, glyphs.partCount));
     for (int p = 0; p < glyphs.partCount; ++p)
       glyphs.ink[p] = font.faces[glyphs.parts[p].face].boundingRect(glyphs.parts[p].glyph);
-    glyphs.inked = true;
   }
   return glyphs;
 }

@@ -31,10 +31,10 @@ struct UnitGlyphs {
   bool mark = false;
   int partCount = 0;
   GlyphPart parts[4];
-  // The ink of each part, relative to its origin: looked up once the unit is
-  // drawn, as measuring needs none of it and each look-up loads the glyph.
-  bool inked = false;
-  QRectF ink[4];
+  // The ink of each part (one empty box when there are none), relative to
+  // its origin: looked up once the unit is drawn, as measuring needs none of
+  // it, each look-up loads the glyph, and most units measured are never drawn.
+  std::unique_ptr<QRectF[]> ink;
 };
 
 struct ResolvedFont {
