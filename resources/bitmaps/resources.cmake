@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bitmap resources, one image pixel per logical pixel (or per device pixel at
-# the scale they were drawn for): XPM pictures, and PNGs drawn from SVG.
+# the scale they were drawn for): XPM pictures, and pictures drawn from SVG
+# kept as raw pixels, which need no image decoder at start.
 # 113: the About box's picture, 65 x 72, black and white.
 # 114: the tool buttons, a strip of seven 16 x 16 images, drawn from an SVG at
 #      build time; for finer screens drawn again at 150 and 200 percent
@@ -27,7 +28,11 @@ foreach(percent 100 150 200)
   math(EXPR width "112 * ${percent} / 100")
   math(EXPR height "16 * ${percent} / 100")
   dovrel_draw_svg(${dir}/114_buttons.svg ${out}/${id}.png ${width} ${height})
-  list(APPEND items 2:${id}:${out}/${id}.png)
-  list(APPEND files ${out}/${id}.png)
+  add_custom_command(OUTPUT ${out}/${id}.raw
+    COMMAND dovrel-raw-pixels ${out}/${id}.png ${out}/${id}.raw
+    DEPENDS dovrel-raw-pixels ${out}/${id}.png
+    COMMENT "Raw pixels of ${id}.png")
+  list(APPEND items 2:${id}:${out}/${id}.raw)
+  list(APPEND files ${out}/${id}.raw)
 endforeach()
 dovrel_embed(FUNCTION BitmapResources ITEMS ${items} DEPENDS ${files})

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/image_surface_qt.h"
+#include "platform/raw_pixels.h"
 #include "platform/resources.h"
 #include "resources/builtin_resources.h"
 #include "tests/platform_surface/surface_fixture.h"
@@ -121,6 +123,51 @@ TEST_F(BitmapTest, XpmShortOfItsHeaderReadsAsNone) {
     EXPECT_EQ(image != nullptr, c.reads) << c.text;
     if (image) {
       EXPECT_EQ(image->pixel(1, 0), qRgb(0, 0, 0)) << c.text;
+    }
+    DeleteBitmap(bitmap);
+  }
+}
+
+// Raw pixels read as they are, alpha and all, and only when the header's
+// size is the size of what follows it.
+TEST_F(BitmapTest, RawPixelsReadWhenTheirSizeIsTheirHeaders) {
+  auto raw = [](uint32_t width, uint32_t height, std::vector<uint32_t> pixels) {
+    std::vector<unsigned char> bytes(kRawPixelsMagic, kRawPixelsMagic + sizeof kRawPixelsMagic);
+    for (uint32_t value : {width, height})
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>(value >> shift));
+    for (uint32_t value : pixels)
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>(value >> shift));
+    return bytes;
+  };
+  const uint32_t halfRed = qRgba(255, 0, 0, 128), blue = qRgb(0, 0, 255);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    bool reads;
+  } cases[] = {
+      {"two pixels", raw(2, 1, {halfRed, blue}), true},
+      {"a pixel short", raw(2, 1, {halfRed}), false},
+      {"a pixel over", raw(1, 1, {halfRed, blue}), false},
+      {"no width", raw(0, 1, {}), false},
+      {"a side past the longest", raw(kRawPixelsLongestSide + 1, 1, std::vector<uint32_t>(kRawPixelsLongestSide + 1)),
+       false},
+      {"sides whose product wraps", raw(0x10000, 0x10000, {}), false},
+      {"the magic alone", std::vector<unsigned char>(kRawPixelsMagic, kRawPixelsMagic + sizeof kRawPixelsMagic),
+       false},
+  };
+  for (const Case& c : cases) {
+    const ResourceEntry entry{kResourceBitmap, 80, c.bytes.data(), static_cast<uint32_t>(c.bytes.size())};
+    const ResourceTable table{&entry, 1};
+    SetResourceTable(&table);
+    Bitmap* bitmap = LoadBitmapResource(80);
+    ASSERT_NE(bitmap, nullptr) << c.what;
+    const QImage* image = ImageOfBitmap(bitmap);
+    EXPECT_EQ(image != nullptr, c.reads) << c.what;
+    if (image) {
+      QImage expected(2, 1, QImage::Format_ARGB32);
+      expected.setPixel(0, 0, halfRed);
+      expected.setPixel(1, 0, blue);
+      EXPECT_EQ(*image, expected.convertToFormat(image->format())) << c.what;
     }
     DeleteBitmap(bitmap);
   }
