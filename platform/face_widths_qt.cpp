@@ -10,7 +10,7 @@ namespace dovrel {
 
 namespace {
 
-// Offsets in the tables, from the OpenType specification.
+// Where the figures lie in the font's tables.
 constexpr qsizetype kHeadUnitsPerEm = 18;
 constexpr qsizetype kHeadSize = 54;
 constexpr qsizetype kHheaMetricCount = 34;

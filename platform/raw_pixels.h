@@ -14,4 +14,9 @@ constexpr size_t kRawPixelsHeaderSize = 16;
 // Sides longer than this are not a picture of ours.
 constexpr uint32_t kRawPixelsLongestSide = 4096;
 
+enum class RawPixelsWrite { kWritten, kNoPicture, kNotWritten };
+
+// The picture file at `picture` (a PNG, say) written as raw pixels to `out`.
+RawPixelsWrite WriteRawPixels(const char* picture, const char* out);
+
 }  // namespace dovrel

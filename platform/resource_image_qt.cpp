@@ -6,13 +6,12 @@
 #include <QImageReader>
 
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/raw_pixels.h"
+#include "platform/raw_pixels_qt.h"
 
 namespace dovrel {
 
@@ -68,32 +67,11 @@ QImage ReadPng(const QByteArray& data) {
   return reader.read();
 }
 
-uint32_t Little32(const uint8_t* at) {
-  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-// Raw pixels whose header's size matches the bytes that follow it.
-QImage ReadRawPixels(const uint8_t* bytes, size_t size) {
-  if (size < kRawPixelsHeaderSize) return QImage();
-  const uint32_t width = Little32(bytes + 8), height = Little32(bytes + 12);
-  if (width == 0 || height == 0 || width > kRawPixelsLongestSide || height > kRawPixelsLongestSide) return QImage();
-  if (size - kRawPixelsHeaderSize != size_t(width) * height * 4) return QImage();
-  QImage image(int(width), int(height), QImage::Format_ARGB32);
-  if (image.isNull()) return image;
-  const uint8_t* pixel = bytes + kRawPixelsHeaderSize;
-  for (uint32_t y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-    for (uint32_t x = 0; x < width; ++x, pixel += 4) row[x] = Little32(pixel);
-  }
-  return image;
-}
-
 }  // namespace
 
 QImage ReadResourceImage(const uint8_t* bytes, size_t size) {
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-  if (size >= sizeof kRawPixelsMagic && std::memcmp(bytes, kRawPixelsMagic, sizeof kRawPixelsMagic) == 0)
-    return ReadRawPixels(bytes, size);
+  if (IsRawPixels(bytes, size)) return ReadRawPixels(bytes, size);
   if (data.startsWith("\x89PNG\r\n\x1a\n")) return ReadPng(data);
   return ReadXpm(std::string_view(data.constData(), static_cast<size_t>(data.size())));
 }

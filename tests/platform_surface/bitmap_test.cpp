@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,26 @@ std::string Rows(const QImage& image, int x, int y) {
     rows += '\n';
   }
   return rows;
+}
+
+// Bytes as bitmap resource 79, read as the built-in bitmaps are: whether a
+// bitmap was made of them, and the picture it holds, when it holds one.
+struct Read {
+  bool loaded = false;
+  std::optional<QImage> picture;
+};
+
+Read ReadBitmapBytes(const unsigned char* bytes, size_t size) {
+  const ResourceEntry entry{kResourceBitmap, 79, bytes, static_cast<uint32_t>(size)};
+  const ResourceTable table{&entry, 1};
+  const ResourceTable* previous = SetResourceTable(&table);
+  Read read;
+  Bitmap* bitmap = LoadBitmapResource(79);
+  read.loaded = bitmap != nullptr;
+  if (const QImage* image = ImageOfBitmap(bitmap)) read.picture = *image;
+  DeleteBitmap(bitmap);
+  SetResourceTable(previous);
+  return read;
 }
 
 class BitmapTest : public ::testing::Test {
@@ -113,18 +134,12 @@ TEST_F(BitmapTest, XpmShortOfItsHeaderReadsAsNone) {
   };
   for (const Case& c : cases) {
     const std::string text = c.text;
-    const ResourceEntry entry{kResourceBitmap, 79, reinterpret_cast<const unsigned char*>(text.data()),
-                              static_cast<uint32_t>(text.size())};
-    const ResourceTable table{&entry, 1};
-    SetResourceTable(&table);
-    Bitmap* bitmap = LoadBitmapResource(79);
-    ASSERT_NE(bitmap, nullptr) << c.text;
-    const QImage* image = ImageOfBitmap(bitmap);
-    EXPECT_EQ(image != nullptr, c.reads) << c.text;
-    if (image) {
-      EXPECT_EQ(image->pixel(1, 0), qRgb(0, 0, 0)) << c.text;
+    const Read read = ReadBitmapBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    ASSERT_TRUE(read.loaded) << c.text;
+    EXPECT_EQ(read.picture.has_value(), c.reads) << c.text;
+    if (read.picture) {
+      EXPECT_EQ(read.picture->pixel(1, 0), qRgb(0, 0, 0)) << c.text;
     }
-    DeleteBitmap(bitmap);
   }
 }
 
@@ -156,20 +171,15 @@ TEST_F(BitmapTest, RawPixelsReadWhenTheirSizeIsTheirHeaders) {
        false},
   };
   for (const Case& c : cases) {
-    const ResourceEntry entry{kResourceBitmap, 80, c.bytes.data(), static_cast<uint32_t>(c.bytes.size())};
-    const ResourceTable table{&entry, 1};
-    SetResourceTable(&table);
-    Bitmap* bitmap = LoadBitmapResource(80);
-    ASSERT_NE(bitmap, nullptr) << c.what;
-    const QImage* image = ImageOfBitmap(bitmap);
-    EXPECT_EQ(image != nullptr, c.reads) << c.what;
-    if (image) {
+    const Read read = ReadBitmapBytes(c.bytes.data(), c.bytes.size());
+    ASSERT_TRUE(read.loaded) << c.what;
+    EXPECT_EQ(read.picture.has_value(), c.reads) << c.what;
+    if (read.picture) {
       QImage expected(2, 1, QImage::Format_ARGB32);
       expected.setPixel(0, 0, halfRed);
       expected.setPixel(1, 0, blue);
-      EXPECT_EQ(*image, expected.convertToFormat(image->format())) << c.what;
+      EXPECT_EQ(*read.picture, expected.convertToFormat(read.picture->format())) << c.what;
     }
-    DeleteBitmap(bitmap);
   }
 }
 
